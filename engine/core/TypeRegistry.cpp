@@ -1,0 +1,297 @@
+#include "engine/core/TypeRegistry.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+namespace {
+
+struct RegistryState {
+    std::map<std::string, TypeInfo, std::less<>> byName;
+    std::unordered_map<std::type_index, const TypeInfo*> byType;
+};
+
+RegistryState& R() {
+    static RegistryState r;
+    return r;
+}
+
+}  // namespace
+
+void* TypeInfo::UpcastTo(std::type_index root, void* p) const {
+    for (const auto& [t, f] : upcasts)
+        if (t == root) return f(p);
+    return nullptr;
+}
+
+bool TypeInfo::DerivesFrom(std::type_index root) const {
+    for (const auto& u : upcasts)
+        if (u.first == root) return true;
+    return false;
+}
+
+const FieldInfo* TypeInfo::FindField(std::string_view field) const {
+    for (const auto& f : fields)
+        if (field == f.name) return &f;
+    for (const auto& b : bases)
+        if (const TypeInfo* bi = TypeRegistry::Find(b))
+            if (const FieldInfo* f = bi->FindField(field)) return f;
+    return nullptr;
+}
+
+void TypeRegistry::Add(TypeInfo info) {
+    auto& r = R();
+    std::string name = info.name;
+    auto [it, inserted] = r.byName.insert_or_assign(name, std::move(info));
+    r.byType[it->second.type] = &it->second;
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) {
+    auto& r = R();
+    auto it = r.byName.find(name);
+    return it == r.byName.end() ? nullptr : &it->second;
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) {
+    auto& r = R();
+    auto it = r.byType.find(type);
+    return it == r.byType.end() ? nullptr : it->second;
+}
+
+std::vector<const TypeInfo*> TypeRegistry::All() {
+    std::vector<const TypeInfo*> out;
+    for (const auto& [n, i] : R().byName) out.push_back(&i);
+    return out;
+}
+
+namespace {
+
+// Base fields are read through the base's own registration, which expects a pointer to the
+// base subobject.
+void* ToBase(const TypeInfo& info, void* object, std::type_index base) { return info.UpcastTo(base, object); }
+
+bool ReadField(const TypeInfo& info, void* object, std::string_view key, const Json& value, LoadContext& ctx) {
+    for (const auto& f : info.fields)
+        if (key == f.name) {
+            ctx.Push(key);
+            f.read(object, value, ctx);
+            ctx.Pop();
+            return true;
+        }
+    for (const auto& b : info.bases)
+        if (const TypeInfo* bi = TypeRegistry::Find(b))
+            if (ReadField(*bi, ToBase(info, object, b), key, value, ctx)) return true;
+    return false;
+}
+
+}  // namespace
+
+void TypeRegistry::ReadFields(const TypeInfo& info, void* object, const Json& node, LoadContext& ctx,
+                              std::initializer_list<std::string_view> skipKeys) {
+    if (!node.is_object()) ctx.Fail("an object", node);
+    for (auto it = node.begin(); it != node.end(); ++it) {
+        const std::string& key = it.key();
+        if (std::find(skipKeys.begin(), skipKeys.end(), key) != skipKeys.end()) continue;
+        if (!ReadField(info, object, key, it.value(), ctx)) {
+            ctx.Push(key);
+            ctx.Fail("no field \"" + key + "\" in class " + info.name);
+        }
+    }
+}
+
+void TypeRegistry::VisitFields(const TypeInfo& info, void* object, RefVisitor& visitor) {
+    for (const auto& f : info.fields)
+        if (f.visit) f.visit(object, visitor);
+    for (const auto& b : info.bases)
+        if (const TypeInfo* bi = TypeRegistry::Find(b)) VisitFields(*bi, ToBase(info, object, b), visitor);
+}
+
+// JSON access.
+namespace json {
+bool IsNull(const Json& j) { return j.is_null(); }
+bool IsBool(const Json& j) { return j.is_boolean(); }
+bool IsNumber(const Json& j) { return j.is_number(); }
+bool IsInteger(const Json& j) {
+    return j.is_number_integer() || (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<std::int64_t>(j.get<double>())));
+}
+bool IsString(const Json& j) { return j.is_string(); }
+bool IsArray(const Json& j) { return j.is_array(); }
+bool IsObject(const Json& j) { return j.is_object(); }
+bool AsBool(const Json& j) { return j.get<bool>(); }
+double AsDouble(const Json& j) { return j.get<double>(); }
+std::int64_t AsInt(const Json& j) {
+    return j.is_number_float() ? static_cast<std::int64_t>(j.get<double>()) : j.get<std::int64_t>();
+}
+std::string AsString(const Json& j) { return j.get<std::string>(); }
+size_t Size(const Json& j) { return j.size(); }
+const Json& At(const Json& j, size_t i) { return j.at(i); }
+const Json* Find(const Json& j, std::string_view key) {
+    if (!j.is_object()) return nullptr;
+    auto it = j.find(key);
+    return it == j.end() ? nullptr : &*it;
+}
+std::string Describe(const Json& j) {
+    std::string text = j.dump();
+    if (text.size() > 60) text = text.substr(0, 57) + "...";
+    return std::string(j.type_name()) + " " + text;
+}
+}  // namespace json
+
+void ReadFloats(float* out, size_t minCount, size_t maxCount, const Json& j, LoadContext& ctx, const char* what) {
+    if (!j.is_array() || j.size() < minCount || j.size() > maxCount) ctx.Fail(what, j);
+    for (size_t i = 0; i < j.size(); ++i) {
+        if (!j[i].is_number()) ctx.Fail(what, j);
+        out[i] = j[i].get<float>();
+    }
+}
+
+void FieldCodec<Quaternion>::Read(Quaternion& q, const Json& j, LoadContext& ctx) {
+    float v[4] = {0, 0, 0, 1};
+    ReadFloats(v, 3, 4, j, ctx, "Euler angles [x, y, z] or a quaternion [x, y, z, w]");
+    q = j.size() == 3 ? Quaternion::Euler(Vector3(v[0], v[1], v[2])) : Quaternion(v[0], v[1], v[2], v[3]).normalized();
+}
+
+void FieldCodec<Color>::Read(Color& c, const Json& j, LoadContext& ctx) {
+    float v[4] = {0, 0, 0, 1};
+    ReadFloats(v, 3, 4, j, ctx, "a colour [r, g, b] or [r, g, b, a]");
+    c = Color(v[0], v[1], v[2], v[3]);
+}
+
+// Loading context.
+struct LoadContext::Deferred {
+    void* location;
+    Assign assign;
+    std::string objectPath;
+    std::string component;
+    std::type_index want;
+    std::string jsonPath;
+};
+
+LoadContext::LoadContext(std::string file) : file_(std::move(file)) {}
+LoadContext::~LoadContext() = default;
+
+void LoadContext::Push(std::string_view key) { path_.emplace_back(key); }
+void LoadContext::Push(size_t index) { path_.push_back("[" + std::to_string(index) + "]"); }
+void LoadContext::Pop() {
+    if (!path_.empty()) path_.pop_back();
+}
+
+std::string LoadContext::path() const {
+    std::string p = "$";
+    for (const auto& part : path_) {
+        if (part.empty() || part[0] != '[') p += ".";
+        p += part;
+    }
+    return p;
+}
+
+void LoadContext::Fail(std::string_view expected, const Json& got) const {
+    throw ContentError(file_ + ": " + path() + ": expected " + std::string(expected) + ", got " + json::Describe(got));
+}
+
+void LoadContext::Fail(std::string_view message) const {
+    throw ContentError(file_ + ": " + path() + ": " + std::string(message));
+}
+
+void LoadContext::DeferRef(void* location, Assign assign, std::string objectPath, std::string component,
+                           std::type_index want) {
+    deferred_.push_back({location, assign, std::move(objectPath), std::move(component), want, path()});
+}
+
+Object* FindObjectComponent(GameObject& go, std::string_view component, std::type_index want) {
+    if (component.empty()) {
+        if (want == std::type_index(typeid(GameObject)) || want == std::type_index(typeid(Object))) return &go;
+        if (want == std::type_index(typeid(Transform))) return &go.transform();
+        // A component-typed reference without a component name takes the first of that class.
+        for (const auto& c : go.components()) {
+            const TypeInfo* info = TypeRegistry::Find(std::type_index(typeid(*c)));
+            if (info && info->DerivesFrom(want)) return c.get();
+        }
+        return nullptr;
+    }
+    if (component == "Transform") return &go.transform();
+    for (const auto& c : go.components()) {
+        const TypeInfo* info = TypeRegistry::Find(std::type_index(typeid(*c)));
+        if (!info) continue;
+        if (info->name == component) return c.get();
+    }
+    return nullptr;
+}
+
+void LoadContext::ResolveDeferred(const std::vector<GameObject*>& roots) {
+    for (auto& d : deferred_) {
+        std::string_view path = d.objectPath;
+        std::string_view first = path.substr(0, path.find('/'));
+        std::string_view rest = first.size() < path.size() ? path.substr(first.size() + 1) : std::string_view{};
+        GameObject* root = nullptr;
+        for (GameObject* r : roots)
+            if (first.empty() || r->name() == first) {
+                root = r;
+                break;
+            }
+        Transform* t = root ? (rest.empty() ? &root->transform() : root->transform().Find(rest)) : nullptr;
+        auto fail = [&](const std::string& what) {
+            throw ContentError(file_ + ": " + d.jsonPath + ": " + what);
+        };
+        if (!t) fail("no object \"" + d.objectPath + "\" in this file");
+        Object* target = FindObjectComponent(t->gameObject(), d.component, d.want);
+        if (!target) fail("object \"" + d.objectPath + "\" has no component " + (d.component.empty() ? "of the field's class" : "\"" + d.component + "\""));
+        if (!d.assign(d.location, target)) fail("\"" + d.objectPath + "\" is not of the field's class");
+    }
+    deferred_.clear();
+}
+
+namespace detail {
+
+Object* RefFromJson(const Json& j, LoadContext& ctx, void* location, LoadContext::Assign assign, std::type_index want,
+                    bool& deferred) {
+    deferred = false;
+    if (j.is_null()) return nullptr;
+    if (j.is_object()) {
+        std::string component;
+        if (const Json* c = json::Find(j, "component")) {
+            if (!c->is_string()) ctx.Fail("a component class name", *c);
+            component = c->get<std::string>();
+        }
+        if (const Json* r = json::Find(j, "$ref")) {
+            if (!r->is_string()) ctx.Fail("an object path", *r);
+            ctx.DeferRef(location, assign, r->get<std::string>(), component, want);
+            deferred = true;
+            return nullptr;
+        }
+        if (const Json* p = json::Find(j, "$prefab")) {
+            if (!p->is_string()) ctx.Fail("a prefab name", *p);
+            Object* o = ctx.ResolvePrefab(p->get<std::string>(), component, want);
+            if (!o) ctx.Fail("prefab \"" + p->get<std::string>() + "\" has no such component");
+            return o;
+        }
+    }
+    ctx.Fail("a reference {\"$ref\": \"path\"} or {\"$prefab\": \"name\"}", j);
+}
+
+void* CreatePolymorphic(const Json& node, LoadContext& ctx, std::type_index root, const char*) {
+    if (!node.is_object()) ctx.Fail("an object with a \"type\"", node);
+    const Json* type = json::Find(node, "type");
+    if (!type || !type->is_string()) ctx.Fail("an object with a \"type\"", node);
+    const TypeInfo* info = TypeRegistry::Find(type->get<std::string>());
+    ctx.Push("type");
+    if (!info) ctx.Fail("a registered class name", *type);
+    if (!info->DerivesFrom(root) || !info->create) ctx.Fail("a class of the field's kind", *type);
+    ctx.Pop();
+    void* obj = info->create();
+    try {
+        TypeRegistry::ReadFields(*info, obj, node, ctx, {"type"});
+    } catch (...) {
+        info->destroy(obj);
+        throw;
+    }
+    return info->UpcastTo(root, obj);
+}
+
+}  // namespace detail
+}  // namespace engine

@@ -1,0 +1,234 @@
+#include "engine/io/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <system_error>
+
+#include <fmt/format.h>
+
+namespace engine {
+
+namespace {
+
+void SetError(std::string* error, std::string text) {
+    if (error != nullptr) *error = std::move(text);
+}
+
+void SetErrno(std::string* error, std::string_view what, const std::filesystem::path& path, int code) {
+    if (error != nullptr)
+        *error = fmt::format("{} {}: {}", what, path.string(), std::generic_category().message(code));
+}
+
+// Closes on scope exit unless released; keeps every early return in the write paths leak-free.
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+    // close() can report a deferred write error (NFS, quota), so writers must check it.
+    int Close() {
+        int result = ::close(fd_);
+        fd_ = -1;
+        return result;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteFully(int fd, std::string_view text, int& code) {
+    const char* data = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            code = errno;
+            return false;
+        }
+        data += written;
+        left -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+int Fsync(int fd) {
+    int result;
+    do {
+        result = ::fsync(fd);
+    } while (result != 0 && errno == EINTR);
+    return result;
+}
+
+std::filesystem::path TemporaryBeside(const std::filesystem::path& target, unsigned attempt) {
+    static std::atomic<unsigned> counter{0};
+    auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    auto name = fmt::format(".{}.tmp-{}-{}-{:x}-{}", target.filename().string(), ::getpid(), counter++,
+                            static_cast<unsigned long long>(ticks), attempt);
+    return target.parent_path() / name;
+}
+
+}  // namespace
+
+std::optional<std::string> Files::ReadAllText(const std::filesystem::path& path, std::string* error) {
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        SetErrno(error, "cannot open", path, errno);
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        SetErrno(error, "cannot stat", path, errno);
+        return std::nullopt;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        SetErrno(error, "cannot read", path, EISDIR);
+        return std::nullopt;
+    }
+    std::string text;
+    if (info.st_size > 0) text.reserve(static_cast<size_t>(info.st_size));
+    char buffer[64 * 1024];
+    for (;;) {
+        ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            SetErrno(error, "cannot read", path, errno);
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        text.append(buffer, static_cast<size_t>(got));
+    }
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    return text;
+}
+
+bool Files::WriteAllText(const std::filesystem::path& path, std::string_view text, std::string* error) {
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (fd.get() < 0) {
+        SetErrno(error, "cannot open", path, errno);
+        return false;
+    }
+    int code = 0;
+    if (!WriteFully(fd.get(), text, code)) {
+        SetErrno(error, "cannot write", path, code);
+        return false;
+    }
+    if (fd.Close() != 0) {
+        SetErrno(error, "cannot write", path, errno);
+        return false;
+    }
+    return true;
+}
+
+bool Files::WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text, std::string* error) {
+    if (path.filename().empty()) {
+        SetError(error, fmt::format("not a file path: {}", path.string()));
+        return false;
+    }
+    std::filesystem::path temporary;
+    int raw = -1;
+    // O_EXCL makes the name ours alone; a clash with a leftover or a concurrent writer just retries.
+    for (unsigned attempt = 0; attempt < 16 && raw < 0; ++attempt) {
+        temporary = TemporaryBeside(path, attempt);
+        raw = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (raw < 0 && errno != EEXIST) break;
+    }
+    if (raw < 0) {
+        SetErrno(error, "cannot create a temporary file for", path, errno);
+        return false;
+    }
+    Fd fd(raw);
+    auto fail = [&](std::string_view what, int code) {
+        SetErrno(error, what, temporary, code);
+        if (fd.get() >= 0) fd.Close();
+        ::unlink(temporary.c_str());
+        return false;
+    };
+    int code = 0;
+    if (!WriteFully(fd.get(), text, code)) return fail("cannot write", code);
+    if (Fsync(fd.get()) != 0) return fail("cannot sync", errno);
+    if (fd.Close() != 0) return fail("cannot write", errno);
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        code = errno;
+        ::unlink(temporary.c_str());
+        SetErrno(error, "cannot replace", path, code);
+        return false;
+    }
+
+    // Without this the rename itself may be lost in a crash, bringing the old file back.
+    auto folder = path.parent_path();
+    if (folder.empty()) folder = ".";
+    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0) {
+        SetErrno(error, "cannot open folder", folder, errno);
+        return false;
+    }
+    // Some file systems cannot sync a folder at all; there is nothing more to be done there.
+    if (Fsync(dir.get()) != 0 && errno != EINVAL && errno != ENOTSUP) {
+        SetErrno(error, "cannot sync folder", folder, errno);
+        return false;
+    }
+    return true;
+}
+
+bool Files::Copy(const std::filesystem::path& from, const std::filesystem::path& to, bool overwrite,
+                 std::string* error) {
+    std::error_code ec;
+    auto options = overwrite ? std::filesystem::copy_options::overwrite_existing : std::filesystem::copy_options::none;
+    if (!std::filesystem::copy_file(from, to, options, ec) || ec) {
+        SetError(error, fmt::format("cannot copy {} to {}: {}", from.string(), to.string(),
+                                    ec ? ec.message() : std::string("not copied")));
+        return false;
+    }
+    return true;
+}
+
+bool Files::Delete(const std::filesystem::path& path, std::string* error) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    if (ec) {
+        SetError(error, fmt::format("cannot delete {}: {}", path.string(), ec.message()));
+        return false;
+    }
+    return true;
+}
+
+bool Files::Exists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+bool Files::CreateDirectories(const std::filesystem::path& path, std::string* error) {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec || !std::filesystem::is_directory(path, ec)) {
+        SetError(error, fmt::format("cannot create folder {}: {}", path.string(),
+                                    ec ? ec.message() : std::string("a file is in the way")));
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> Files::ListFiles(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(dir, ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        std::error_code entryError;
+        if (it->is_regular_file(entryError)) names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace engine

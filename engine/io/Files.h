@@ -1,0 +1,46 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// File access for the engine and the game. Nothing here throws: failures come back as false or an
+// empty optional, and a description goes to `error` when the caller passes one.
+class Files {
+public:
+    // The whole file as bytes; a leading UTF-8 byte-order mark is dropped.
+    static std::optional<std::string> ReadAllText(const std::filesystem::path& path, std::string* error = nullptr);
+
+    // Creates or truncates the file. The folder must exist.
+    static bool WriteAllText(const std::filesystem::path& path, std::string_view text, std::string* error = nullptr);
+
+    // Replaces the file so that a crash at any point leaves either the old or the new content in
+    // place, never a mix: the text goes to a temporary file in the same folder, is synced, renamed
+    // over the target, and the folder is synced. On a failure before the rename the temporary is
+    // removed and the old file is untouched. A failure to sync the folder after the rename returns
+    // false although the new content is already visible.
+    static bool WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text,
+                                   std::string* error = nullptr);
+
+    // Copies a regular file. With overwrite false an existing target is an error.
+    static bool Copy(const std::filesystem::path& from, const std::filesystem::path& to, bool overwrite,
+                     std::string* error = nullptr);
+
+    // Removes a file or an empty folder. True when the path no longer exists afterwards, so deleting
+    // something that is not there succeeds.
+    static bool Delete(const std::filesystem::path& path, std::string* error = nullptr);
+
+    static bool Exists(const std::filesystem::path& path);
+
+    // True when the folder exists afterwards.
+    static bool CreateDirectories(const std::filesystem::path& path, std::string* error = nullptr);
+
+    // Names (not paths) of the regular files directly inside `dir`, sorted bytewise; empty when the
+    // folder cannot be read.
+    static std::vector<std::string> ListFiles(const std::filesystem::path& dir);
+};
+
+}  // namespace engine

@@ -1,0 +1,434 @@
+#include "engine/scene/Content.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "engine/core/Debug.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ContentState {
+    fs::path root;
+    Json build;
+    bool buildLoaded = false;
+    std::map<std::string, std::unique_ptr<Asset>, std::less<>> assets;
+    std::map<std::string, Ref<GameObject>, std::less<>> prefabs;
+    std::vector<std::string> loading;  // prefabs being built, to catch cycles
+    std::unique_ptr<Scene> templates;
+};
+
+ContentState& C() {
+    static ContentState c;
+    return c;
+}
+
+Scene& Templates() {
+    auto& c = C();
+    if (!c.templates) c.templates = std::make_unique<Scene>("<templates>", -1, false);
+    return *c.templates;
+}
+
+Json ReadJsonFile(const fs::path& path, const std::string& display) {
+    auto text = Files::ReadAllText(path);
+    if (!text) throw ContentError(display + ": cannot be read");
+    try {
+        return Json::parse(*text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw ContentError(display + ": not valid JSON: " + e.what());
+    }
+}
+
+std::string Display(const fs::path& p) {
+    std::error_code ec;
+    auto rel = fs::relative(p, C().root.parent_path(), ec);
+    return ec || rel.empty() ? p.string() : rel.string();
+}
+
+void ApplyTransform(Transform& t, const Json& node, LoadContext& ctx) {
+    ctx.Push("transform");
+    if (!node.is_object()) ctx.Fail("an object", node);
+    for (auto it = node.begin(); it != node.end(); ++it) {
+        ctx.Push(it.key());
+        if (it.key() == "position") {
+            Vector3 v;
+            ReadValue(v, it.value(), ctx);
+            t.set_localPosition(v);
+        } else if (it.key() == "rotation") {
+            Quaternion q;
+            ReadValue(q, it.value(), ctx);
+            t.set_localRotation(q);
+        } else if (it.key() == "scale") {
+            Vector3 v;
+            ReadValue(v, it.value(), ctx);
+            t.set_localScale(v);
+        } else {
+            ctx.Fail("one of position, rotation, scale");
+        }
+        ctx.Pop();
+    }
+    ctx.Pop();
+}
+
+std::unique_ptr<GameObject> BuildObject(const Json& node, LoadContext& ctx);
+
+void ApplyObjectHeader(GameObject& go, const Json& node, LoadContext& ctx, bool prefabInstance) {
+    for (auto it = node.begin(); it != node.end(); ++it) {
+        const std::string& key = it.key();
+        const Json& v = it.value();
+        ctx.Push(key);
+        if (key == "name") {
+            if (!v.is_string()) ctx.Fail("a string", v);
+            go.set_name(v.get<std::string>());
+        } else if (key == "active") {
+            if (!v.is_boolean()) ctx.Fail("a boolean", v);
+            go.SetActive(v.get<bool>());
+        } else if (key == "tag") {
+            if (!v.is_string()) ctx.Fail("a string", v);
+            go.set_tag(v.get<std::string>());
+        } else if (key == "layer") {
+            if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() > 31) ctx.Fail("a layer 0-31", v);
+            go.set_layer(v.get<int>());
+        } else if (key == "transform") {
+            ctx.Pop();
+            ApplyTransform(go.transform(), v, ctx);
+            continue;
+        } else if (key == "prefab" && prefabInstance) {
+        } else if ((key == "components" || key == "children") && !prefabInstance) {
+        } else {
+            ctx.Fail(prefabInstance ? "one of prefab, name, active, tag, layer, transform"
+                                    : "one of name, active, tag, layer, transform, components, children");
+        }
+        ctx.Pop();
+    }
+}
+
+std::unique_ptr<GameObject> BuildObject(const Json& node, LoadContext& ctx) {
+    if (!node.is_object()) ctx.Fail("an object", node);
+    if (const Json* prefab = json::Find(node, "prefab")) {
+        ctx.Push("prefab");
+        if (!prefab->is_string()) ctx.Fail("a prefab name", *prefab);
+        GameObject& original = Content::Prefab(prefab->get<std::string>());
+        ctx.Pop();
+        // An instance of a prefab inside a file: a detached copy, remapped within itself.
+        GameObject& copy = Instantiate(original, &Templates().CreateGameObject("<staging>").transform());
+        Transform* staging = copy.transform().parent();
+        auto owned = Hierarchy::Detach(copy);
+        auto stagingOwned = Hierarchy::Detach(staging->gameObject());
+        ApplyObjectHeader(*owned, node, ctx, true);
+        return owned;
+    }
+    auto go = std::make_unique<GameObject>("GameObject");
+    ApplyObjectHeader(*go, node, ctx, false);
+    if (const Json* comps = json::Find(node, "components")) {
+        ctx.Push("components");
+        if (!comps->is_array()) ctx.Fail("an array", *comps);
+        for (size_t i = 0; i < comps->size(); ++i) {
+            ctx.Push(i);
+            const Json& c = (*comps)[i];
+            void* obj = detail::CreatePolymorphic(c, ctx, typeid(Component), "Component");
+            go->AddComponent(std::unique_ptr<Component>(static_cast<Component*>(obj)));
+            ctx.Pop();
+        }
+        ctx.Pop();
+    }
+    if (const Json* kids = json::Find(node, "children")) {
+        ctx.Push("children");
+        if (!kids->is_array()) ctx.Fail("an array", *kids);
+        for (size_t i = 0; i < kids->size(); ++i) {
+            ctx.Push(i);
+            auto child = BuildObject((*kids)[i], ctx);
+            GameObject& c = *child;
+            Templates().Adopt(std::move(child));
+            c.transform().SetParent(&go->transform(), false);
+            ctx.Pop();
+        }
+        ctx.Pop();
+    }
+    return go;
+}
+
+}  // namespace
+
+Object* LoadContext::ResolvePrefab(std::string_view name, std::string_view component, std::type_index want) {
+    GameObject& root = Content::Prefab(name);
+    return FindObjectComponent(root, component, want);
+}
+
+Asset* LoadContext::ResolveAsset(std::string_view id) { return &Content::LoadAsset(id); }
+
+void Content::SetRoot(const fs::path& root) {
+    auto& c = C();
+    if (c.root != root) {
+        Reset();
+        c.root = root;
+    }
+}
+
+const fs::path& Content::root() { return C().root; }
+
+void Content::Reset() {
+    auto& c = C();
+    c.assets.clear();
+    c.prefabs.clear();
+    c.templates.reset();
+    c.build = Json();
+    c.buildLoaded = false;
+}
+
+namespace {
+const Json& Build() {
+    auto& c = C();
+    if (!c.buildLoaded) {
+        fs::path p = c.root / "build.json";
+        Json j = ReadJsonFile(p, Display(p));
+        LoadContext ctx(Display(p));
+        const Json* scenes = json::Find(j, "scenes");
+        ctx.Push("scenes");
+        if (!scenes || !scenes->is_array() || scenes->empty()) ctx.Fail("a non-empty array of scene names", scenes ? *scenes : j);
+        for (size_t i = 0; i < scenes->size(); ++i)
+            if (!(*scenes)[i].is_string()) {
+                ctx.Push(i);
+                ctx.Fail("a scene name", (*scenes)[i]);
+            }
+        ctx.Pop();
+        if (const Json* s = json::Find(j, "settings"); s && !s->is_object()) {
+            ctx.Push("settings");
+            ctx.Fail("an object", *s);
+        }
+        c.build = std::move(j);
+        c.buildLoaded = true;
+    }
+    return c.build;
+}
+}  // namespace
+
+std::vector<std::string> Content::SceneNames() {
+    std::vector<std::string> names;
+    for (const auto& s : Build()["scenes"]) names.push_back(s.get<std::string>());
+    return names;
+}
+
+const Json* Content::Setting(std::string_view key) {
+    const Json* settings = json::Find(Build(), "settings");
+    return settings ? json::Find(*settings, key) : nullptr;
+}
+
+void Content::InstallBuildList() {
+    std::vector<SceneSource> list;
+    for (const auto& name : SceneNames()) list.push_back({name, [name](Scene& scene) { BuildScene(scene, name); }});
+    SceneManager::SetBuildList(std::move(list));
+}
+
+void Content::BuildScene(Scene& scene, const std::string& name) {
+    fs::path p = C().root / "scenes" / (name + ".json");
+    std::string display = Display(p);
+    Json j = ReadJsonFile(p, display);
+    LoadContext ctx(display);
+    const Json* objects = json::Find(j, "objects");
+    if (!j.is_object() || !objects || !objects->is_array()) ctx.Fail("an object {\"objects\": [...]}", j);
+    ctx.Push("objects");
+    std::vector<GameObject*> roots;
+    for (size_t i = 0; i < objects->size(); ++i) {
+        ctx.Push(i);
+        auto go = BuildObject((*objects)[i], ctx);
+        roots.push_back(&scene.Adopt(std::move(go)));
+        ctx.Pop();
+    }
+    ctx.Pop();
+    ctx.ResolveDeferred(roots);
+}
+
+GameObject& Content::Prefab(std::string_view name) {
+    auto& c = C();
+    if (auto it = c.prefabs.find(name); it != c.prefabs.end() && it->second) return *it->second;
+    fs::path p = c.root / "prefabs" / (std::string(name) + ".json");
+    std::string display = Display(p);
+    if (std::find(c.loading.begin(), c.loading.end(), name) != c.loading.end())
+        throw ContentError(display + ": the prefab contains itself");
+    c.loading.emplace_back(name);
+    struct PopGuard {
+        ~PopGuard() { C().loading.pop_back(); }
+    } guard;
+    Json j = ReadJsonFile(p, display);
+    LoadContext ctx(display);
+    auto go = BuildObject(j, ctx);
+    GameObject& root = Templates().Adopt(std::move(go));
+    ctx.ResolveDeferred({&root});
+    c.prefabs[std::string(name)] = Ref<GameObject>(&root);
+    return root;
+}
+
+Asset& Content::LoadAsset(std::string_view id) {
+    auto& c = C();
+    if (auto it = c.assets.find(id); it != c.assets.end()) return *it->second;
+    fs::path p = c.root / "assets" / (std::string(id) + ".json");
+    std::string display = Display(p);
+    Json j = ReadJsonFile(p, display);
+    LoadContext ctx(display);
+    const Json* type = json::Find(j, "type");
+    if (!type || !type->is_string()) ctx.Fail("an object with a \"type\"", j);
+    const TypeInfo* info = TypeRegistry::Find(type->get<std::string>());
+    ctx.Push("type");
+    if (!info || !info->isAsset || !info->create) ctx.Fail("a registered asset class", *type);
+    ctx.Pop();
+    auto* asset = static_cast<Asset*>(info->UpcastTo(typeid(Asset), info->create()));
+    asset->set_name(std::string(id));
+    // Registered before its fields are read, so that assets referring to each other resolve.
+    auto [it, inserted] = c.assets.emplace(std::string(id), std::unique_ptr<Asset>(asset));
+    try {
+        TypeRegistry::ReadFields(*info, info->UpcastTo(info->type, asset) ? asset : asset, j, ctx, {"type"});
+    } catch (...) {
+        c.assets.erase(it);
+        throw;
+    }
+    asset->OnLoaded();
+    return *asset;
+}
+
+std::vector<Asset*> Content::LoadAll(std::string_view kind) {
+    std::vector<Asset*> out;
+    fs::path dir = C().root / "assets" / std::string(kind);
+    for (const auto& file : Files::ListFiles(dir)) {
+        if (file.size() < 5 || file.substr(file.size() - 5) != ".json") continue;
+        out.push_back(&LoadAsset(std::string(kind) + "/" + file.substr(0, file.size() - 5)));
+    }
+    return out;
+}
+
+void Content::ThrowWrongKind(std::string_view id) {
+    throw ContentError("content: asset \"" + std::string(id) + "\" is not of the requested class");
+}
+
+void Content::ValidateAll() {
+    const auto& root = C().root;
+    (void)Build();
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root / "prefabs", ec); !ec && it != fs::recursive_directory_iterator(); ++it) {
+        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+        auto rel = fs::relative(it->path(), root / "prefabs").replace_extension("").generic_string();
+        Prefab(rel);
+    }
+    ec.clear();
+    for (auto it = fs::directory_iterator(root / "assets", ec); !ec && it != fs::directory_iterator(); ++it)
+        if (it->is_directory()) LoadAll(it->path().filename().string());
+    // Scenes are built into unloaded holders and dropped: nothing wakes.
+    for (const auto& name : SceneNames()) {
+        Scene probe(name, -1, false);
+        BuildScene(probe, name);
+    }
+}
+
+// Instantiation.
+namespace {
+
+using CopyMap = std::vector<std::pair<Object*, Object*>>;
+
+std::unique_ptr<GameObject> CloneTree(const GameObject& src, CopyMap& map) {
+    auto dst = std::make_unique<GameObject>(src.name());
+    dst->set_tag(src.tag());
+    dst->set_layer(src.layer());
+    dst->SetActive(src.activeSelf());
+    Transform& t = dst->transform();
+    t.set_localPosition(src.transform().localPosition());
+    t.set_localRotation(src.transform().localRotation());
+    t.set_localScale(src.transform().localScale());
+    map.emplace_back(const_cast<GameObject*>(&src), dst.get());
+    map.emplace_back(&src.transform(), &t);
+    for (size_t i = 1; i < src.components().size(); ++i) {
+        const Component& c = *src.components()[i];
+        const TypeInfo* info = TypeRegistry::Find(std::type_index(typeid(c)));
+        if (!info || !info->clone)
+            throw std::logic_error(std::string("Instantiate: component class not registered for copying: ") +
+                                   typeid(c).name());
+        void* full = info->clone(info->UpcastTo(info->type, const_cast<Component*>(&c)) ? dynamic_cast<const void*>(&c) : &c);
+        auto* copy = static_cast<Component*>(info->UpcastTo(typeid(Component), full));
+        dst->AddComponent(std::unique_ptr<Component>(copy));
+        map.emplace_back(const_cast<Component*>(&c), copy);
+    }
+    for (const auto& child : src.transform().children()) {
+        auto kid = CloneTree(*child, map);
+        GameObject& k = *kid;
+        Templates().Adopt(std::move(kid));
+        k.transform().SetParent(&t, false);
+    }
+    return dst;
+}
+
+class CopyVisitor final : public RefVisitor {
+public:
+    explicit CopyVisitor(CopyMap& map) : map_(map) {
+        std::sort(map_.begin(), map_.end());
+    }
+    Object* Map(Object* original) override {
+        auto it = std::lower_bound(map_.begin(), map_.end(), std::make_pair(original, static_cast<Object*>(nullptr)));
+        return it != map_.end() && it->first == original ? it->second : nullptr;
+    }
+
+private:
+    CopyMap& map_;
+};
+
+void Remap(GameObject& go, CopyVisitor& v) {
+    for (size_t i = 1; i < go.components().size(); ++i) {
+        Component& c = *go.components()[i];
+        if (const TypeInfo* info = TypeRegistry::Find(std::type_index(typeid(c))))
+            TypeRegistry::VisitFields(*info, dynamic_cast<void*>(&c), v);
+    }
+    for (const auto& child : go.transform().children()) Remap(*child, v);
+}
+
+}  // namespace
+
+GameObject& Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
+    CopyMap map;
+    map.reserve(16);
+    auto copy = CloneTree(original, map);
+    CopyVisitor visitor(map);
+    Remap(*copy, visitor);
+    GameObject& ref = *copy;
+    Scene* target = parent ? parent->gameObject().scene() : SceneManager::GetActiveScene();
+    if (!target) target = &Templates();
+    if (worldPositionStays && parent) {
+        Vector3 p = ref.transform().localPosition();
+        Quaternion q = ref.transform().localRotation();
+        target->Adopt(std::move(copy), nullptr);
+        ref.transform().SetPositionAndRotation(p, q);
+        ref.transform().SetParent(parent, true);
+    } else {
+        target->Adopt(std::move(copy), parent);
+    }
+    return ref;
+}
+
+GameObject& Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
+    CopyMap map;
+    auto copy = CloneTree(original, map);
+    CopyVisitor visitor(map);
+    Remap(*copy, visitor);
+    copy->transform().set_localPosition(position);
+    copy->transform().set_localRotation(rotation);
+    GameObject& ref = *copy;
+    Scene* target = parent ? parent->gameObject().scene() : SceneManager::GetActiveScene();
+    if (!target) target = &Templates();
+    if (parent) {
+        // Position and rotation are world values: place at the root first, then keep the pose.
+        target->Adopt(std::move(copy), nullptr);
+        ref.transform().SetParent(parent, true);
+    } else {
+        target->Adopt(std::move(copy), nullptr);
+    }
+    return ref;
+}
+
+}  // namespace engine

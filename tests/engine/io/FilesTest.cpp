@@ -1,0 +1,174 @@
+#include "engine/io/Files.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+
+namespace engine {
+namespace {
+
+class FilesTest : public ::testing::Test {
+protected:
+    TempFolder temp;
+};
+
+TEST_F(FilesTest, ReadAllTextDropsOnlyALeadingByteOrderMark) {
+    struct Case {
+        std::string bytes;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBF{\"a\":1}", "{\"a\":1}"},
+        {"\xEF\xBB\xBF", ""},
+        {"{\"a\":1}", "{\"a\":1}"},
+        {"x\xEF\xBB\xBFy", "x\xEF\xBB\xBFy"},
+        {"\xEF\xBB{", "\xEF\xBB{"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFz", "\xEF\xBB\xBFz"},
+        {std::string("a\0b", 3), std::string("a\0b", 3)},
+    };
+    for (const auto& c : cases) {
+        auto file = temp / "text.json";
+        ASSERT_TRUE(Files::WriteAllText(file, c.bytes));
+        auto text = Files::ReadAllText(file);
+        ASSERT_TRUE(text.has_value());
+        EXPECT_EQ(*text, c.expected);
+    }
+}
+
+TEST_F(FilesTest, ReadAllTextReportsMissingFilesAndFolders) {
+    std::string error;
+    EXPECT_FALSE(Files::ReadAllText(temp / "missing.txt", &error).has_value());
+    EXPECT_NE(error.find("missing.txt"), std::string::npos) << error;
+
+    error.clear();
+    EXPECT_FALSE(Files::ReadAllText(temp.path(), &error).has_value());
+    EXPECT_FALSE(error.empty());
+}
+
+TEST_F(FilesTest, WriteAllTextTruncates) {
+    auto file = temp / "a.txt";
+    ASSERT_TRUE(Files::WriteAllText(file, "a much longer first text"));
+    ASSERT_TRUE(Files::WriteAllText(file, "short"));
+    EXPECT_EQ(Files::ReadAllText(file), "short");
+
+    std::string error;
+    EXPECT_FALSE(Files::WriteAllText(temp / "no" / "a.txt", "x", &error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST_F(FilesTest, AtomicWriteReplacesContentAndLeavesNoTemporary) {
+    auto file = temp / "save.dat";
+    ASSERT_TRUE(Files::WriteAllTextAtomic(file, "first version, rather long"));
+    EXPECT_EQ(Files::ReadAllText(file), "first version, rather long");
+    ASSERT_TRUE(Files::WriteAllTextAtomic(file, "second"));
+    EXPECT_EQ(Files::ReadAllText(file), "second");
+    ASSERT_TRUE(Files::WriteAllTextAtomic(file, ""));
+    EXPECT_EQ(Files::ReadAllText(file), "");
+    EXPECT_EQ(Files::ListFiles(temp.path()), std::vector<std::string>{"save.dat"});
+}
+
+TEST_F(FilesTest, AtomicWriteIntoMissingFolderFailsAndCreatesNothing) {
+    std::string error;
+    EXPECT_FALSE(Files::WriteAllTextAtomic(temp / "missing" / "save.dat", "x", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(Files::Exists(temp / "missing"));
+    EXPECT_TRUE(std::filesystem::is_empty(temp.path()));
+}
+
+TEST_F(FilesTest, AtomicWriteThatCannotReplaceRemovesItsTemporary) {
+    // A folder in the target's place makes the final rename fail after the temporary was written.
+    auto target = temp / "save.dat";
+    ASSERT_TRUE(Files::CreateDirectories(target));
+    ASSERT_TRUE(Files::WriteAllText(target / "inside.txt", "old"));
+    ASSERT_TRUE(Files::WriteAllText(temp / "other.txt", "keep"));
+
+    std::string error;
+    EXPECT_FALSE(Files::WriteAllTextAtomic(target, "new", &error));
+    EXPECT_NE(error.find("save.dat"), std::string::npos) << error;
+
+    std::vector<std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
+        entries.push_back(entry.path().filename().string());
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"other.txt", "save.dat"}));
+    EXPECT_EQ(Files::ReadAllText(target / "inside.txt"), "old");
+}
+
+TEST_F(FilesTest, CopyHonoursOverwrite) {
+    struct Case {
+        bool targetExists;
+        bool overwrite;
+        bool succeeds;
+        std::string targetAfter;
+    };
+    const Case cases[] = {
+        {false, false, true, "source"},
+        {false, true, true, "source"},
+        {true, false, false, "target"},
+        {true, true, true, "source"},
+    };
+    auto from = temp / "from.txt";
+    auto to = temp / "to.txt";
+    ASSERT_TRUE(Files::WriteAllText(from, "source"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "exists " << c.targetExists << ", overwrite " << c.overwrite);
+        ASSERT_TRUE(Files::Delete(to));
+        if (c.targetExists) {
+            ASSERT_TRUE(Files::WriteAllText(to, "target"));
+        }
+        std::string error;
+        EXPECT_EQ(Files::Copy(from, to, c.overwrite, &error), c.succeeds);
+        EXPECT_EQ(error.empty(), c.succeeds) << error;
+        EXPECT_EQ(Files::ReadAllText(to), c.targetAfter);
+        EXPECT_EQ(Files::ReadAllText(from), "source");
+    }
+
+    std::string error;
+    EXPECT_FALSE(Files::Copy(temp / "missing.txt", temp / "copy.txt", true, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(Files::Exists(temp / "copy.txt"));
+}
+
+TEST_F(FilesTest, DeleteSucceedsWhenThePathIsGone) {
+    auto file = temp / "a.txt";
+    ASSERT_TRUE(Files::WriteAllText(file, "x"));
+    EXPECT_TRUE(Files::Delete(file));
+    EXPECT_FALSE(Files::Exists(file));
+    EXPECT_TRUE(Files::Delete(file));
+
+    auto folder = temp / "full";
+    ASSERT_TRUE(Files::CreateDirectories(folder));
+    ASSERT_TRUE(Files::WriteAllText(folder / "b.txt", "x"));
+    std::string error;
+    EXPECT_FALSE(Files::Delete(folder, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(Files::Exists(folder / "b.txt"));
+}
+
+TEST_F(FilesTest, CreateDirectoriesMakesParentsAndRejectsAFileInTheWay) {
+    EXPECT_TRUE(Files::CreateDirectories(temp / "a" / "b" / "c"));
+    EXPECT_TRUE(std::filesystem::is_directory(temp / "a" / "b" / "c"));
+    EXPECT_TRUE(Files::CreateDirectories(temp / "a" / "b" / "c"));
+
+    ASSERT_TRUE(Files::WriteAllText(temp / "file", "x"));
+    std::string error;
+    EXPECT_FALSE(Files::CreateDirectories(temp / "file", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(Files::CreateDirectories(temp / "file" / "sub"));
+}
+
+TEST_F(FilesTest, ListFilesGivesSortedNamesOfFilesOnly) {
+    for (const char* name : {"b.json", "a.json", "C.json", ".hidden", "a.json.bak"})
+        ASSERT_TRUE(Files::WriteAllText(temp / name, "x"));
+    ASSERT_TRUE(Files::CreateDirectories(temp / "folder"));
+    ASSERT_TRUE(Files::WriteAllText(temp / "folder" / "nested.json", "x"));
+
+    EXPECT_EQ(Files::ListFiles(temp.path()),
+              (std::vector<std::string>{".hidden", "C.json", "a.json", "a.json.bak", "b.json"}));
+    EXPECT_TRUE(Files::ListFiles(temp / "missing").empty());
+}
+
+}  // namespace
+}  // namespace engine
