@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -11,8 +12,9 @@
 
 namespace engine {
 
-// Identifies one handler attached with `+=` on the delegate that issued it. Zero is never issued.
-enum class DelegateToken : std::uint32_t {};
+// Identifies one handler attached with `+=`. Tokens are unique across all delegates of the
+// process, so a stale token never removes another handler. Zero is never issued.
+enum class DelegateToken : std::uint64_t {};
 
 // A handler calling `Method` on `object`, made by Bind. Removing it with `-=` matches the same
 // method on the same object.
@@ -46,11 +48,23 @@ struct IsMemberBinding<MemberBinding<M, O>> : std::true_type {};
 // Small trivially copyable arguments travel by value. Anything else is handed to every handler
 // as a reference to the raiser's single copy, const for by-value parameters so that one handler
 // cannot change what the next one sees.
+// A reference parameter never looks at its type's size, so it may name a class still incomplete
+// (a delegate member whose signature takes its own class).
+template <class T, bool = std::is_reference_v<T>>
+struct PassOf {
+    using type = std::remove_reference_t<T>&;
+};
 template <class T>
-using Pass = std::conditional_t<
-    std::is_reference_v<T>, std::remove_reference_t<T>&,
-    std::conditional_t<std::is_trivially_copyable_v<T> && sizeof(T) <= 2 * sizeof(void*), T,
-                       const T&>>;
+struct PassOf<T, false> {
+    using type = std::conditional_t<std::is_trivially_copyable_v<T> && sizeof(T) <= 2 * sizeof(void*), T, const T&>;
+};
+template <class T>
+using Pass = typename PassOf<T>::type;
+
+inline std::uint64_t NextDelegateId() noexcept {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 }  // namespace detail
 
@@ -154,7 +168,7 @@ public:
         requires(detail::AcceptsHandler<F, R, Args...>())
     DelegateToken operator+=(F&& handler) {
         Entry entry = MakeEntry(std::forward<F>(handler));
-        const std::uint32_t id = NextId();
+        const std::uint64_t id = detail::NextDelegateId();
         try {
             Append(entry, id);
         } catch (...) {
@@ -165,7 +179,7 @@ public:
     }
 
     Delegate& operator-=(DelegateToken token) noexcept {
-        const auto id = static_cast<std::uint32_t>(token);
+        const auto id = static_cast<std::uint64_t>(token);
         if (IsBlock()) {
             Block& b = *payload_.block;
             for (std::uint32_t i = 0; i < b.size; ++i) {
@@ -220,18 +234,15 @@ private:
         Payload payload;
     };
 
-    // `added` and `removed` are generations: a raise that started at generation g calls the slot
-    // when added <= g < removed. With no raise running, generation, every `added` are 0 and no
-    // slot is removed.
+    // Slots keep their index while any raise runs, so a raise calls slots below the size it saw
+    // at its start whose `removed` generation is later than the one it started at. With no raise
+    // running the generation is 0 and no slot is removed.
     struct Slot {
         Entry entry;
-        std::uint32_t id;
-        std::uint32_t added;
+        std::uint64_t id;
         std::uint32_t removed;
 
-        bool CalledAt(std::uint32_t generation) const noexcept {
-            return added <= generation && generation < removed;
-        }
+        bool CalledAt(std::uint32_t generation) const noexcept { return generation < removed; }
     };
 
     // The header keeps its address for the whole of a raise; only the slot array may be
@@ -350,12 +361,6 @@ private:
     bool IsBlock() const noexcept { return invoke_ == &RaiseAll; }
     bool Raising() const noexcept { return IsBlock() && payload_.block->depth > 0; }
 
-    std::uint32_t NextId() noexcept {
-        const std::uint32_t id = nextId_++;
-        if (nextId_ == 0) nextId_ = 1;
-        return id;
-    }
-
     Block* NewBlock() {
         return new Block{this, std::make_unique_for_overwrite<Slot[]>(kFirstCapacity), 0,
                          kFirstCapacity, 0, 0, 0};
@@ -366,7 +371,7 @@ private:
         payload_ = Payload{};
     }
 
-    void MakeInline(const Entry& e, std::uint32_t id) noexcept {
+    void MakeInline(const Entry& e, std::uint64_t id) noexcept {
         invoke_ = e.invoke;
         payload_ = e.payload;
         inlineId_ = id;
@@ -378,9 +383,8 @@ private:
     }
 
     // Requires a free slot.
-    void Push(Block& b, const Entry& e, std::uint32_t id) noexcept {
-        const std::uint32_t added = b.depth > 0 ? ++b.generation : 0;
-        b.slots[b.size++] = Slot{e, id, added, kAlive};
+    void Push(Block& b, const Entry& e, std::uint64_t id) noexcept {
+        b.slots[b.size++] = Slot{e, id, kAlive};
         ++b.live;
     }
 
@@ -391,7 +395,7 @@ private:
         b.capacity *= 2;
     }
 
-    void Append(const Entry& e, std::uint32_t id) {
+    void Append(const Entry& e, std::uint64_t id) {
         if (invoke_ == &Empty) {
             if (!e.destroy) {
                 MakeInline(e, id);
@@ -409,7 +413,7 @@ private:
     }
 
     void Replace(const Entry& e) {
-        const std::uint32_t id = NextId();
+        const std::uint64_t id = detail::NextDelegateId();
         if (Raising()) {
             Block& b = *payload_.block;
             if (b.size == b.capacity) Grow(b);
@@ -458,7 +462,6 @@ private:
                 Destroy(s.entry);
                 continue;
             }
-            s.added = 0;
             b->slots[kept++] = s;
         }
         b->size = b->live = kept;
@@ -487,7 +490,6 @@ private:
         invoke_ = other.invoke_;
         payload_ = other.payload_;
         inlineId_ = other.inlineId_;
-        nextId_ = other.nextId_;
         if (IsBlock()) payload_.block->owner = this;
         other.Clear();
     }
@@ -495,8 +497,7 @@ private:
     // Empty, RaiseAll (payload holds the block), or the inline handler's thunk.
     Invoker invoke_ = &Empty;
     Payload payload_{};
-    std::uint32_t inlineId_ = 0;
-    std::uint32_t nextId_ = 1;
+    std::uint64_t inlineId_ = 0;
 };
 
 template <class... Args>

@@ -15,9 +15,11 @@ struct LiveTable {
     int nextInstanceId = 1;
 };
 
+// Never destroyed: objects owned by other process-wide holders (prefab templates, data assets)
+// are released during static destruction, possibly after this function's statics would be.
 LiveTable& Table() {
-    static LiveTable table;
-    return table;
+    static LiveTable* table = new LiveTable;
+    return *table;
 }
 
 }  // namespace

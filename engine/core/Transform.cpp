@@ -98,6 +98,7 @@ Transform& Transform::root() {
 Transform& Transform::GetChild(int index) const { return children_.at(static_cast<size_t>(index))->transform(); }
 
 int Transform::GetSiblingIndex() const {
+    if (!parent_ && !gameObject().scene()) return 0;
     const auto& list = parent_ ? parent_->children_ : gameObject().scene()->roots_;
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i].get() == &gameObject()) return static_cast<int>(i);

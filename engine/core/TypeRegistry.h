@@ -358,6 +358,9 @@ struct Registrar {
         if constexpr (std::is_base_of_v<Component, T>)
             info.upcasts.push_back(
                 {typeid(Component), [](void* p) { return static_cast<void*>(static_cast<Component*>(static_cast<T*>(p))); }});
+        if constexpr (std::is_base_of_v<Asset, T>)
+            info.upcasts.push_back(
+                {typeid(Asset), [](void* p) { return static_cast<void*>(static_cast<Asset*>(static_cast<T*>(p))); }});
         if constexpr (std::is_base_of_v<Object, T>)
             info.upcasts.push_back(
                 {typeid(Object), [](void* p) { return static_cast<void*>(static_cast<Object*>(static_cast<T*>(p))); }});
@@ -458,4 +461,10 @@ void FieldCodec<Ref<T>>::Read(Ref<T>& r, const Json& j, LoadContext& ctx) {
                                                                              __LINE__) { \
         Name ZX_FOR_EACH(ZX_FIELD_OF, Class, __VA_ARGS__)                                  \
     }
-#define ZX_REGISTER(Class, Bases, ...) ZX_REGISTER_AS(Class, #Class, Bases, __VA_ARGS__)
+// Spelled out rather than forwarded to ZX_REGISTER_AS: forwarding would expand ZX_BASES(A, B)
+// first and split its comma into two macro arguments.
+#define ZX_REGISTER(Class, Bases, ...)                                                     \
+    static const ::engine::detail::RegistrarFor<Class, Bases>::type ZX_CAT(zxRegistrar_, \
+                                                                             __LINE__) { \
+        #Class ZX_FOR_EACH(ZX_FIELD_OF, Class, __VA_ARGS__)                                \
+    }

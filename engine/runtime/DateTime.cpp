@@ -155,8 +155,19 @@ bool DateTime::TryParseIso(std::string_view t, DateTime& out, Kind kind) {
     std::string text(t);
     for (auto& ch : text)
         if (ch == 'T') ch = ' ';
-    int n = std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s);
-    if (n != 3 && n != 5 && n != 6) return false;
+    // Each part must be followed by the next one or by the end: trailing text is not a date.
+    int used = 0;
+    if (std::sscanf(text.c_str(), "%d-%d-%d%n", &y, &mo, &d, &used) != 3) return false;
+    size_t pos = static_cast<size_t>(used);
+    if (pos < text.size()) {
+        if (text[pos] != ' ' || std::sscanf(text.c_str() + pos + 1, "%d:%d%n", &h, &mi, &used) != 2) return false;
+        pos += 1 + static_cast<size_t>(used);
+        if (pos < text.size()) {
+            if (text[pos] != ':' || std::sscanf(text.c_str() + pos + 1, "%d%n", &s, &used) != 1) return false;
+            pos += 1 + static_cast<size_t>(used);
+        }
+    }
+    if (pos != text.size()) return false;
     if (!IsValid(y, mo, d, h, mi, s)) return false;
     out = DateTime(y, mo, d, h, mi, s, 0, kind);
     return true;

@@ -67,7 +67,7 @@ bool Step(std::size_t index) {
     h.resume();
     auto& e = S().routines[index];
     e.running = false;
-    e.suspendedFrame = S().frameCount;
+    e.resumeFrame = S().frameCount + (S().inFrame ? 1 : 0);
     if (auto err = h.promise().error) {
         h.promise().error = nullptr;
         try {
@@ -89,8 +89,9 @@ RoutineEntry* FindEntry(std::uint64_t id) {
     return nullptr;
 }
 
-bool Due(const RoutineEntry& e, const RuntimeState& s) {
-    if (s.frameCount <= e.suspendedFrame) return false;
+// A wait condition that throws ends its routine (`failed`), as a step that throws does.
+bool Due(const RoutineEntry& e, const RuntimeState& s, bool& failed) {
+    if (s.frameCount < e.resumeFrame) return false;
     const auto& w = e.handle.promise().wait;
     switch (w.kind) {
         case Kind::None:
@@ -98,7 +99,18 @@ bool Due(const RoutineEntry& e, const RuntimeState& s) {
         case Kind::Scaled: return s.time >= w.until;
         case Kind::Realtime: return s.realtime >= w.until;
         case Kind::Predicate: {
-            bool v = w.predicate ? w.predicate() : true;
+            bool v = true;
+            try {
+                v = w.predicate ? w.predicate() : true;
+            } catch (const std::exception& ex) {
+                Debug::LogException(ex);
+                failed = true;
+                return false;
+            } catch (...) {
+                Debug::LogException(std::string_view("unknown exception in a routine's wait"));
+                failed = true;
+                return false;
+            }
             return w.negate ? !v : v;
         }
     }
@@ -162,7 +174,11 @@ void ResumeRoutines(RuntimeState& s) {
             e.stopped = true;
             continue;
         }
-        if (!Due(e, s)) continue;
+        bool failed = false;
+        if (!Due(e, s, failed)) {
+            if (failed) s.routines[i].stopped = true;
+            continue;
+        }
         if (!Step(i)) s.routines[i].stopped = true;
     }
     ReleaseEndedRoutines(s);

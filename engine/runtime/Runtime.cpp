@@ -79,6 +79,8 @@ Runtime::~Runtime() {
     SceneManager::UnloadAll();
     DestroyAllRoutines(*state_);
     state_->templateScene.reset();
+    state_->modules.clear();
+    while (!state_->ownedModules.empty()) state_->ownedModules.pop_back();
     g_current = nullptr;
 }
 
@@ -107,6 +109,7 @@ void Runtime::RunFrames(int frames) {
 
 void Runtime::Frame(float unscaledDeltaTime) {
     auto& s = *state_;
+    s.inFrame = true;
     float udt = std::min(unscaledDeltaTime, s.maximumDeltaTime);
     s.unscaledDeltaTime = udt;
     s.deltaTime = udt * s.timeScale;
@@ -115,7 +118,7 @@ void Runtime::Frame(float unscaledDeltaTime) {
     DeviceClock::Advance(unscaledDeltaTime);
 
     // 1. Input.
-    for (auto* m : s.modules) Guarded([&] { m->SampleInput(); });
+    for (size_t i = 0; i < s.modules.size(); ++i) Guarded([&] { s.modules[i]->SampleInput(); });
 
     // 2. Fixed steps.
     s.fixedAccumulator += s.deltaTime;
@@ -126,13 +129,18 @@ void Runtime::Frame(float unscaledDeltaTime) {
         s.inFixedStep = true;
         s.fixedTime += s.fixedDeltaTime;
         RefreshBehaviourList(s);
+        // Every pending Start runs before the first FixedUpdate, not interleaved with them.
+        for (size_t i = 0; i < s.behaviours.size(); ++i) {
+            Behaviour* b = s.behaviours[i].get();
+            if (Runnable(b)) EnsureStarted(*b);
+        }
         for (size_t i = 0; i < s.behaviours.size(); ++i) {
             Behaviour* b = s.behaviours[i].get();
             if (!Runnable(b)) continue;
             EnsureStarted(*b);
             if (Runnable(b)) Guarded([&] { b->FixedUpdate(); });
         }
-        for (auto* m : s.modules) Guarded([&] { m->Simulate(s.fixedDeltaTime); });
+        for (size_t i = 0; i < s.modules.size(); ++i) Guarded([&] { s.modules[i]->Simulate(s.fixedDeltaTime); });
         s.inFixedStep = false;
     }
     if (steps == s.maxFixedSteps && s.fixedAccumulator > s.fixedDeltaTime) s.fixedAccumulator = 0;
@@ -154,7 +162,7 @@ void Runtime::Frame(float unscaledDeltaTime) {
 
     // 4. Routines, then tweens, timers and animation clocks.
     ResumeRoutines(s);
-    for (auto* m : s.modules) Guarded([&] { m->Advance(s.deltaTime, s.unscaledDeltaTime); });
+    for (size_t i = 0; i < s.modules.size(); ++i) Guarded([&] { s.modules[i]->Advance(s.deltaTime, s.unscaledDeltaTime); });
 
     // 5. LateUpdate.
     RefreshBehaviourList(s);
@@ -167,8 +175,9 @@ void Runtime::Frame(float unscaledDeltaTime) {
     RunPendingDestroys(s);
     SceneManager::ProcessPending();
     RunPendingDestroys(s);
-    for (auto* m : s.modules) Guarded([&] { m->EndOfFrame(); });
+    for (size_t i = 0; i < s.modules.size(); ++i) Guarded([&] { s.modules[i]->EndOfFrame(); });
     ++s.frameCount;
+    s.inFrame = false;
 }
 
 void Runtime::SetApplicationFocus(bool focused) {
@@ -198,6 +207,13 @@ void Runtime::AddModule(RuntimeModule& module) {
 void Runtime::RemoveModule(RuntimeModule& module) {
     auto& m = state_->modules;
     m.erase(std::remove(m.begin(), m.end(), &module), m.end());
+}
+
+RuntimeModule& Runtime::AdoptModule(std::unique_ptr<RuntimeModule> module) {
+    RuntimeModule& ref = *module;
+    state_->ownedModules.push_back(std::move(module));
+    AddModule(ref);
+    return ref;
 }
 
 void Runtime::set_maxFixedStepsPerFrame(int n) { state_->maxFixedSteps = std::max(1, n); }

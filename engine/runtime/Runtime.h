@@ -56,6 +56,9 @@ public:
 
     void AddModule(RuntimeModule& module);
     void RemoveModule(RuntimeModule& module);
+    // Adds a module that the runtime owns: it is destroyed with the runtime, after the scenes, so
+    // that per-runtime engine parts (the physics world, the pointer) outlive every object using them.
+    RuntimeModule& AdoptModule(std::unique_ptr<RuntimeModule> module);
 
     // The most fixed steps one frame may run (the rest of the time is dropped).
     void set_maxFixedStepsPerFrame(int n);

@@ -17,7 +17,9 @@ struct RoutineEntry {
     Ref<Behaviour> owner;
     bool owned = false;
     std::uint64_t id = 0;
-    std::uint64_t suspendedFrame = 0;
+    // The first frame in which the routine may resume: the next frame, counted from the frame it
+    // suspended in, or the coming one when it suspended between frames (scene start, tests).
+    std::uint64_t resumeFrame = 0;
     bool stopped = false;
     bool running = false;
 };
@@ -47,6 +49,7 @@ struct RuntimeState {
     double fixedAccumulator = 0;
     std::uint64_t frameCount = 0;
     bool inFixedStep = false;
+    bool inFrame = false;
     int maxFixedSteps = 8;
 
     // Behaviours in frame order, rebuilt when the hierarchy changed.
@@ -73,6 +76,7 @@ struct RuntimeState {
     Delegate<void(Scene&)> sceneUnloaded;
 
     std::vector<RuntimeModule*> modules;
+    std::vector<std::unique_ptr<RuntimeModule>> ownedModules;
     bool focused = true;
 };
 

@@ -81,6 +81,20 @@ void ApplyTransform(Transform& t, const Json& node, LoadContext& ctx) {
 
 std::unique_ptr<GameObject> BuildObject(const Json& node, LoadContext& ctx);
 
+// A prefab or asset named by a file must have its own file; checked first so that the error
+// names the referring file and field rather than only the missing path.
+bool PrefabMissing(std::string_view name) {
+    auto& c = C();
+    if (auto it = c.prefabs.find(name); it != c.prefabs.end() && it->second) return false;
+    return !Files::Exists(c.root / "prefabs" / (std::string(name) + ".json"));
+}
+
+bool AssetMissing(std::string_view id) {
+    auto& c = C();
+    if (c.assets.find(id) != c.assets.end()) return false;
+    return !Files::Exists(c.root / "assets" / (std::string(id) + ".json"));
+}
+
 void ApplyObjectHeader(GameObject& go, const Json& node, LoadContext& ctx, bool prefabInstance) {
     for (auto it = node.begin(); it != node.end(); ++it) {
         const std::string& key = it.key();
@@ -117,6 +131,7 @@ std::unique_ptr<GameObject> BuildObject(const Json& node, LoadContext& ctx) {
     if (const Json* prefab = json::Find(node, "prefab")) {
         ctx.Push("prefab");
         if (!prefab->is_string()) ctx.Fail("a prefab name", *prefab);
+        if (PrefabMissing(prefab->get<std::string>())) ctx.Fail("the name of a file under prefabs/", *prefab);
         GameObject& original = Content::Prefab(prefab->get<std::string>());
         ctx.Pop();
         // An instance of a prefab inside a file: a detached copy, remapped within itself.
@@ -160,11 +175,15 @@ std::unique_ptr<GameObject> BuildObject(const Json& node, LoadContext& ctx) {
 }  // namespace
 
 Object* LoadContext::ResolvePrefab(std::string_view name, std::string_view component, std::type_index want) {
+    if (PrefabMissing(name)) Fail("expected an existing prefab, but there is no prefabs/" + std::string(name) + ".json");
     GameObject& root = Content::Prefab(name);
     return FindObjectComponent(root, component, want);
 }
 
-Asset* LoadContext::ResolveAsset(std::string_view id) { return &Content::LoadAsset(id); }
+Asset* LoadContext::ResolveAsset(std::string_view id) {
+    if (AssetMissing(id)) Fail("expected an existing asset, but there is no assets/" + std::string(id) + ".json");
+    return &Content::LoadAsset(id);
+}
 
 void Content::SetRoot(const fs::path& root) {
     auto& c = C();
@@ -281,12 +300,13 @@ Asset& Content::LoadAsset(std::string_view id) {
     ctx.Push("type");
     if (!info || !info->isAsset || !info->create) ctx.Fail("a registered asset class", *type);
     ctx.Pop();
-    auto* asset = static_cast<Asset*>(info->UpcastTo(typeid(Asset), info->create()));
+    void* full = info->create();
+    auto* asset = static_cast<Asset*>(info->UpcastTo(typeid(Asset), full));
     asset->set_name(std::string(id));
     // Registered before its fields are read, so that assets referring to each other resolve.
     auto [it, inserted] = c.assets.emplace(std::string(id), std::unique_ptr<Asset>(asset));
     try {
-        TypeRegistry::ReadFields(*info, info->UpcastTo(info->type, asset) ? asset : asset, j, ctx, {"type"});
+        TypeRegistry::ReadFields(*info, full, j, ctx, {"type"});
     } catch (...) {
         c.assets.erase(it);
         throw;
@@ -306,7 +326,11 @@ std::vector<Asset*> Content::LoadAll(std::string_view kind) {
 }
 
 void Content::ThrowWrongKind(std::string_view id) {
-    throw ContentError("content: asset \"" + std::string(id) + "\" is not of the requested class");
+    const Asset& a = LoadAsset(id);
+    const TypeInfo* info = TypeRegistry::Find(std::type_index(typeid(a)));
+    throw ContentError(Display(C().root / "assets" / (std::string(id) + ".json")) +
+                       ": $.type: expected an asset of the requested class, got " +
+                       (info ? info->name : std::string("an unregistered class")));
 }
 
 void Content::ValidateAll() {
@@ -399,10 +423,9 @@ GameObject& Instantiate(const GameObject& original, Transform* parent, bool worl
     Scene* target = parent ? parent->gameObject().scene() : SceneManager::GetActiveScene();
     if (!target) target = &Templates();
     if (worldPositionStays && parent) {
-        Vector3 p = ref.transform().localPosition();
-        Quaternion q = ref.transform().localRotation();
-        target->Adopt(std::move(copy), nullptr);
-        ref.transform().SetPositionAndRotation(p, q);
+        // Staged as a root where nothing wakes (its local pose is then its world pose), so that
+        // Awake already sees the parent.
+        Templates().Adopt(std::move(copy), nullptr);
         ref.transform().SetParent(parent, true);
     } else {
         target->Adopt(std::move(copy), parent);
@@ -422,8 +445,9 @@ GameObject& Instantiate(const GameObject& original, const Vector3& position, con
     Scene* target = parent ? parent->gameObject().scene() : SceneManager::GetActiveScene();
     if (!target) target = &Templates();
     if (parent) {
-        // Position and rotation are world values: place at the root first, then keep the pose.
-        target->Adopt(std::move(copy), nullptr);
+        // Position and rotation are world values: staged as a root where nothing wakes, then
+        // moved keeping the pose, so that Awake already sees the parent.
+        Templates().Adopt(std::move(copy), nullptr);
         ref.transform().SetParent(parent, true);
     } else {
         target->Adopt(std::move(copy), nullptr);
