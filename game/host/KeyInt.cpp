@@ -1,0 +1,9 @@
+#include "game/host/KeyInt.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+
+ZX_REGISTER(KeyInt, ZX_BASES(engine::Asset), key);
+
+}  // namespace game
