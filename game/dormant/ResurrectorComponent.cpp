@@ -1,0 +1,9 @@
+#include "game/dormant/ResurrectorComponent.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+
+ZX_REGISTER(ResurrectorComponent, ZX_BASES(game::IComponent));
+
+}  // namespace game

@@ -1,0 +1,82 @@
+#include "game/framework/ComponentGroup.h"
+
+#include <array>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <vector>
+
+namespace game {
+namespace {
+
+constexpr std::size_t kGrain = alignof(std::max_align_t);
+constexpr std::size_t kSizeClasses = 16;  // up to 16 * kGrain bytes: every arity
+constexpr std::size_t kSlabBytes = 16 * 1024;
+
+// Freed groups go to a free list of their size class; slabs are kept for the process, like
+// the other shared buffers of the framework.
+class GroupSlabs {
+public:
+    void* Allocate(std::size_t size) {
+        const std::size_t cls = ClassOf(size);
+        if (cls >= kSizeClasses) return ::operator new(size);
+        std::lock_guard lock(mutex_);
+        Bin& bin = bins_[cls];
+        if (bin.free) {
+            FreeNode* node = bin.free;
+            bin.free = node->next;
+            return node;
+        }
+        const std::size_t bytes = (cls + 1) * kGrain;
+        if (bin.left < bytes) {
+            slabs_.push_back(std::make_unique<std::byte[]>(kSlabBytes));
+            bin.next = slabs_.back().get();
+            bin.left = kSlabBytes;
+        }
+        void* p = bin.next;
+        bin.next += bytes;
+        bin.left -= bytes;
+        return p;
+    }
+
+    void Release(void* p, std::size_t size) noexcept {
+        const std::size_t cls = ClassOf(size);
+        if (cls >= kSizeClasses) {
+            ::operator delete(p);
+            return;
+        }
+        std::lock_guard lock(mutex_);
+        auto* node = static_cast<FreeNode*>(p);
+        node->next = bins_[cls].free;
+        bins_[cls].free = node;
+    }
+
+private:
+    struct FreeNode {
+        FreeNode* next;
+    };
+    struct Bin {
+        FreeNode* free = nullptr;
+        std::byte* next = nullptr;
+        std::size_t left = 0;
+    };
+    static std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain - 1; }
+
+    std::mutex mutex_;
+    std::array<Bin, kSizeClasses> bins_{};
+    std::vector<std::unique_ptr<std::byte[]>> slabs_;
+};
+
+GroupSlabs& Slabs() {
+    // Never destroyed: chunks of static lifetime may release their groups after main returns.
+    static GroupSlabs* slabs = new GroupSlabs();
+    return *slabs;
+}
+
+}  // namespace
+
+void* ComponentGroup::operator new(std::size_t size) { return Slabs().Allocate(size); }
+
+void ComponentGroup::operator delete(void* p, std::size_t size) noexcept { Slabs().Release(p, size); }
+
+}  // namespace game

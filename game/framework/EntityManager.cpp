@@ -1,0 +1,115 @@
+#include "game/framework/EntityManager.h"
+
+#include <bit>
+#include <cassert>
+
+#include "engine/core/Delegate.h"
+#include "game/framework/GameEvent.h"
+
+namespace game {
+namespace {
+
+// Process-wide scratch arrays of InitializeEntity. Set-up handlers may initialise further
+// entities, so each initialisation rents its own pair; returned arrays keep their capacity.
+template <class T>
+class ScratchPool {
+public:
+    static std::vector<T> Rent(size_t minimumLength) {
+        std::vector<T> v;
+        auto& free = Free();
+        if (!free.empty()) {
+            v = std::move(free.back());
+            free.pop_back();
+        }
+        v.reserve(minimumLength);
+        return v;
+    }
+    static void Return(std::vector<T>&& v) {
+        v.clear();
+        Free().push_back(std::move(v));
+    }
+
+private:
+    static std::vector<std::vector<T>>& Free() {
+        static std::vector<std::vector<T>> free;
+        return free;
+    }
+};
+
+}  // namespace
+
+EntityManager::EntityManager(GameEvent& bus)
+    : gameEvent(&bus),
+      groupNumbers(ECSDefinition::ComponentGroupCount),
+      componentToChunks(static_cast<size_t>(ECSDefinition::ComponentCount)),
+      candidateChunksBuffer(static_cast<size_t>(ECSDefinition::ComponentGroupCount), 0) {
+    componentChunks.resize(static_cast<size_t>(groupNumbers));
+    for (const GroupClass& groupClass : ECSDefinition::GroupClasses()) {
+        const int slot = ECSDefinition::GetComponentGroupIDSlot(groupClass.type);
+        componentChunks[static_cast<size_t>(slot)] = std::make_unique<ComponentChunk>(groupClass.create(), slot);
+    }
+    for (int j = 0; j < groupNumbers; ++j) {
+        const auto& bits = componentChunks[static_cast<size_t>(j)]->GetBitset();
+        for (int k = 0; k < ECSDefinition::ComponentCount; ++k)
+            if ((bits[static_cast<size_t>(k / 64)] >> (k % 64)) & 1u) componentToChunks[static_cast<size_t>(k)].push_back(j);
+    }
+    bus.OnInitializeEntity = engine::Bind<&EntityManager::InitializeEntity>(this);
+    bus.OnUninitializeEntity += engine::Bind<&EntityManager::UninitializeEntity>(this);
+}
+
+void EntityManager::InitializeEntity(Entity* entity) {
+    assert(!entity->inPlay_ && "entity initialised twice");
+    if (entity->inPlay_) return;
+    entity->inPlay_ = true;
+
+    struct Rented {
+        std::vector<ComponentGroup*> groups;
+        std::vector<int> slots;
+        ~Rented() {
+            ScratchPool<ComponentGroup*>::Return(std::move(groups));
+            ScratchPool<int>::Return(std::move(slots));
+        }
+    } rented{ScratchPool<ComponentGroup*>::Rent(static_cast<size_t>(groupNumbers)),
+             ScratchPool<int>::Rent(static_cast<size_t>(groupNumbers))};
+
+    MarkCandidates(*entity);
+    for (int j = 0; j < groupNumbers; ++j) {
+        if (!candidateChunksBuffer[static_cast<size_t>(j)]) continue;
+        if (ComponentGroup* group = componentChunks[static_cast<size_t>(j)]->AddEntity(*entity)) {
+            rented.groups.push_back(group);
+            rented.slots.push_back(j);
+        }
+    }
+    for (size_t i = 0; i < rented.groups.size(); ++i)
+        componentChunks[static_cast<size_t>(rented.slots[i])]->TriggerOnSetupComponent(rented.groups[i]);
+    for (size_t i = 0; i < rented.groups.size(); ++i)
+        componentChunks[static_cast<size_t>(rented.slots[i])]->TriggerOnAfterSetupComponent(rented.groups[i]);
+    gameEvent->OnSetupEntity(entity);
+}
+
+void EntityManager::UninitializeEntity(Entity* entity) {
+    assert(entity->inPlay_ && "entity removed while not in play");
+    if (!entity->inPlay_) return;
+    entity->inPlay_ = false;
+    // Only chunks that need one of the entity's ids can hold it; the others would refuse it
+    // through their bitset test anyway.
+    MarkCandidates(*entity);
+    for (int j = 0; j < groupNumbers; ++j)
+        if (candidateChunksBuffer[static_cast<size_t>(j)]) componentChunks[static_cast<size_t>(j)]->RemoveEntity(*entity);
+}
+
+void EntityManager::MarkCandidates(const Entity& entity) {
+    std::fill(candidateChunksBuffer.begin(), candidateChunksBuffer.end(), char{0});
+    for (size_t w = 0; w < entity.bitset.size(); ++w) {
+        for (std::uint64_t bits = entity.bitset[w]; bits != 0; bits &= bits - 1) {
+            const size_t id = w * 64 + static_cast<size_t>(std::countr_zero(bits));
+            for (int slot : componentToChunks[id]) candidateChunksBuffer[static_cast<size_t>(slot)] = 1;
+        }
+    }
+}
+
+void EntityManager::OnDestroy() {
+    for (auto& chunk : componentChunks) chunk->OnDestroy();
+}
+
+}  // namespace game

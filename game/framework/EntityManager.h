@@ -1,0 +1,78 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "game/framework/ComponentChunk.h"
+#include "game/framework/ECSDefinition.h"
+#include "game/framework/Entity.h"
+
+namespace game {
+
+struct GameEvent;
+
+// One chunk per group slot; brings entities into play and out of it.
+class EntityManager {
+public:
+    // Assigns OnInitializeEntity and adds the first handler of OnUninitializeEntity.
+    explicit EntityManager(GameEvent& gameEvent);
+    EntityManager(const EntityManager&) = delete;
+    EntityManager& operator=(const EntityManager&) = delete;
+
+    GameEvent* gameEvent;
+    std::vector<std::unique_ptr<ComponentChunk>> componentChunks;
+    int groupNumbers;
+    // Per component id, the slots (ascending) whose chunk needs that id.
+    std::vector<std::vector<int>> componentToChunks;
+    std::vector<char> candidateChunksBuffer;
+
+    // Joins every chunk the entity satisfies in slot order, then raises each joined chunk's
+    // OnSetupComponent, then each OnAfterSetupComponent, then OnSetupEntity. An entity already
+    // in play is ignored (asserts in debug builds).
+    void InitializeEntity(Entity* entity);
+    // Frees the entity's groups; no notification. An entity not in play is ignored (asserts in
+    // debug builds): a second removal would hand the same group to two entities.
+    void UninitializeEntity(Entity* entity);
+    void OnDestroy();
+
+    ComponentChunk& ChunkOf(int slot) { return *componentChunks[static_cast<size_t>(slot)]; }
+    template <class G>
+    ComponentChunk& ChunkOf() {
+        return ChunkOf(GroupSlotCache<G>::Slot());
+    }
+
+    template <class G, class F>
+    void Foreach(F&& callback) {
+        ChunkOf<G>().template Iterate<G>(std::forward<F>(callback));
+    }
+    template <class G, class F>
+    void Foreach(F&& callback, float deltaTime) {
+        ChunkOf<G>().template Iterate<G>(std::forward<F>(callback), deltaTime);
+    }
+    template <class G, class F>
+    void ForeachIf(F&& callback) {
+        ChunkOf<G>().template IterateIf<G>(std::forward<F>(callback));
+    }
+    template <class G>
+    Entity* GetFirst() {
+        return ChunkOf<G>().GetFirstEntity();
+    }
+    template <class G>
+    Entity* GetClosestEntityToPoint(const engine::Vector3& position) {
+        return ChunkOf<G>().GetClosestEntityToPoint(position);
+    }
+    template <class G>
+    std::vector<Entity*> GetEntitiesCloseToPoint(const engine::Vector3& position, float distance) {
+        return ChunkOf<G>().GetEntityCloseToPoint(position, distance);
+    }
+    template <class G>
+    int GetEntityNumbers() {
+        return ChunkOf<G>().GetEntityNumbers();
+    }
+
+private:
+    // Flags the slots whose chunk needs at least one of the entity's component ids.
+    void MarkCandidates(const Entity& entity);
+};
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "game/host/AutoDisableComponent.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+
+ZX_REGISTER(AutoDisableComponent, ZX_BASES(game::IComponent));
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "game/machines/GravityApplierComponent.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+
+ZX_REGISTER(GravityApplierComponent, ZX_BASES(game::IComponent));
+
+}  // namespace game

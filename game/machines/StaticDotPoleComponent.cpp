@@ -1,0 +1,9 @@
+#include "game/machines/StaticDotPoleComponent.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+
+ZX_REGISTER(StaticDotPoleComponent, ZX_BASES(game::IComponent));
+
+}  // namespace game

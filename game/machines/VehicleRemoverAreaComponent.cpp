@@ -1,0 +1,9 @@
+#include "game/machines/VehicleRemoverAreaComponent.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+
+ZX_REGISTER(VehicleRemoverAreaComponent, ZX_BASES(game::IComponent));
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game {
+
+struct ProgressionEvents {};
+
+}  // namespace game

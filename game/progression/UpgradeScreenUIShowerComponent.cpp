@@ -1,0 +1,9 @@
+#include "game/progression/UpgradeScreenUIShowerComponent.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+
+ZX_REGISTER(UpgradeScreenUIShowerComponent, ZX_BASES(game::IComponent));
+
+}  // namespace game

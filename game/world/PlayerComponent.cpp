@@ -1,0 +1,9 @@
+#include "game/world/PlayerComponent.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+
+ZX_REGISTER(PlayerComponent, ZX_BASES(game::IComponent));
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "game/world/PollutionAreaComponent.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+
+ZX_REGISTER(PollutionAreaComponent, ZX_BASES(game::IComponent));
+
+}  // namespace game

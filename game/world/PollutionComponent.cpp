@@ -1,0 +1,9 @@
+#include "game/world/PollutionComponent.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+
+ZX_REGISTER(PollutionComponent, ZX_BASES(game::IComponent));
+
+}  // namespace game
