@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/input/InputSystem.h"
 #include "engine/io/PersistentData.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/DateTime.h"
@@ -76,6 +77,15 @@ int Play(const PlayOptions& o) {
     } catch (const engine::ContentError& e) {
         fmt::print(stderr, "zarvex: bad content: {}\n", e.what());
         return 2;
+    }
+
+    if (!o.touches.empty()) {
+        try {
+            engine::InputSystem::Current().Play(engine::TouchScript::Load(o.touches));
+        } catch (const std::runtime_error& e) {
+            fmt::print(stderr, "zarvex: --touches: {}\n", e.what());
+            return 2;
+        }
     }
 
     const float dt = runtime.frameDeltaTime();

@@ -1,0 +1,101 @@
+#include "engine/physics/Collider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/Geometry.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+
+void BoxShape(const Transform& t, Vector3 center, Vector3 size, WorldShape& out) {
+    Quaternion r = t.rotation();
+    out.kind = WorldShape::Kind::Box;
+    out.a = t.TransformPoint(center);
+    out.b = out.a;
+    out.radius = 0;
+    out.half = Vector3::Scale(Abs(size), Abs(t.lossyScale())) * 0.5f;
+    out.axis[0] = r * Vector3::right();
+    out.axis[1] = r * Vector3::up();
+    out.axis[2] = r * Vector3::forward();
+    geom::FinishBounds(out);
+}
+
+}  // namespace
+
+Collider::~Collider() {
+    if (slot_.id != 0)
+        if (auto* w = PhysicsWorld::Existing()) w->Remove(*this);
+}
+
+void Collider::OnEnable() { PhysicsWorld::Current().Add(*this); }
+
+void Collider::OnDisable() {
+    if (auto* w = PhysicsWorld::Existing()) w->Remove(*this);
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+    // Cached until the hierarchy changes (reparenting, components added or removed, activation).
+    std::uint64_t v = Hierarchy::version();
+    if (attachedVersion_ != v) {
+        attachedVersion_ = v;
+        attached_ = attached() ? gameObject().GetComponentInParent<Rigidbody>() : nullptr;
+    }
+    return attached_;
+}
+
+Bounds Collider::bounds() const {
+    WorldShape s;
+    ComputeShape(s);
+    return Bounds((s.min + s.max) * 0.5f, s.max - s.min);
+}
+
+void BoxCollider::ComputeShape(WorldShape& out) const { BoxShape(transform(), center, size, out); }
+
+void MeshCollider::ComputeShape(WorldShape& out) const {
+    BoxShape(transform(), meshBounds.center, meshBounds.size, out);
+}
+
+void SphereCollider::ComputeShape(WorldShape& out) const {
+    const Transform& t = transform();
+    Vector3 s = Abs(t.lossyScale());
+    out.kind = WorldShape::Kind::Sphere;
+    out.a = t.TransformPoint(center);
+    out.b = out.a;
+    out.radius = std::fabs(radius) * std::max({s.x, s.y, s.z});
+    geom::FinishBounds(out);
+}
+
+void CapsuleCollider::ComputeShape(WorldShape& out) const {
+    const Transform& t = transform();
+    Vector3 s = Abs(t.lossyScale());
+    int dir = std::clamp(direction, 0, 2);
+    Vector3 localAxis = dir == 0 ? Vector3::right() : (dir == 1 ? Vector3::up() : Vector3::forward());
+    float axisScale = dir == 0 ? s.x : (dir == 1 ? s.y : s.z);
+    float radialScale = dir == 0 ? std::max(s.y, s.z) : (dir == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y));
+    float r = std::fabs(radius) * radialScale;
+    float halfSegment = std::max(0.0f, std::fabs(height) * axisScale * 0.5f - r);
+    Vector3 c = t.TransformPoint(center);
+    Vector3 worldAxis = t.rotation() * localAxis;
+    out.kind = WorldShape::Kind::Capsule;
+    out.a = c - worldAxis * halfSegment;
+    out.b = c + worldAxis * halfSegment;
+    out.radius = r;
+    geom::FinishBounds(out);
+}
+
+ZX_REGISTER(Bounds, ZX_NO_BASES, center, size);
+ZX_REGISTER(Collider, ZX_BASES(Behaviour), isTrigger);
+ZX_REGISTER(BoxCollider, ZX_BASES(Collider), center, size);
+ZX_REGISTER(SphereCollider, ZX_BASES(Collider), center, radius);
+ZX_REGISTER(CapsuleCollider, ZX_BASES(Collider), center, radius, height, direction);
+ZX_REGISTER(MeshCollider, ZX_BASES(Collider), meshBounds);
+
+}  // namespace engine
