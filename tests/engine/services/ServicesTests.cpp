@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Debug.h"
+#include "engine/io/Json.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/services/AdService.h"
+#include "engine/services/AnalyticsService.h"
+#include "engine/services/AttributionService.h"
+#include "engine/services/DeviceServices.h"
+#include "engine/services/NotificationService.h"
+#include "engine/services/StoreService.h"
+
+namespace engine {
+namespace {
+
+// Identifiers of a test build; the services read them from their settings, never from code.
+constexpr const char* kSettings = R"({
+  "log": {"ads": false, "analytics": false, "attribution": false, "store": false, "notifications": false},
+  "ads": {"sdkKey": "TESTSDKKEY", "units": {"banner": "b000000000000001", "interstitial": "i000000000000001",
+          "rewarded": "r000000000000001"}, "consentGeography": 1,
+          "rewarded": {"rewardLabel": "coins", "rewardAmount": 5, "revenue": 0.02}},
+  "analytics": {"remoteConfig": {"interstitial_interval": "120"}},
+  "attribution": {"sdkKey": "ATTRIBUTIONKEY0123456789ABCDEFGH"},
+  "store": {"products": [
+    {"id": "pack.small", "type": "consumable", "price": 0.99, "priceString": "$0.99", "currency": "USD"},
+    {"id": "noads", "type": "nonConsumable", "price": 2.99, "priceString": "$2.99", "currency": "USD"},
+    {"id": "pack.big", "price": 9.99, "priceString": "$9.99", "currency": "USD", "outcome": "cancel"}]},
+  "notifications": {"permission": "ask"},
+  "widgets": {"placed": {"com.example.Widget": [7, 9]}}
+})";
+
+class ServicesTest : public ::testing::Test {
+protected:
+    ServicesTest() {
+        std::string error;
+        EXPECT_TRUE(Services::LoadSettingsText(kSettings, &error)) << error;
+    }
+    void Frames(int n) { runtime.RunFrames(n); }
+
+    Runtime runtime;
+    std::vector<std::string> seen;
+};
+
+TEST_F(ServicesTest, AnswersArriveAtALaterFrameAfterTheConfiguredDelay) {
+    AdService& ads = Services::ads();
+    ads.initialized += [&](const AdConfiguration& c) { seen.push_back("started " + std::to_string(c.consentFlowUserGeography)); };
+    ads.Initialize();
+    EXPECT_TRUE(seen.empty()) << "never during the call";
+    Frames(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"started 1"}));
+    EXPECT_TRUE(ads.IsInitialized());
+
+    Services::set_defaultDelay({3, 0});
+    bool loaded = false;
+    ads.events(AdFormat::Interstitial).loaded += [&](const std::string&, const AdInfo&) { loaded = true; };
+    ads.LoadInterstitial(ads.unitId(AdFormat::Interstitial));
+    Frames(2);
+    EXPECT_FALSE(loaded);
+    Frames(1);
+    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(ads.IsInterstitialReady("i000000000000001"));
+}
+
+TEST_F(ServicesTest, AdSetToFailReportsTheLoadFailure) {
+    AdService& ads = Services::ads();
+    const std::string unit = ads.unitId(AdFormat::Interstitial);
+    ads.behaviour(AdFormat::Interstitial).fill = false;
+    AdEvents& ev = ads.events(AdFormat::Interstitial);
+    ev.loaded += [&](const std::string&, const AdInfo&) { seen.push_back("loaded"); };
+    ev.loadFailed += [&](const std::string& u, const AdError& e) { seen.push_back("failed " + u + " " + e.codeName); };
+    ev.displayFailed += [&](const std::string&, const AdError&, const AdInfo&) { seen.push_back("display failed"); };
+    ads.LoadInterstitial(unit);
+    Frames(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"failed i000000000000001 NoFill"}));
+    EXPECT_FALSE(ads.IsInterstitialReady(unit));
+    ads.ShowInterstitial(unit);
+    Frames(1);
+    EXPECT_EQ(seen.back(), "display failed") << "showing with nothing loaded fails the display";
+    EXPECT_EQ(ads.log().Details("Load interstitial"), (std::vector<std::string>{unit}));
+}
+
+TEST_F(ServicesTest, RewardedAdReportsItsRewardInTheClientsOrder) {
+    AdService& ads = Services::ads();
+    const std::string unit = ads.unitId(AdFormat::Rewarded);
+    ads.behaviour(AdFormat::Rewarded).watchSeconds = 0.5;
+    AdEvents& ev = ads.events(AdFormat::Rewarded);
+    ev.loaded += [&](const std::string&, const AdInfo&) { seen.push_back("loaded"); };
+    ev.displayed += [&](const std::string&, const AdInfo&) { seen.push_back("displayed"); };
+    ev.revenuePaid += [&](const std::string&, const AdInfo& i) { seen.push_back("revenue " + std::to_string(i.revenue)); };
+    ev.receivedReward += [&](const std::string&, const AdReward& r, const AdInfo&) {
+        seen.push_back("reward " + r.label + " " + std::to_string(r.amount));
+    };
+    ev.hidden += [&](const std::string&, const AdInfo&) { seen.push_back("hidden"); };
+    ads.LoadRewarded(unit);
+    Frames(1);
+    ASSERT_TRUE(ads.IsRewardedReady(unit));
+    ads.ShowRewarded(unit);
+    EXPECT_FALSE(ads.IsRewardedReady(unit)) << "a shown ad is used up";
+    Frames(1);
+    EXPECT_EQ(seen.back(), "revenue 0.020000");
+    Frames(30);
+    EXPECT_EQ(seen, (std::vector<std::string>{"loaded", "displayed", "revenue 0.020000", "reward coins 5", "hidden"}));
+
+    seen.clear();
+    ads.behaviour(AdFormat::Rewarded).rewards = false;
+    ads.LoadRewarded(unit);
+    Frames(1);
+    ads.ShowRewarded(unit);
+    Frames(40);
+    EXPECT_EQ(seen, (std::vector<std::string>{"loaded", "displayed", "revenue 0.020000", "hidden"}))
+        << "closed early: no reward";
+}
+
+TEST_F(ServicesTest, BannerAndConsentFlow) {
+    AdService& ads = Services::ads();
+    const std::string unit = ads.unitId(AdFormat::Banner);
+    ads.CreateBanner(unit, BannerPosition::BottomCenter);
+    ads.ShowBanner(unit);
+    EXPECT_TRUE(ads.IsBannerShowing(unit));
+    ads.HideBanner(unit);
+    EXPECT_FALSE(ads.IsBannerShowing(unit));
+
+    int completions = 0;
+    std::string error;
+    ads.consentFlowFails = true;
+    ads.ShowConsentFlowForExistingUser([&](const AdError* e) {
+        ++completions;
+        if (e) error = e->message;
+    });
+    Frames(1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(error.empty());
+}
+
+TEST_F(ServicesTest, PurchaseCompletesCancelsFailsAndRestores) {
+    StoreService& store = Services::store();
+    EXPECT_EQ(store.GetProduct("pack.small"), nullptr) << "no product data before the store is ready";
+    store.initialized += [&] { seen.push_back("ready"); };
+    store.purchaseCompleted += [&](const PurchaseOrder& o) {
+        seen.push_back("completed " + o.cart[0].productId + " x" + std::to_string(o.cart[0].quantity));
+    };
+    store.purchaseCancelled += [&](const std::string& id) { seen.push_back("cancelled " + id); };
+    store.purchaseFailed += [&](const std::string& id, const std::string&) { seen.push_back("failed " + id); };
+    std::string receipt;
+    store.purchaseCompleted += [&](const PurchaseOrder& o) { receipt = o.receipt; };
+    store.Initialize();
+    Frames(1);
+    ASSERT_NE(store.GetProduct("pack.small"), nullptr);
+    EXPECT_EQ(store.GetProduct("pack.small")->localizedPriceString, "$0.99");
+    EXPECT_EQ(store.GetProduct("pack.small")->isoCurrencyCode, "USD");
+
+    store.Purchase("pack.small", 2);
+    store.Purchase("pack.big");
+    store.Purchase("unknown");
+    EXPECT_EQ(seen, (std::vector<std::string>{"ready"}));
+    Frames(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"ready", "completed pack.small x2", "cancelled pack.big", "failed unknown"}));
+
+    nlohmann::ordered_json r, payload;
+    ASSERT_TRUE(JsonParse(receipt, r));
+    EXPECT_EQ(r["Store"], "GooglePlay");
+    ASSERT_TRUE(JsonParse(r["Payload"].get<std::string>(), payload));
+    EXPECT_TRUE(payload.contains("json") && payload.contains("signature"));
+
+    seen.clear();
+    store.Purchase("noads");
+    Frames(1);
+    std::vector<std::string> restored;
+    store.purchaseRestored += [&](const PurchaseOrder& o) { restored.push_back(o.cart[0].productId); };
+    store.restoreCompleted += [&](bool ok) { restored.push_back(ok ? "done" : "error"); };
+    store.RestorePurchases();
+    Frames(1);
+    EXPECT_EQ(restored, (std::vector<std::string>{"noads", "done"})) << "only non-consumables are restored";
+}
+
+TEST_F(ServicesTest, NotificationPermissionDeniedSchedulesNothing) {
+    NotificationService& n = Services::notifications();
+    n.grantOnRequest = false;
+    std::vector<bool> answers;
+    n.permissionResult += [&](const std::string&, bool granted) { answers.push_back(granted); };
+    EXPECT_FALSE(n.HasPermission(NotificationService::kPostNotifications));
+    n.RequestPermission(NotificationService::kPostNotifications);
+    Frames(1);
+    EXPECT_EQ(answers, (std::vector<bool>{false}));
+    n.RegisterChannel({"reminder", "Reminder", 3, "Reminds you"});
+    LocalNotification reminder{1, "reminder", "Hey", "Come back", "small", "hi", DateTime(2025, 3, 5, 17, 0, 0)};
+    EXPECT_FALSE(n.SendNotification(reminder));
+    EXPECT_TRUE(n.scheduled().empty());
+    EXPECT_EQ(n.log().Count("SendNotification"), 1) << "the call is still recorded";
+
+    n.grantOnRequest = true;
+    n.RequestPermission(NotificationService::kPostNotifications);
+    Frames(1);
+    EXPECT_TRUE(n.HasPermission(NotificationService::kPostNotifications));
+    EXPECT_TRUE(n.SendNotification(reminder));
+    reminder.title = "Again";
+    EXPECT_TRUE(n.SendNotification(reminder));
+    EXPECT_FALSE(n.SendNotification({2, "unregistered", "x", "y", "small", "", DateTime(2025, 3, 6, 9, 0, 0)}));
+    ASSERT_EQ(n.scheduled().size(), 1u) << "the same id replaces; an unknown channel schedules nothing";
+    EXPECT_EQ(n.scheduled()[0].title, "Again");
+    n.CancelAll();
+    EXPECT_TRUE(n.scheduled().empty());
+}
+
+TEST_F(ServicesTest, AnalyticsEventsAndRemoteConfiguration) {
+    AnalyticsService& a = Services::analytics();
+    a.CustomEvent("Reward", {{"id", "Upgrade"}, {"desc", "magnet"}});
+    int updates = 0;
+    a.RemoteConfigsUpdated([&] { ++updates; });
+    EXPECT_EQ(a.GetRemoteConfigForKey("interstitial_interval", "180"), "180") << "the default before values arrive";
+    a.Initialize();
+    Frames(1);
+    EXPECT_TRUE(a.IsInitialized());
+    EXPECT_FALSE(a.RemoteConfigsReady());
+    Frames(1);
+    EXPECT_TRUE(a.RemoteConfigsReady());
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(a.GetRemoteConfigForKey("interstitial_interval", "180"), "120");
+    EXPECT_EQ(a.GetRemoteConfigForKey("interstitial_1st_delay", "200"), "200");
+    ASSERT_EQ(a.Count("Reward"), 1);
+    EXPECT_EQ(a.events()[0].parameters, (EventParameters{{"id", "Upgrade"}, {"desc", "magnet"}}));
+}
+
+TEST_F(ServicesTest, KeysNeverReachTheLogOrTheCallRecord) {
+    Services::ads().log().logging = true;
+    Services::attribution().log().logging = true;
+    Debug::StartCapture();
+    Services::ads().Initialize();
+    AttributionService& attr = Services::attribution();
+    attr.GetInstance(attr.sdkKey()).SetAppStore("GooglePlay");
+    attr.Connect();
+    auto lines = Debug::StopCapture();
+    EXPECT_FALSE(lines.empty()) << "calls are logged while the switch is on";
+    for (const auto& l : lines) {
+        EXPECT_EQ(l.text.find("ATTRIBUTIONKEY"), std::string::npos) << l.text;
+        EXPECT_EQ(l.text.find("TESTSDKKEY"), std::string::npos) << l.text;
+    }
+    EXPECT_TRUE(attr.usingSettingsKey());
+    EXPECT_EQ(attr.log().Details("GetInstance"), (std::vector<std::string>{"<key>"}));
+    EXPECT_EQ(attr.connectCount(), 1);
+
+    Services::ads().log().logging = false;
+    Debug::StartCapture();
+    Services::ads().LoadInterstitial("i000000000000001");
+    EXPECT_TRUE(Debug::StopCapture().empty()) << "a service's switch silences its lines";
+}
+
+TEST_F(ServicesTest, DeviceServicesRecordTheirCalls) {
+    Application::OpenURL("https://example.com/privacy");
+    EXPECT_EQ(Services::links().openedLinks(), (std::vector<std::string>{"https://example.com/privacy"}));
+
+    Vibrator& v = Services::vibrator();
+    v.Vibrate(40);
+    v.Vibrate({0, 60, 50, 60}, -1);
+    v.present = false;
+    v.Vibrate(20);
+    ASSERT_EQ(v.vibrations().size(), 2u);
+    EXPECT_EQ(v.vibrations()[0].pattern, (std::vector<std::int64_t>{0, 40}));
+    EXPECT_EQ(v.vibrations()[1].pattern, (std::vector<std::int64_t>{0, 60, 50, 60}));
+
+    WidgetHost& w = Services::widgets();
+    auto ids = w.GetWidgetIds("com.example.Widget");
+    w.SendBroadcast({"com.example.Widget", WidgetHost::kUpdateAction, ids});
+    ASSERT_EQ(w.broadcasts().size(), 1u);
+    EXPECT_EQ(w.broadcasts()[0].widgetIds, (std::vector<int>{7, 9}));
+    w.pinSupported = false;
+    EXPECT_FALSE(w.RequestPin("com.example.Widget"));
+
+    Services::clipboard().SetText("copied");
+    EXPECT_EQ(Services::clipboard().GetText(), "copied");
+}
+
+TEST(ServiceSettingsTest, ShippedSettingsLoadAndNameEveryAdUnit) {
+    Runtime runtime;
+    std::string error;
+    ASSERT_TRUE(Services::LoadSettings(std::string(ZX_SOURCE_DIR) + "/content/services.json", &error)) << error;
+    for (AdFormat f : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded})
+        EXPECT_FALSE(Services::ads().unitId(f).empty()) << static_cast<int>(f);
+    EXPECT_FALSE(Services::attribution().sdkKey().empty());
+}
+
+TEST(ServiceSettingsTest, BadSettingsAreReportedWithTheReason) {
+    Runtime runtime;
+    std::string error;
+    EXPECT_FALSE(Services::LoadSettingsText("{ not json", &error));
+    EXPECT_FALSE(error.empty());
+    error.clear();
+    EXPECT_FALSE(Services::LoadSettingsText(R"({"ads": {"units": {"banner": 5}}})", &error));
+    EXPECT_NE(error.find("service settings"), std::string::npos) << error;
+    EXPECT_FALSE(Services::LoadSettings("/nonexistent/services.json", &error));
+}
+
+}  // namespace
+}  // namespace engine
