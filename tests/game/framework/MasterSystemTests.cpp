@@ -4,13 +4,9 @@
 #include <vector>
 
 #include "game/framework/MasterSystem.h"
+#include "game/save/SaveData.h"
 #include "tests/game/framework/Holders.h"
 #include "tests/game/framework/TestRecords.h"
-
-namespace game {
-// The save tree belongs to the save module; the fan-out only passes it along.
-class SaveData {};
-}  // namespace game
 
 namespace {
 

@@ -1,0 +1,110 @@
+// Runs the save-file load path (version probe, model read, conversion with validation) on
+// arbitrary bytes. A document is either rejected with SaveFormatError, which the store turns into
+// a backup and a fresh tree, or it yields a tree that every consumer can take and that writes
+// and reads back to the same bytes. Anything else (another exception, a crash) is a finding.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Debug.h"
+#include "game/save/SaveDataModel_v3_Converter.h"
+#include "game/save/SaveFormatError.h"
+#include "game/save/SaveJSONUtility.h"
+
+namespace {
+
+using game::SaveData;
+
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "save_load_fuzz: %s\n", what);
+    std::abort();
+}
+
+void CheckDate(const SaveData::DateTimeRaw& date) {
+    if (!date.IsValid()) Fail("a loaded date is not a date");
+    if (date.year != 0) (void)date.ToDateTime();
+}
+
+void CheckCount(int count) {
+    if (count < 0) Fail("a loaded count is negative");
+}
+
+void CheckUsable(const SaveData& s) {
+    const auto& p = s.Player();
+    for (const auto* d : {&p.LastLoginDate(), &p.LastLogoutDate(), &p.CurrentLoginDate(), &p.CurrentLogoutDate()})
+        CheckDate(*d);
+    for (int c : {p.PlayTime(), p.DiedCount(), p.LoginCount(), p.LoginCountByDay()}) CheckCount(c);
+    for (const auto& e : s.IAP().PurchasedNonConsumables()) CheckDate(e.PurchasedDate());
+    for (const auto& g : s.IAP().Grants()) {
+        CheckDate(g.FirstGrantedDate());
+        CheckDate(g.LastGrantedDate());
+        CheckDate(g.EndDate());
+    }
+    for (const auto& c : s.Shop().ShopWatchedCountDatas()) {
+        CheckCount(c.WatchedCount());
+        CheckDate(c.LastWatchedDate());
+    }
+    for (const auto& c : s.Shop().ShopSaleDatas()) {
+        CheckDate(c.EndDate());
+        CheckDate(c.LastStartedDate());
+    }
+    CheckDate(s.Ads().DisableAdsUntil());
+    CheckDate(s.VehicleFuel().InfiniteFuelUntil());
+    for (const auto& o : s.MapGroupsOuter()) CheckCount(o.ClearCount());
+    for (const auto& r : s.Res()) CheckCount(r.Count());
+    for (const auto& q : s.Quests()) CheckCount(q.CurrentCount());
+    CheckCount(s.QuestsEndgame().CurrentCount());
+    for (const auto& c : s.Collections()) CheckCount(c.Count());
+    for (const auto& a : s.BuffAppliers())
+        for (const auto& b : a.BuffRuntimes()) CheckDate(b.Until());
+    for (const auto& g : s.MapGroups()) {
+        if (!g.Healths().empty() || !g.BranchActivators().empty()) Fail("runtime-only lists were loaded");
+        for (const auto& t : g.BuildingTransactors())
+            for (const auto& c : t.PaidPrices()) CheckCount(c.Count());
+        for (const auto& c : g.ResConverters()) {
+            for (const auto& e : c.CurrentUnconverted()) CheckCount(e.Count());
+            for (const auto& e : c.CurrentConverted()) CheckCount(e.Count());
+        }
+        for (const auto& k : g.ResKeepers())
+            for (const auto& i : k.CurrentItems()) CheckCount(i.Count());
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    engine::Debug::SetConsoleLevel(engine::Debug::Level::Silent);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    SaveData tree;
+    game::SaveDataModel_v3 model;
+    int version = 0;
+    try {
+        game::SaveJSONUtility::ReadSave(text, tree, model, version);
+    } catch (const game::SaveFormatError&) {
+        return 0;
+    }
+    if (version < 1 || version > 3) Fail("an unsupported version was accepted");
+    if (model.version != 3) Fail("the store's model is not version 3");
+    CheckUsable(tree);
+
+    // What the store would write next must load again and reproduce itself byte for byte.
+    game::SaveDataModel_v3_Converter::ConvertTo(tree, model);
+    const std::string first = game::SaveJSONUtility::ToJson(model);
+    SaveData again;
+    game::SaveDataModel_v3 againModel;
+    try {
+        game::SaveJSONUtility::ReadSave(first, again, againModel, version);
+    } catch (const game::SaveFormatError&) {
+        Fail("a written file does not load");
+    }
+    game::SaveDataModel_v3_Converter::ConvertTo(again, againModel);
+    if (game::SaveJSONUtility::ToJson(againModel) != first) Fail("a second write differs from the first");
+    return 0;
+}

@@ -1,0 +1,601 @@
+#include "game/save/SaveJSONUtility.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+#include <vector>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Debug.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+#include "game/save/SaveDataModel_v1.h"
+#include "game/save/SaveDataModel_v1_Converter.h"
+#include "game/save/SaveDataModel_v2.h"
+#include "game/save/SaveDataModel_v2_Converter.h"
+#include "game/save/SaveDataModel_v3_Converter.h"
+#include "game/save/SaveFormatError.h"
+
+namespace game {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using M3 = SaveDataModel_v3;
+using M1 = SaveDataModel_v1;
+
+// ---- field lists, in the file's key order ----
+
+template <class V>
+void Describe(V& v, SaveDataJsonVersionProbe& x) {
+    v("version", x.version);
+}
+template <class V>
+void Describe(V& v, M3::DateTimeRaw& x) {
+    v("y", x.y), v("mo", x.mo), v("d", x.d), v("h", x.h), v("m", x.m), v("s", x.s);
+}
+template <class V>
+void Describe(V& v, M3::PlayerData& x) {
+    v("id", x.id), v("playTime", x.playTime), v("diedCount", x.diedCount), v("lastLoginDate", x.lastLoginDate),
+        v("lastLogoutDate", x.lastLogoutDate), v("currentLoginDate", x.currentLoginDate),
+        v("currentLogoutDate", x.currentLogoutDate), v("loginCount", x.loginCount),
+        v("loginCountByDay", x.loginCountByDay);
+}
+template <class V>
+void Describe(V& v, M3::SettingsData& x) {
+    v("soundEffectVolume", x.soundEffectVolume), v("bgmVolume", x.bgmVolume),
+        v("isVibrationEnabled", x.isVibrationEnabled), v("graphicsQuality", x.graphicsQuality);
+}
+template <class V>
+void Describe(V& v, M3::IAPPurchasedNonConsumableData& x) {
+    v("id", x.id), v("purchasedDate", x.purchasedDate);
+}
+template <class V>
+void Describe(V& v, M3::IAPGrantData& x) {
+    v("id", x.id), v("firstGrantedDate", x.firstGrantedDate), v("lastGrantedDate", x.lastGrantedDate),
+        v("endDate", x.endDate);
+}
+template <class V>
+void Describe(V& v, M3::IAPData& x) {
+    v("purchasedNonConsumables", x.purchasedNonConsumables), v("grants", x.grants);
+}
+template <class V>
+void Describe(V& v, M3::ShopWatchedCountData& x) {
+    v("id", x.id), v("watchedCount", x.watchedCount), v("lastWatchedDate", x.lastWatchedDate);
+}
+template <class V>
+void Describe(V& v, M3::ShopSaleData& x) {
+    v("id", x.id), v("endDate", x.endDate), v("lastStartedDate", x.lastStartedDate);
+}
+template <class V>
+void Describe(V& v, M1::ShopSaleData& x) {
+    v("id", x.id), v("endDate", x.endDate);
+}
+template <class V>
+void Describe(V& v, M3::ShopData& x) {
+    v("shopWatchedCountDatas", x.shopWatchedCountDatas), v("shopSaleDatas", x.shopSaleDatas);
+}
+template <class V>
+void Describe(V& v, M1::ShopData& x) {
+    v("shopWatchedCountDatas", x.shopWatchedCountDatas), v("shopSaleDatas", x.shopSaleDatas);
+}
+template <class V>
+void Describe(V& v, M3::AdsData& x) {
+    v("isNoAdsForever", x.isNoAdsForever), v("disableAdsUntil", x.disableAdsUntil);
+}
+template <class V>
+void Describe(V& v, M3::MapGroupOuterData& x) {
+    v("id", x.id), v("isUnlocked", x.isUnlocked), v("clearCount", x.clearCount);
+}
+template <class V>
+void Describe(V& v, M1::MapGroupOuterData& x) {
+    v("id", x.id), v("starCount", x.starCount), v("clearCount", x.clearCount), v("gameOverCount", x.gameOverCount);
+}
+template <class V>
+void Describe(V& v, M3::TutorialData& x) {
+    v("oneTimeTutorialFixedIDs", x.oneTimeTutorialFixedIDs), v("oneTimeTutorialIDs", x.oneTimeTutorialIDs);
+}
+template <class V>
+void Describe(V& v, M3::ResData& x) {
+    v("id", x.id), v("count", x.count);
+}
+template <class V>
+void Describe(V& v, M3::UpgradeData& x) {
+    v("id", x.id), v("level", x.level), v("subLevel", x.subLevel);
+}
+template <class V>
+void Describe(V& v, M3::PlayerEXPData& x) {
+    v("level", x.level), v("exp", x.exp);
+}
+template <class V>
+void Describe(V& v, M3::QuestData& x) {
+    v("id", x.id), v("currentCount", x.currentCount), v("isRewardApplied", x.isRewardApplied);
+}
+template <class V>
+void Describe(V& v, M3::CollectionData& x) {
+    v("id", x.id), v("level", x.level), v("count", x.count), v("metaData", x.metaData);
+}
+template <class V>
+void Describe(V& v, M3::VehicleFuelRuntimeData& x) {
+    v("vehicleType", x.vehicleType), v("currentFuel", x.currentFuel), v("isIncreasing", x.isIncreasing);
+}
+template <class V>
+void Describe(V& v, M3::VehicleFuelData& x) {
+    v("fuelRuntimes", x.fuelRuntimes), v("infiniteFuelUntil", x.infiniteFuelUntil),
+        v("isInfiniteFuelForever", x.isInfiniteFuelForever);
+}
+template <class V>
+void Describe(V& v, M3::BuffRuntimeData& x) {
+    v("categoryID", x.categoryID), v("until", x.until);
+}
+template <class V>
+void Describe(V& v, M3::BuffApplierData& x) {
+    v("id", x.id), v("buffRuntimes", x.buffRuntimes);
+}
+template <class V>
+void Describe(V& v, M3::ProgressData& x) {
+    v("currentProgress", x.currentProgress);
+}
+template <class V>
+void Describe(V& v, M3::ResCountData& x) {
+    v("id", x.id), v("count", x.count);
+}
+template <class V>
+void Describe(V& v, M3::BuildingTransactorData& x) {
+    v("id", x.id), v("paidPrices", x.paidPrices), v("isPaid", x.isPaid);
+}
+template <class V>
+void Describe(V& v, M1::BuildingTransactorData& x) {
+    v("id", x.id), v("paidPrices", x.paidPrices);
+}
+template <class V>
+void Describe(V& v, M3::BuildingBuilderData& x) {
+    v("id", x.id), v("ratio", x.ratio);
+}
+template <class V>
+void Describe(V& v, M3::ResConverterData& x) {
+    v("id", x.id), v("currentUnconverted", x.currentUnconverted), v("currentConverted", x.currentConverted),
+        v("consumeCooldown", x.consumeCooldown), v("produceCooldown", x.produceCooldown);
+}
+template <class V>
+void Describe(V& v, M3::ResConverterTreasureData& x) {
+    v("id", x.id), v("unconvertedIDs", x.unconvertedIDs), v("cooldown", x.cooldown);
+}
+template <class V>
+void Describe(V& v, M3::ResKeeperItemData& x) {
+    v("id", x.id), v("count", x.count), v("isLocked", x.isLocked);
+}
+template <class V>
+void Describe(V& v, M3::ResKeeperData& x) {
+    v("id", x.id), v("currentItems", x.currentItems);
+}
+template <class V>
+void Describe(V& v, M3::ResDropData& x) {
+    v("i", x.i), v("c", x.c);
+}
+template <class V>
+void Describe(V& v, M3::SplitObjData& x) {
+    v("i", x.i), v("s", x.s);
+}
+template <class V>
+void Describe(V& v, M3::PollutionAreaData& x) {
+    v("i", x.i), v("p", x.p);
+}
+template <class V>
+void Describe(V& v, M3::BuffDropperParkingLotData& x) {
+    v("id", x.id), v("currentInitialBuffDropIndex", x.currentInitialBuffDropIndex);
+}
+template <class V, class G>
+void DescribeMapGroup(V& v, G& x) {
+    v("id", x.id), v("progress", x.progress), v("upgrades", x.upgrades), v("buildingTransactors", x.buildingTransactors),
+        v("buildingBuilders", x.buildingBuilders), v("resConverters", x.resConverters),
+        v("resConverterTreasures", x.resConverterTreasures), v("resKeepers", x.resKeepers), v("resDrops", x.resDrops),
+        v("splitObjs", x.splitObjs), v("pollutionAreas", x.pollutionAreas),
+        v("buffDropperParkingLots", x.buffDropperParkingLots);
+}
+template <class V>
+void Describe(V& v, M3::MapGroupData& x) {
+    DescribeMapGroup(v, x);
+}
+template <class V>
+void Describe(V& v, M1::MapGroupData& x) {
+    DescribeMapGroup(v, x);
+}
+template <class V, class R>
+void DescribeRoot(V& v, R& x) {
+    v("version", x.version), v("player", x.player), v("settings", x.settings), v("iap", x.iap), v("shop", x.shop),
+        v("ads", x.ads), v("mapGroupsOuter", x.mapGroupsOuter), v("tutorial", x.tutorial), v("res", x.res),
+        v("playerUpgrades", x.playerUpgrades), v("playerEXP", x.playerEXP), v("quests", x.quests),
+        v("questsEndgame", x.questsEndgame), v("collections", x.collections), v("vehicleFuel", x.vehicleFuel),
+        v("buffAppliers", x.buffAppliers), v("currentMapGroupID", x.currentMapGroupID), v("mapGroups", x.mapGroups);
+}
+template <class V>
+void Describe(V& v, M3& x) {
+    DescribeRoot(v, x);
+}
+template <class V>
+void Describe(V& v, M1& x) {
+    DescribeRoot(v, x);
+}
+
+// ---- writing ----
+
+// Writes the compact text straight from the model, without building a document first: a save
+// runs every few seconds on the main thread, and the document's allocations were most of its
+// cost. Strings other than plain printable ASCII go through the engine's JSON writer, so their
+// escaping (and the replacement of invalid UTF-8) is the engine's.
+class TextWriter {
+public:
+    explicit TextWriter(std::string& out) : out_(out) {}
+
+    template <class X>
+    TextWriter& operator()(const char* key, const X& x) {
+        if (!first_) out_ += ',';
+        first_ = false;
+        out_ += '"';
+        out_ += key;
+        out_ += "\":";
+        Value(out_, x);
+        return *this;
+    }
+    friend TextWriter& operator,(TextWriter& a, TextWriter&) { return a; }
+
+    template <class X>
+    static void Value(std::string& out, const X& x) {
+        if constexpr (std::is_same_v<X, bool>) {
+            out += x ? "true" : "false";
+        } else if constexpr (std::is_same_v<X, int> || std::is_enum_v<X>) {
+            Int(out, static_cast<int>(x));
+        } else if constexpr (std::is_same_v<X, float>) {
+            Float(out, x);
+        } else if constexpr (std::is_same_v<X, std::string>) {
+            String(out, x);
+        } else if constexpr (requires { x.has_value(); }) {
+            // A date the model does not hold yet is written as a zero date, never as null.
+            Value(out, x ? *x : SaveDataModel_v3::DateTimeRaw{});
+        } else if constexpr (requires { x.begin(); x.size(); }) {
+            out += '[';
+            bool first = true;
+            for (const auto& e : x) {
+                if (!first) out += ',';
+                first = false;
+                Value(out, e);
+            }
+            out += ']';
+        } else {
+            out += '{';
+            TextWriter w(out);
+            Describe(w, const_cast<X&>(x));
+            out += '}';
+        }
+    }
+
+private:
+    static void Int(std::string& out, int v) {
+        char buffer[16];
+        auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
+        out.append(buffer, r.ptr);
+    }
+
+    // The shortest text that reads back as the same single-precision value (a double has more
+    // than 2 x 24 + 2 bits, so reading it as a double and rounding to float is exact). JSON has
+    // no form for the non-finite values, and a null would make the whole file unreadable.
+    static void Float(std::string& out, float f) {
+        if (!std::isfinite(f)) f = 0.0f;
+        char buffer[32];
+        auto r = std::to_chars(buffer, buffer + sizeof buffer, f);
+        out.append(buffer, r.ptr);
+        // "-0" would read back as the integer 0 and lose its sign; "1.0" also reads as a float.
+        if (std::find_if(buffer, r.ptr, [](char c) { return c == '.' || c == 'e'; }) == r.ptr) out += ".0";
+    }
+
+    static void String(std::string& out, const std::string& s) {
+        for (unsigned char c : s)
+            if (c < 0x20 || c >= 0x7f || c == '"' || c == '\\') {
+                out += engine::JsonDumpCompact(Json(s));
+                return;
+            }
+        out += '"';
+        out += s;
+        out += '"';
+    }
+
+    std::string& out_;
+    bool first_ = true;
+};
+
+// ---- reading ----
+
+// The JSON path of the value being read, for the error message only.
+class Path {
+public:
+    void Push(const char* key) { entries_.push_back({key, 0}); }
+    void Push(size_t index) { entries_.push_back({nullptr, index}); }
+    void Pop() { entries_.pop_back(); }
+    [[noreturn]] void Fail(std::string_view expected, const Json& got) const {
+        std::string path = "$";
+        for (const auto& e : entries_)
+            path += e.key ? fmt::format(".{}", e.key) : fmt::format("[{}]", e.index);
+        throw SaveFormatError(fmt::format("{}: expected {}, got {}", path, expected, got.type_name()));
+    }
+
+private:
+    struct Entry {
+        const char* key;
+        size_t index;
+    };
+    std::vector<Entry> entries_;
+};
+
+template <class X>
+void ReadValue(const Json& j, X& x, Path& path);
+
+struct Reader {
+    const Json::object_t* object;
+    Path* path;
+    // Documents written here hold the keys in the order asked for, so the next member is tried
+    // first and the search is a fallback for hand-edited or older files.
+    size_t next = 0;
+
+    const Json* Find(const char* key) {
+        const size_t n = object->size();
+        if (next < n) {
+            const auto& member = object->begin()[static_cast<std::ptrdiff_t>(next)];
+            if (member.first == key) {
+                ++next;
+                return &member.second;
+            }
+        }
+        for (size_t i = 0; i < n; ++i) {
+            const auto& member = object->begin()[static_cast<std::ptrdiff_t>(i)];
+            if (member.first == key) {
+                next = i + 1;
+                return &member.second;
+            }
+        }
+        return nullptr;
+    }
+
+    template <class X>
+    Reader& operator()(const char* key, X& x) {
+        if (const Json* node = Find(key)) {
+            path->Push(key);
+            ReadValue(*node, x, *path);
+            path->Pop();
+        }
+        return *this;
+    }
+    friend Reader& operator,(Reader& a, Reader&) { return a; }
+};
+
+int ReadInt(const Json& j, Path& path) {
+    if (j.is_number_unsigned()) {
+        auto v = j.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) path.Fail("a 32-bit integer", j);
+        return static_cast<int>(v);
+    }
+    if (j.is_number_integer()) {
+        auto v = j.get<std::int64_t>();
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+            path.Fail("a 32-bit integer", j);
+        return static_cast<int>(v);
+    }
+    path.Fail("an integer", j);
+}
+
+template <class X>
+void ReadValue(const Json& j, X& x, Path& path) {
+    if constexpr (std::is_same_v<X, bool>) {
+        if (!j.is_boolean()) path.Fail("a boolean", j);
+        x = j.get<bool>();
+    } else if constexpr (std::is_same_v<X, int>) {
+        x = ReadInt(j, path);
+    } else if constexpr (std::is_same_v<X, float>) {
+        if (!j.is_number()) path.Fail("a number", j);
+        float f = static_cast<float>(j.get<double>());
+        if (!std::isfinite(f)) path.Fail("a single-precision number", j);
+        x = f;
+    } else if constexpr (std::is_enum_v<X>) {
+        x = static_cast<X>(ReadInt(j, path));
+    } else if constexpr (std::is_same_v<X, std::string>) {
+        if (!j.is_string()) path.Fail("a string", j);
+        x = j.get_ref<const std::string&>();
+    } else if constexpr (requires { x.has_value(); }) {
+        typename X::value_type value{};
+        ReadValue(j, value, path);
+        x = value;
+    } else if constexpr (requires { x.begin(); x.size(); }) {
+        if (!j.is_array()) path.Fail("an array", j);
+        const auto& items = j.get_ref<const Json::array_t&>();
+        x.clear();
+        x.resize(items.size());
+        for (size_t i = 0; i < items.size(); ++i) {
+            path.Push(i);
+            ReadValue(items[i], x[i], path);
+            path.Pop();
+        }
+    } else {
+        if (!j.is_object()) path.Fail("an object", j);
+        Reader r{&j.get_ref<const Json::object_t&>(), &path};
+        Describe(r, x);
+    }
+}
+
+template <class Model>
+void ReadDocument(const Json& doc, Model& model) {
+    Path path;
+    ReadValue(doc, model, path);
+}
+
+Json Parse(std::string_view text) {
+    Json doc;
+    std::string error;
+    if (!engine::JsonParse(text, doc, &error)) throw SaveFormatError(error);
+    return doc;
+}
+
+// The probe on a parsed document (nullptr: the text did not parse, with `error` saying why).
+int ProbeVersion(const Json* doc, const std::string& error) {
+    if (doc == nullptr) {
+        engine::Debug::LogWarning("SaveJSONUtility.GetVersionFromJson: " + error);
+        return 0;
+    }
+    if (!doc->is_object()) {
+        engine::Debug::LogWarning(std::string("SaveJSONUtility.GetVersionFromJson: expected an object, got ") +
+                                  doc->type_name());
+        return 0;
+    }
+    auto it = doc->find("version");
+    if (it == doc->end()) return 0;
+    if (it->is_number_unsigned()) {
+        auto v = it->get<std::uint64_t>();
+        return v > static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                                                 : static_cast<int>(v);
+    }
+    if (it->is_number_integer()) {
+        auto v = it->get<std::int64_t>();
+        if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+        return static_cast<int>(v);
+    }
+    engine::Debug::LogWarning(std::string("SaveJSONUtility.GetVersionFromJson: \"version\" is not an integer but ") +
+                              it->type_name());
+    return 0;
+}
+
+std::runtime_error Failure(std::string message) { return std::runtime_error(std::move(message)); }
+
+int Fsync(int fd) {
+    int result;
+    do {
+        result = ::fsync(fd);
+    } while (result != 0 && errno == EINTR);
+    return result;
+}
+
+// Syncs a file or folder; folders that cannot be synced on this file system count as synced.
+bool SyncPath(const std::filesystem::path& path, bool folder, std::string& error) {
+    int fd = ::open(path.c_str(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
+    if (fd < 0) {
+        error = fmt::format("cannot open {}: {}", path.string(), std::generic_category().message(errno));
+        return false;
+    }
+    bool ok = Fsync(fd) == 0 || (folder && (errno == EINVAL || errno == ENOTSUP));
+    if (!ok) error = fmt::format("cannot sync {}: {}", path.string(), std::generic_category().message(errno));
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+int SaveJSONUtility::GetVersionFromJson(std::string_view json) {
+    if (json.empty()) return 0;
+    Json doc;
+    std::string error;
+    if (!engine::JsonParse(json, doc, &error)) return ProbeVersion(nullptr, error);
+    return ProbeVersion(&doc, error);
+}
+
+template <class Model>
+Model SaveJSONUtility::FromJson(std::string_view json) {
+    Json doc = Parse(json);
+    Model model;
+    ReadDocument(doc, model);
+    return model;
+}
+
+template <class Model>
+std::string SaveJSONUtility::ToJson(const Model& model) {
+    std::string out;
+    // Saves of one game grow slowly, so the last size is a good first guess.
+    static thread_local std::size_t lastSize = 4096;
+    out.reserve(lastSize + lastSize / 8);
+    TextWriter::Value(out, model);
+    lastSize = out.size();
+    return out;
+}
+
+template SaveDataJsonVersionProbe SaveJSONUtility::FromJson<SaveDataJsonVersionProbe>(std::string_view);
+template SaveDataModel_v1 SaveJSONUtility::FromJson<SaveDataModel_v1>(std::string_view);
+template SaveDataModel_v2 SaveJSONUtility::FromJson<SaveDataModel_v2>(std::string_view);
+template SaveDataModel_v3 SaveJSONUtility::FromJson<SaveDataModel_v3>(std::string_view);
+template std::string SaveJSONUtility::ToJson<SaveDataModel_v1>(const SaveDataModel_v1&);
+template std::string SaveJSONUtility::ToJson<SaveDataModel_v2>(const SaveDataModel_v2&);
+template std::string SaveJSONUtility::ToJson<SaveDataModel_v3>(const SaveDataModel_v3&);
+
+void SaveJSONUtility::ReadSave(std::string_view json, SaveData& saveData, SaveDataModel_v3& saveDataModel,
+                               int& version) {
+    // Parsed once for both the probe and the model.
+    Json doc;
+    std::string error;
+    bool parsed = !json.empty() && engine::JsonParse(json, doc, &error);
+    version = json.empty() ? 0 : ProbeVersion(parsed ? &doc : nullptr, error);
+    if (version == 0) version = 1;
+    if (!parsed) throw SaveFormatError(json.empty() ? std::string("the file is empty") : error);
+    switch (version) {
+        case 1: {
+            SaveDataModel_v1 model;
+            ReadDocument(doc, model);
+            SaveDataModel_v1_Converter::ConvertTo(model, saveData);
+            SaveDataModel_v3_Converter::ConvertTo(saveData, saveDataModel);
+            return;
+        }
+        case 2: {
+            SaveDataModel_v2 model;
+            ReadDocument(doc, static_cast<SaveDataModel_v3&>(model));
+            SaveDataModel_v2_Converter::ConvertTo(model, saveData);
+            SaveDataModel_v3_Converter::ConvertTo(saveData, saveDataModel);
+            return;
+        }
+        case 3: {
+            SaveDataModel_v3 model;
+            ReadDocument(doc, model);
+            SaveDataModel_v3_Converter::ConvertTo(model, saveData);
+            saveDataModel = std::move(model);
+            return;
+        }
+        default:
+            throw SaveFormatError(fmt::format("unsupported version {}", version));
+    }
+}
+
+bool SaveJSONUtility::TrySaveJSONToFile(std::string_view json, const std::filesystem::path& filePath,
+                                        const FailureCallback& onFailed) {
+    if (json.empty()) {
+        if (onFailed) onFailed(Failure("SaveJSONUtility: Json string is null or empty. " + filePath.string()));
+        return false;
+    }
+    std::string error;
+    auto folder = filePath.parent_path();
+    if ((!folder.empty() && !engine::Files::CreateDirectories(folder, &error)) ||
+        !engine::Files::WriteAllTextAtomic(filePath, json, &error)) {
+        if (onFailed) onFailed(Failure(error));
+        return false;
+    }
+    return true;
+}
+
+bool SaveJSONUtility::CopyFile(const std::filesystem::path& sourceFilePath,
+                               const std::filesystem::path& destinationFilePath, const FailureCallback& onFailed) {
+    if (!engine::Files::Exists(sourceFilePath)) return true;
+    std::string error;
+    auto folder = destinationFilePath.parent_path();
+    if (folder.empty()) folder = ".";
+    // The copy counts only once it is on disk: the store may replace the source right after.
+    if (!engine::Files::Copy(sourceFilePath, destinationFilePath, false, &error) ||
+        !SyncPath(destinationFilePath, false, error) || !SyncPath(folder, true, error)) {
+        if (onFailed) onFailed(Failure(error));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace game

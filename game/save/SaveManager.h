@@ -1,0 +1,74 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Behaviour.h"
+#include "engine/runtime/DateTime.h"
+#include "engine/runtime/Routine.h"
+#include "game/save/SaveData.h"
+#include "game/save/SaveDataModel_v3.h"
+
+namespace game {
+
+// The save store on the host's scene object: reads the save file into the tree once at start-up
+// and writes the tree back at every save.
+//
+// An unusable file (unsupported version, unreadable, not valid for its model, or failing
+// validation) is copied to a backup and the game starts from a fresh tree. Until that backup
+// exists, no save replaces the unusable file: each save first retries the backup and skips the
+// write while it keeps failing.
+class SaveManager : public engine::Behaviour {
+public:
+    // Authored: the host saves when its scene object is destroyed.
+    bool isAutoSaveOnDestroy = false;
+
+    SaveManager();
+    // A copy is a new store: the authored field and a fresh tree.
+    SaveManager(const SaveManager& other);
+    SaveManager& operator=(const SaveManager&) = delete;
+    ~SaveManager() override;
+
+    // Load replaces the tree, so take it after Load has finished.
+    game::SaveData& SaveData() { return *saveData; }
+    const game::SaveData& SaveData() const { return *saveData; }
+    bool IsAutoSaveWhenDestroy() const { return isAutoSaveOnDestroy; }
+    void set_IsAutoSaveWhenDestroy(bool value) { isAutoSaveOnDestroy = value; }
+
+    // Starts the load on this behaviour; the file is read on a worker and everything else runs on
+    // the main thread. The routine ends (the handle stops running) when the tree is ready, and it
+    // never fails. Await it with engine::WaitRoutine.
+    engine::RoutineHandle Load();
+    // True once the load has finished.
+    bool IsLoaded() const { return loaded; }
+    // Writes the tree into the save file, synchronously.
+    void Save();
+    static void DeleteSaveData();
+    void OnFailedSave(const std::exception& exception);
+
+    // "SaveManager: <color=COLOUR>TITLE</color> MESSAGE"; information lines only while
+    // DebugLogSettings::IsDebugSave is on, error lines always.
+    static void DebugLog(std::string_view colour, std::string_view title, std::string_view message);
+    static void DebugLogError(std::string_view colour, std::string_view title, std::string_view message);
+
+    // The folder followed by "/vt_zx_sd.dat".
+    static std::string FILE_PATH();
+    // "{folder}/vt_zx_sd_corr.{yyyyMMddHHmmss}.dat" at `localNow`; when that name is taken, a
+    // counter goes before ".dat" ("...HHmmss-1.dat") so that no backup replaces another.
+    static std::string BackupPath(const engine::DateTime& localNow);
+
+private:
+    engine::Routine LoadRoutine();
+    void FinishLoad(const std::string& text, bool readFailed, const std::string& readError);
+    void ReplaceUnusableFile(int version);
+    bool TryBackup(std::string& backupPath);
+
+    std::unique_ptr<game::SaveData> saveData;
+    SaveDataModel_v3 saveDataModel;
+    bool loaded = false;
+    // The unusable save file still lacks its backup.
+    bool backupPending = false;
+};
+
+}  // namespace game

@@ -1,0 +1,269 @@
+#include <cfloat>
+#include <cstring>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "SaveTestSupport.h"
+#include "game/save/SaveDataModel_v3_Converter.h"
+#include "game/save/SaveFormatError.h"
+#include "game/save/SaveJSONUtility.h"
+
+namespace {
+
+using game::SaveData;
+using game::SaveDataModel_v3;
+using game::SaveDataModel_v3_Converter;
+using game::SaveJSONUtility;
+using zx::test::Raw;
+
+std::string Write(const SaveData& s) {
+    SaveDataModel_v3 model;
+    SaveDataModel_v3_Converter::ConvertTo(s, model);
+    return SaveJSONUtility::ToJson(model);
+}
+
+// Reads a document the way the store does; returns the version it was read as.
+int Read(const std::string& json, SaveData& s) {
+    SaveDataModel_v3 model;
+    int version = -100;
+    SaveJSONUtility::ReadSave(json, s, model, version);
+    return version;
+}
+
+constexpr const char* kNotSet = R"({"y":1900,"mo":1,"d":1,"h":1,"m":0,"s":0})";
+
+TEST(SaveFormat, FirstSaveOfAFreshTreeWritesEveryKeyInOrder) {
+    SaveData s;
+    std::string d = kNotSet;
+    std::string expected =
+        R"({"version":3,"player":{"id":"","playTime":0,"diedCount":0,"lastLoginDate":)" + d +
+        R"(,"lastLogoutDate":)" + d + R"(,"currentLoginDate":)" + d + R"(,"currentLogoutDate":)" + d +
+        R"(,"loginCount":0,"loginCountByDay":1},"settings":{"soundEffectVolume":0.8,"bgmVolume":0.8,)"
+        R"("isVibrationEnabled":true,"graphicsQuality":-1},"iap":{"purchasedNonConsumables":[],"grants":[]},)"
+        R"("shop":{"shopWatchedCountDatas":[],"shopSaleDatas":[]},"ads":{"isNoAdsForever":false,"disableAdsUntil":)" +
+        d +
+        R"(},"mapGroupsOuter":[],"tutorial":{"oneTimeTutorialFixedIDs":[],"oneTimeTutorialIDs":[]},"res":[],)"
+        R"("playerUpgrades":[],"playerEXP":{"level":0,"exp":0},"quests":[],)"
+        R"("questsEndgame":{"id":"","currentCount":0,"isRewardApplied":false},"collections":[],)"
+        R"("vehicleFuel":{"fuelRuntimes":[],"infiniteFuelUntil":)" +
+        d + R"(,"isInfiniteFuelForever":false},"buffAppliers":[],"currentMapGroupID":"","mapGroups":[]})";
+    EXPECT_EQ(Write(s), expected);
+}
+
+TEST(SaveFormat, MapGroupsUseShortKeysAndLeaveOutRuntimeOnlyLists) {
+    SaveData s;
+    auto& g = s.GetMapGroupData(std::string("g"));
+    g.ResDrops().emplace_back(1, true);
+    g.SplitObjs().emplace_back(2, false);
+    g.PollutionAreas().emplace_back(3, true);
+    g.Healths().emplace_back("h", 1);
+    g.BranchActivators().emplace_back("b", std::vector<std::string>{"x"});
+    g.BuildingTransactors().emplace_back("t", std::vector<SaveData::ResCountData>{{"m", 1}}, true);
+    std::string json = Write(s);
+    EXPECT_NE(json.find(R"("mapGroups":[{"id":"g","progress":{"currentProgress":0},"upgrades":[],)"
+                        R"("buildingTransactors":[{"id":"t","paidPrices":[{"id":"m","count":1}],"isPaid":true}],)"
+                        R"("buildingBuilders":[],"resConverters":[],"resConverterTreasures":[],"resKeepers":[],)"
+                        R"("resDrops":[{"i":1,"c":true}],"splitObjs":[{"i":2,"s":false}],)"
+                        R"("pollutionAreas":[{"i":3,"p":true}],"buffDropperParkingLots":[]}]})"),
+              std::string::npos)
+        << json;
+    EXPECT_EQ(json.find("healths"), std::string::npos);
+    EXPECT_EQ(json.find("branchActivators"), std::string::npos);
+}
+
+TEST(SaveFormat, FullTreeRoundTripsAndRewritesIdenticalBytes) {
+    SaveData original;
+    zx::test::FillFullTree(original);
+    SaveDataModel_v3 model;
+    SaveDataModel_v3_Converter::ConvertTo(original, model);
+    const std::string first = SaveJSONUtility::ToJson(model);
+    // The store reuses its model from save to save; a second save must not carry anything over.
+    SaveDataModel_v3_Converter::ConvertTo(original, model);
+    EXPECT_EQ(SaveJSONUtility::ToJson(model), first);
+
+    SaveData loaded;
+    EXPECT_EQ(Read(first, loaded), 3);
+    zx::test::ExpectFullTree(loaded);
+    for (const auto& g : loaded.MapGroups()) {
+        EXPECT_TRUE(g.Healths().empty());
+        EXPECT_TRUE(g.BranchActivators().empty());
+    }
+    EXPECT_EQ(Write(loaded), first);
+}
+
+TEST(SaveFormat, FloatsAreWrittenShortAndReadBackExactly) {
+    const float values[] = {0.1f, 0.8f, 0.7f, 1.0f / 3.0f, 1e-7f, 123456.79f, 16777217.0f, FLT_MAX, FLT_MIN,
+                            1e-45f, -0.0f, -2.5f, 0.0f};
+    for (float f : values) {
+        SaveData s;
+        s.Settings().set_BGMVolume(f);
+        std::string json = Write(s);
+        SaveData back;
+        Read(json, back);
+        float got = back.Settings().BGMVolume();
+        EXPECT_EQ(std::memcmp(&got, &f, sizeof f), 0) << f << " in " << json;
+        EXPECT_EQ(Write(back), json);
+    }
+    SaveData s;
+    s.Settings().set_BGMVolume(0.1f);
+    EXPECT_NE(Write(s).find(R"("bgmVolume":0.1,)"), std::string::npos);
+}
+
+TEST(SaveFormat, RepeatedTutorialFlagsAreReadOnce) {
+    std::string json = Write(SaveData());
+    const std::string empty = R"("tutorial":{"oneTimeTutorialFixedIDs":[],"oneTimeTutorialIDs":[]})";
+    json.replace(json.find(empty), empty.size(),
+                 R"("tutorial":{"oneTimeTutorialFixedIDs":[408,11,408,407],"oneTimeTutorialIDs":["a","b","a"]})");
+    SaveData s;
+    Read(json, s);
+    using F = SaveData::OneTimeTutorialFixedID;
+    EXPECT_EQ(s.Tutorial().OneTimeTutorialFixedIDs(),
+              (std::vector<F>{F::HasShownMapsUIOnce, F::HasAddedWidget, F::HasShownShopUIOnce}));
+    EXPECT_EQ(s.Tutorial().OneTimeTutorialIDs(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_NE(Write(s).find(R"("oneTimeTutorialFixedIDs":[408,11,407],"oneTimeTutorialIDs":["a","b"])"),
+              std::string::npos);
+}
+
+TEST(SaveFormat, AbsentValuesReadAsDocumented) {
+    // No player dates, no top-level lists, a map group without progress, a collection without
+    // metadata, records without their inner lists, and keys the model does not know.
+    const std::string d = R"({"y":2024,"mo":1,"d":1,"h":0,"m":0,"s":0})";
+    const std::string json = R"({"version":3,"unknown":{"x":[1]},"player":{"id":"p","playTime":5},)"
+                             R"("ads":{"disableAdsUntil":)" + d + R"(},"vehicleFuel":{"infiniteFuelUntil":)" + d +
+                             R"(},"collections":[{"id":1,"level":2,"count":3}],)"
+                             R"("mapGroups":[{"id":"g","buildingTransactors":[{"id":"t","isPaid":true}],)"
+                             R"("resConverters":[{"id":"c"}],"resConverterTreasures":[{"id":"r"}],)"
+                             R"("resKeepers":[{"id":"k","extra":0}]}]})";
+    SaveData s;
+    ASSERT_NO_THROW(Read(json, s));
+    EXPECT_EQ(s.Player().ID(), "p");
+    EXPECT_EQ(s.Player().PlayTime(), 5);
+    EXPECT_EQ(s.Player().LoginCountByDay(), 1);
+    EXPECT_EQ(s.Player().LastLoginDate(), Raw::Inactive);
+    EXPECT_EQ(s.Player().CurrentLogoutDate(), Raw::Inactive);
+    EXPECT_TRUE(s.Res().empty());
+    EXPECT_TRUE(s.IAP().Grants().empty());
+    ASSERT_EQ(s.Collections().size(), 1u);
+    EXPECT_EQ(s.Collections()[0].MetaData(), "");
+    ASSERT_EQ(s.MapGroups().size(), 1u);
+    const auto& g = s.MapGroups().front();
+    EXPECT_EQ(g.Progress().CurrentProgress(), 0);
+    EXPECT_TRUE(g.BuildingTransactors()[0].PaidPrices().empty());
+    EXPECT_TRUE(g.BuildingTransactors()[0].IsPaid());
+    EXPECT_TRUE(g.ResConverters()[0].CurrentUnconverted().empty());
+    EXPECT_TRUE(g.ResConverterTreasures()[0].UnconvertedIDs().empty());
+    EXPECT_TRUE(g.ResKeepers()[0].CurrentItems().empty());
+    EXPECT_EQ(s.CurrentMapGroupID(), std::optional<std::string>(""));
+}
+
+TEST(SaveFormat, AfterAReadThePlayerDatesAreSeparateValues) {
+    SaveData written;
+    zx::test::FillFullTree(written);
+    written.Player().set_LastLoginDate(Raw(2020, 1, 1, 0, 0, 0));
+    written.Player().set_LastLogoutDate(Raw(2020, 1, 1, 0, 0, 0));
+    SaveData s;
+    Read(Write(written), s);
+    s.Player().set_LastLoginDate(Raw(2021, 5, 5, 5, 5, 5));
+    EXPECT_EQ(s.Player().LastLogoutDate(), Raw(2020, 1, 1, 0, 0, 0));
+    EXPECT_EQ(Raw::Inactive, Raw(1900, 1, 1, 1, 0, 0));
+}
+
+// A valid document with one entry in every list, to break one value at a time.
+nlohmann::ordered_json FullDocument() {
+    SaveData s;
+    zx::test::FillFullTree(s);
+    return nlohmann::ordered_json::parse(Write(s));
+}
+
+TEST(SaveFormat, ValuesNoConsumerCanTakeFailTheRead) {
+    using J = nlohmann::ordered_json;
+    struct Case {
+        const char* pointer;
+        J value;
+    };
+    const Case cases[] = {
+        {"/player/lastLoginDate/d", 30},                   // 2024-02-30
+        {"/player/currentLoginDate/mo", 13},
+        {"/player/currentLoginDate/h", 24},
+        {"/player/currentLoginDate/m", -1},
+        {"/player/lastLogoutDate/y", -5},
+        {"/player/lastLogoutDate/y", 10000},
+        {"/iap/grants/0/endDate/s", 60},
+        {"/shop/shopSaleDatas/0/lastStartedDate/d", 0},
+        {"/buffAppliers/0/buffRuntimes/0/until/mo", 0},
+        {"/ads/disableAdsUntil/d", 32},
+        {"/player/playTime", -1},
+        {"/player/loginCount", -2},
+        {"/res/0/count", -1},
+        {"/mapGroupsOuter/0/clearCount", -1},
+        {"/shop/shopWatchedCountDatas/0/watchedCount", -1},
+        {"/mapGroups/0/resKeepers/0/currentItems/0/count", -7},
+        {"/mapGroups/0/buildingTransactors/0/paidPrices/0/count", -1},
+        {"/mapGroups/0/resConverters/0/currentConverted/0/count", -1},
+        {"/collections/0/count", -1},
+        {"/quests/0/currentCount", -1},
+        {"/player/playTime", 2147483648LL},
+        {"/player/playTime", 1.5},
+        {"/player/playTime", "5"},
+        {"/player/id", 5},
+        {"/settings/bgmVolume", 1e39},
+        {"/settings/bgmVolume", nullptr},
+        {"/settings/isVibrationEnabled", 1},
+        {"/res", J::object()},
+        {"/res", nullptr},
+        {"/mapGroups/0/resDrops/0/c", "true"},
+        {"/player/lastLoginDate", nullptr},
+    };
+    for (const auto& c : cases) {
+        J doc = FullDocument();
+        doc[J::json_pointer(c.pointer)] = c.value;
+        SaveData s;
+        EXPECT_THROW(Read(doc.dump(), s), game::SaveFormatError) << c.pointer << " = " << c.value.dump();
+    }
+    // A date the file must hold but lacks.
+    for (const char* pointer : {"/iap/grants/0/endDate", "/ads/disableAdsUntil", "/vehicleFuel/infiniteFuelUntil",
+                                "/buffAppliers/0/buffRuntimes/0/until", "/shop/shopSaleDatas/0/endDate"}) {
+        J doc = FullDocument();
+        J::json_pointer p(pointer);
+        doc[p.parent_pointer()].erase(p.back());
+        SaveData s;
+        EXPECT_THROW(Read(doc.dump(), s), game::SaveFormatError) << pointer;
+    }
+}
+
+TEST(SaveFormat, SpecialDatesAndLimitsAreAccepted) {
+    using J = nlohmann::ordered_json;
+    J doc = FullDocument();
+    // Year 0 reads as "now" whatever the other fields hold.
+    doc["player"]["lastLoginDate"] = J{{"y", 0}, {"mo", 99}, {"d", -4}, {"h", 0}, {"m", 0}, {"s", 0}};
+    doc["player"]["lastLogoutDate"] = J{{"y", 2024}, {"mo", 2}, {"d", 29}, {"h", 23}, {"m", 59}, {"s", 59}};
+    doc["res"][0]["count"] = 2147483647;
+    doc["mapGroups"][0]["upgrades"][0]["level"] = -1;
+    SaveData s;
+    ASSERT_NO_THROW(Read(doc.dump(), s));
+    EXPECT_EQ(s.Player().LastLoginDate(), Raw(0, 99, -4, 0, 0, 0));
+    EXPECT_EQ(s.Res()[0].Count(), 2147483647);
+}
+
+TEST(SaveFormat, VersionProbe) {
+    struct Case {
+        const char* json;
+        int version;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"{}", 0},
+        {R"({"version":2})", 2},
+        {R"({"a":1,"version":-1})", -1},
+        {R"({"version":7,"player":{}})", 7},
+        {R"({"version":99999999999})", 2147483647},
+        {"not json", 0},
+        {"[3]", 0},
+        {R"({"version":"3"})", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SaveJSONUtility::GetVersionFromJson(c.json), c.version) << c.json;
+}
+
+}  // namespace
