@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
+
+namespace engine {
+
+enum class LightType { Spot = 0, Directional = 1, Point = 2 };
+enum class LightShadows { None = 0, Hard = 1, Soft = 2 };
+
+class Light final : public Behaviour {
+public:
+    Light() = default;
+    Light(const Light&) = default;
+
+    LightType type = LightType::Point;
+    Color color = Color::white();
+    float intensity = 1.0f;
+    float range = 10.0f;
+    float spotAngle = 30.0f;  // degrees
+    LightShadows shadows = LightShadows::None;
+};
+
+}  // namespace engine

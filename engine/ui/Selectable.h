@@ -1,0 +1,71 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UIEvent.h"
+
+namespace engine {
+
+// A UI control. It is interactable when its own flag is set and every canvas group above allows
+// interaction; `isPressed` follows the pointer between press and release.
+class Selectable : public Behaviour, public PointerDownHandler, public PointerUpHandler {
+public:
+    Selectable() = default;
+    Selectable(const Selectable& other)
+        : Behaviour(other), interactable(other.interactable), targetGraphic(other.targetGraphic) {}
+
+    bool interactable = true;
+    Ref<Graphic> targetGraphic;
+
+    bool IsInteractable() const;
+    bool isPressed() const { return pressed_; }
+
+    void OnPointerDown(PointerEventData&) override { pressed_ = IsInteractable(); }
+    void OnPointerUp(PointerEventData&) override { pressed_ = false; }
+    void OnDisable() override { pressed_ = false; }
+
+private:
+    bool pressed_ = false;
+};
+
+class Button final : public Selectable, public PointerClickHandler {
+public:
+    Button() = default;
+    Button(const Button& other) : Selectable(other) {}
+
+    UIEvent<void()> onClick;
+
+    // A click as the pointer makes it: runs onClick when active, enabled and interactable.
+    void Press();
+    void OnPointerClick(PointerEventData&) override { Press(); }
+};
+
+// A value in [minValue, maxValue] (whole numbers when asked), with a change notification.
+class Slider final : public Selectable {
+public:
+    Slider() = default;
+    Slider(const Slider& other)
+        : Selectable(other),
+          minValue(other.minValue),
+          maxValue(other.maxValue),
+          wholeNumbers(other.wholeNumbers),
+          value_(other.value_) {}
+
+    float minValue = 0.0f;
+    float maxValue = 1.0f;
+    bool wholeNumbers = false;
+    UIEvent<void(float)> onValueChanged;
+
+    float value() const { return value_; }
+    // Clamps (and rounds), then raises onValueChanged when the value changed.
+    void set_value(float v);
+    void SetValueWithoutNotify(float v);
+    float normalizedValue() const;
+
+private:
+    float Constrain(float v) const;
+    float value_ = 0.0f;
+};
+
+}  // namespace engine

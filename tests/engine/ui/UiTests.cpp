@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "support/EngineFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+
+namespace {
+
+using namespace engine;
+
+void ExpectNear(Vector2 a, Vector2 b, float eps = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+}
+
+class UiTest : public zx::test::EngineFixture {
+protected:
+    void SetUp() override {
+        Screen::SetResolution(540, 960);
+        EventSystem::Reset();
+        Boot([](Scene&) {});
+        canvas = &MakeCanvas("Canvas", 0);
+    }
+    void TearDown() override {
+        Screen::SetResolution(1080, 1920);
+        EngineFixture::TearDown();
+    }
+
+    // A canvas scaled for a 1080 x 1920 design: 0.5 on the 540 x 960 screen.
+    Canvas& MakeCanvas(const std::string& name, int order) {
+        GameObject& go = activeScene().CreateGameObject(name);
+        go.AddComponent<RectTransform>();
+        auto& c = go.AddComponent<Canvas>();
+        c.sortingOrder = order;
+        auto& scaler = go.AddComponent<CanvasScaler>();
+        scaler.uiScaleMode = ScaleMode::ScaleWithScreenSize;
+        scaler.referenceResolution = {1080, 1920};
+        return c;
+    }
+    RectTransform& Element(const std::string& name, Component& parent, Vector2 position, Vector2 size) {
+        GameObject& go = activeScene().CreateGameObject(name, &parent.transform());
+        auto& rt = go.AddComponent<RectTransform>();
+        rt.anchoredPosition = position;
+        rt.sizeDelta = size;
+        return rt;
+    }
+    Button& MakeButton(const std::string& name, Component& parent, Vector2 position, Vector2 size, int* clicks) {
+        RectTransform& rt = Element(name, parent, position, size);
+        rt.gameObject().AddComponent<Image>();
+        auto& b = rt.gameObject().AddComponent<Button>();
+        b.onClick.AddListener([clicks] { ++*clicks; });
+        return b;
+    }
+    static void Tap(Vector2 p) {
+        EventSystem::PointerDown(p);
+        EventSystem::PointerUp(p);
+    }
+
+    Canvas* canvas = nullptr;
+};
+
+TEST_F(UiTest, CornersUnderAScaledCanvas) {
+    RectTransform& panel = Element("Panel", *canvas, {100, 0}, {200, 100});
+    std::array<Vector3, 4> c;
+    panel.GetWorldCorners(c);
+    EXPECT_FLOAT_EQ(canvas->scaleFactor, 0.5f);
+    ExpectNear(c[0], {270, 455});
+    ExpectNear(c[1], {270, 505});
+    ExpectNear(c[2], {370, 505});
+    ExpectNear(c[3], {370, 455});
+
+    // Stretched to the canvas, 80 design pixels smaller each way; with the pivot at the top the
+    // top edge stays on the canvas's and the height is taken from the bottom.
+    RectTransform& bar = Element("Bar", *canvas, {0, 0}, {-80, -80});
+    bar.anchorMin = {0, 0};
+    bar.anchorMax = {1, 1};
+    bar.pivot = {0.5f, 1};
+    EXPECT_EQ(bar.rect().width, 1000.0f);
+    EXPECT_EQ(bar.rect().height, 1840.0f);
+    bar.GetWorldCorners(c);
+    ExpectNear(c[0], {20, 40});
+    ExpectNear(c[2], {520, 960});
+
+    Screen::SetResolution(1080, 1920);
+    panel.GetWorldCorners(c);
+    ExpectNear(c[0], {540, 910});
+}
+
+TEST_F(UiTest, MovingTheTransformMovesTheAnchoredPosition) {
+    RectTransform& icon = Element("Icon", *canvas, {0, 0}, {50, 50});
+    icon.Sync();
+    icon.transform().set_position({300, 500, 0});  // 30, 20 screen pixels from the centre
+    icon.Sync();
+    ExpectNear(icon.anchoredPosition, {60, 40});
+    icon.anchoredPosition = {-100, 0};
+    ExpectNear(icon.WorldRect().center(), {220, 480});
+}
+
+TEST_F(UiTest, PressOnAButtonsRectangleClicksIt) {
+    int clicks = 0;
+    Button& b = MakeButton("Play", *canvas, {0, -400}, {300, 120}, &clicks);  // screen x 195..345, y 250..310
+    Tap({270, 280});
+    EXPECT_EQ(clicks, 1);
+    Tap({270, 320});  // above it
+    Tap({190, 280});  // left of it
+    EXPECT_EQ(clicks, 1);
+
+    EventSystem::PointerDown({270, 280});  // released elsewhere: no click
+    EventSystem::PointerUp({10, 10});
+    EXPECT_EQ(clicks, 1);
+
+    b.interactable = false;
+    Tap({270, 280});
+    EXPECT_EQ(clicks, 1);
+    b.interactable = true;
+    auto& group = canvas->gameObject().AddComponent<CanvasGroup>();
+    group.interactable = false;
+    Tap({270, 280});
+    EXPECT_EQ(clicks, 1);
+    group.interactable = true;
+    canvas->set_enabled(false);
+    Tap({270, 280});
+    EXPECT_EQ(clicks, 1);
+    canvas->set_enabled(true);
+    b.onClick.Invoke();
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(UiTest, TheTopmostTargetTakesThePress) {
+    int under = 0, over = 0;
+    MakeButton("Under", *canvas, {0, 0}, {400, 400}, &under);
+    Canvas& popup = MakeCanvas("Popup", 5);
+    Button& cover = MakeButton("Cover", popup, {0, 0}, {200, 200}, &over);
+    Tap({270, 480});
+    EXPECT_EQ(over, 1);
+    EXPECT_EQ(under, 0);
+
+    // A group that does not block raycasts lets the press through to the canvas below.
+    cover.gameObject().AddComponent<CanvasGroup>().blocksRaycasts = false;
+    Tap({270, 480});
+    EXPECT_EQ(under, 1);
+
+    // Within one canvas, a later sibling is above an earlier one; a non-target graphic is skipped.
+    int second = 0;
+    MakeButton("Second", *canvas, {0, 0}, {100, 100}, &second);
+    Tap({270, 480});
+    EXPECT_EQ(second, 1);
+    RectTransform& label = Element("Label", *canvas, {0, 0}, {100, 100});
+    label.gameObject().AddComponent<Text>().raycastTarget = false;
+    Tap({270, 480});
+    EXPECT_EQ(second, 2);
+    EXPECT_TRUE(EventSystem::IsPointerOverGameObject());
+}
+
+TEST_F(UiTest, EventTriggerGetsDownUpAndDrag) {
+    RectTransform& pad = Element("Pad", *canvas, {0, 0}, {400, 400});
+    pad.gameObject().AddComponent<Image>();
+    auto& trigger = pad.gameObject().AddComponent<EventTrigger>();
+    std::vector<std::string> seen;
+    for (auto type : {EventTriggerType::PointerDown, EventTriggerType::PointerUp, EventTriggerType::PointerClick,
+                      EventTriggerType::BeginDrag, EventTriggerType::EndDrag})
+        trigger.Add(type).callback.AddListener(
+            [&seen, type](PointerEventData&) { seen.push_back(std::to_string(static_cast<int>(type))); });
+    EventSystem::PointerDown({270, 480});
+    EventSystem::PointerMove({300, 480});
+    EventSystem::PointerUp({300, 480});
+    EXPECT_EQ(seen, (std::vector<std::string>{"2", "13", "3", "14"}));  // a drag is not a click
+}
+
+TEST_F(UiTest, LayoutRebuildPositionsChildren) {
+    RectTransform& row = Element("Row", *canvas, {0, 0}, {600, 100});
+    auto& h = row.gameObject().AddComponent<HorizontalLayoutGroup>();
+    h.padding = {10, 10, 5, 5};
+    h.spacing = 20;
+    h.childForceExpandWidth = false;
+    h.childForceExpandHeight = false;
+    h.childAlignment = TextAnchor::MiddleCenter;
+    RectTransform& a = Element("A", row, {0, 0}, {100, 50});
+    RectTransform& b = Element("B", row, {0, 0}, {140, 90});
+    Element("Hidden", row, {0, 0}, {100, 50}).gameObject().SetActive(false);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(row);
+    // 260 wide in 580 available, centred: from x = 10 + 160 in the row's top-left frame.
+    ExpectNear(a.anchoredPosition, {170 + 50, -50});
+    ExpectNear(b.anchoredPosition, {290 + 70, -50});
+
+    RectTransform& grid = Element("Grid", *canvas, {0, 0}, {400, 400});
+    auto& g = grid.gameObject().AddComponent<GridLayoutGroup>();
+    g.cellSize = {100, 80};
+    g.spacing = {10, 20};
+    g.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    g.constraintCount = 3;
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(&Element("Cell", grid, {0, 0}, {1, 1}));
+    LayoutRebuilder::ForceRebuildLayoutImmediate(grid);
+    ExpectNear(cells[0]->anchoredPosition, {50, -40});
+    ExpectNear(cells[2]->anchoredPosition, {270, -40});
+    ExpectNear(cells[4]->anchoredPosition, {160, -140});
+    EXPECT_EQ(cells[4]->sizeDelta, Vector2(100, 80));
+    // Screen position of cell 3: grid top-left (170, 580) + (0 .. 100, -100 .. -180) design px.
+    ExpectNear(cells[3]->WorldRect().position(), {170, 580 - 90});
+}
+
+TEST_F(UiTest, ScrollRectNormalizedPosition) {
+    RectTransform& view = Element("View", *canvas, {0, 0}, {400, 200});
+    auto& scroll = view.gameObject().AddComponent<ScrollRect>();
+    RectTransform& content = Element("Content", view, {0, 0}, {1200, 200});
+    content.pivot = {0, 0.5f};
+    content.anchorMin = content.anchorMax = {0, 0.5f};
+    scroll.content.reset(&content);
+    EXPECT_NEAR(scroll.horizontalNormalizedPosition(), 0.0f, 1e-5f);
+    Vector2 reported;
+    scroll.onValueChanged.AddListener([&reported](Vector2 v) { reported = v; });
+    scroll.set_horizontalNormalizedPosition(0.5f);
+    EXPECT_NEAR(content.anchoredPosition.x, -400.0f, 1e-3f);
+    EXPECT_NEAR(reported.x, 0.5f, 1e-5f);
+    scroll.set_verticalNormalizedPosition(1.0f);  // content no taller than the view
+    EXPECT_EQ(content.anchoredPosition.y, 0.0f);
+
+    // A drag on an element inside the content scrolls it: 50 screen pixels are 100 design ones.
+    RectTransform& card = Element("Card", content, {0, 0}, {100, 100});
+    card.gameObject().AddComponent<Image>();
+    EventSystem::PointerDown({270, 480});
+    EventSystem::PointerMove({260, 480});
+    EventSystem::PointerMove({220, 470});
+    EventSystem::PointerUp({220, 470});
+    EXPECT_NEAR(content.anchoredPosition.x, -500.0f, 1e-3f);
+    EXPECT_EQ(content.anchoredPosition.y, 0.0f);  // clamped: no vertical room
+    EventSystem::PointerDown({220, 480});  // the card moved with the content, under the pointer
+    EventSystem::PointerMove({520, 480});  // far past the start
+    EventSystem::PointerUp({520, 480});
+    EXPECT_NEAR(scroll.horizontalNormalizedPosition(), 0.0f, 1e-5f);
+}
+
+TEST_F(UiTest, TextKeepsMarkupAndReportsGlyphsTheFontLacks) {
+    Font font;
+    font.glyphs = "0123456789,.$";
+    RectTransform& rt = Element("Price", *canvas, {0, 0}, {200, 50});
+    auto& text = rt.gameObject().AddComponent<Text>();
+    text.font = &font;
+    text.text = "<b>\xE2\x82\xAC" "1,99</b>";
+    EXPECT_EQ(text.GetParsedText(), "\xE2\x82\xAC" "1,99");
+
+    std::vector<std::pair<char32_t, size_t>> missing;
+    auto token = Text::missingCharacter() += [&](char32_t c, size_t at, const std::string&, Font*, Text& t) {
+        missing.emplace_back(c, at);
+        t.text = "1,99 EUR";
+    };
+    Step();
+    EXPECT_EQ(missing, (std::vector<std::pair<char32_t, size_t>>{{U'\u20AC', 3}}));
+    missing.clear();
+    Step();  // rebuilt with the rewritten text: E, U and R are missing, the space is not
+    EXPECT_EQ(missing.size(), 3u);
+    missing.clear();
+    Step();
+    EXPECT_TRUE(missing.empty());
+    Text::missingCharacter() -= token;
+}
+
+TEST_F(UiTest, CanvasGroupAlphaMultipliesAndImageFillIsClamped) {
+    auto& outer = canvas->gameObject().AddComponent<CanvasGroup>();
+    outer.alpha = 0.5f;
+    RectTransform& rt = Element("Fade", *canvas, {0, 0}, {10, 10});
+    auto& inner = rt.gameObject().AddComponent<CanvasGroup>();
+    inner.alpha = 0.5f;
+    auto& image = rt.gameObject().AddComponent<Image>();
+    image.color.a = 0.8f;
+    EXPECT_FLOAT_EQ(image.EffectiveAlpha(), 0.2f);
+    inner.ignoreParentGroups = true;
+    EXPECT_FLOAT_EQ(image.EffectiveAlpha(), 0.4f);
+    image.fillAmount = 1.5f;
+    EXPECT_EQ(image.shownFillAmount(), 1.0f);
+}
+
+TEST_F(UiTest, SliderClampsAndNotifiesOnChange) {
+    RectTransform& rt = Element("Volume", *canvas, {0, 0}, {10, 10});
+    auto& slider = rt.gameObject().AddComponent<Slider>();
+    std::vector<float> changes;
+    slider.onValueChanged.AddListener([&changes](float v) { changes.push_back(v); });
+    slider.set_value(0.25f);
+    slider.set_value(0.25f);
+    slider.set_value(3.0f);
+    slider.SetValueWithoutNotify(0.5f);
+    EXPECT_EQ(changes, (std::vector<float>{0.25f, 1.0f}));
+    EXPECT_EQ(slider.value(), 0.5f);
+}
+
+}  // namespace
