@@ -162,6 +162,21 @@ void FieldCodec<Color>::Read(Color& c, const Json& j, LoadContext& ctx) {
     c = Color(v[0], v[1], v[2], v[3]);
 }
 
+void FieldCodec<AnimationCurve>::Read(AnimationCurve& c, const Json& j, LoadContext& ctx) {
+    if (!j.is_array()) ctx.Fail("an array of keys [time, value(, inTangent, outTangent)]", j);
+    std::vector<Keyframe> keys;
+    keys.reserve(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+        float v[4] = {0, 0, 0, 0};
+        ctx.Push(i);
+        ReadFloats(v, 2, 4, j[i], ctx, "a key [time, value] or [time, value, inTangent, outTangent]");
+        if (j[i].size() == 3) ctx.Fail("a key with both tangents or none", j[i]);
+        ctx.Pop();
+        keys.emplace_back(v[0], v[1], v[2], v[3]);
+    }
+    c.SetKeys(std::move(keys));
+}
+
 // Loading context.
 struct LoadContext::Deferred {
     void* location;

@@ -26,6 +26,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/Ref.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
@@ -256,6 +257,11 @@ struct FieldCodec<Quaternion> {
 template <>
 struct FieldCodec<Color> {
     static void Read(Color& c, const Json& j, LoadContext& ctx);
+};
+// Keys as [time, value] or [time, value, inTangent, outTangent].
+template <>
+struct FieldCodec<AnimationCurve> {
+    static void Read(AnimationCurve& c, const Json& j, LoadContext& ctx);
 };
 
 template <class T>

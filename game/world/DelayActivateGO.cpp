@@ -1,0 +1,17 @@
+#include "game/world/DelayActivateGO.h"
+
+#include "corvash/CoroutineUtility.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+
+void DelayActivateGO::ActivateGOs() {
+    corvash::CoroutineUtility::StartDelay(*this, delay, [this] {
+        for (const auto& go : gos)
+            if (go) go->SetActive(true);
+    });
+}
+
+ZX_REGISTER(DelayActivateGO, ZX_BASES(engine::Behaviour), delay, gos);
+
+}  // namespace game
