@@ -16,6 +16,14 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
+#include "game/host/GameManager.h"
+#include "game/framework/GameEvent.h"
+#include "game/framework/MasterSystem.h"
+#include "game/resources/ResCount.h"
+#include "game/resources/ResItem.h"
+#include "game/save/SaveManager.h"
+#include "game/world/PlayerComponent.h"
+#include "game/framework/Entity.h"
 
 namespace zarvex {
 namespace {
@@ -49,9 +57,51 @@ int ObjectCount() {
     return n;
 }
 
+// The player record's login count once the host has started, "-" before.
+std::string Logins() {
+    auto* host = engine::FindObjectOfType<game::GameManager>();
+    if (!host || !host->IsStarted() || !host->saveManager) return "-";
+    return std::to_string(host->saveManager->SaveData().Player().LoginCount());
+}
+
+// The host's save store is still reading the save file. `host` caches the lookup across frames.
+bool HostStarting(engine::Ref<game::GameManager>& host) {
+    if (!host) host = engine::FindObjectOfType<game::GameManager>();
+    return host && host->saveManager && !host->saveManager->IsLoaded();
+}
+
+game::GameEvent* Bus() {
+    auto* host = engine::FindObjectOfType<game::GameManager>();
+    return host && host->MasterSystem() ? host->MasterSystem()->gameEvent.get() : nullptr;
+}
+
+// The player's position on the ground, "-" until the player entity is in play.
+std::string PlayerPos(game::GameEvent* bus) {
+    game::PlayerComponent* player = bus && bus->GetPlayer ? bus->GetPlayer() : nullptr;
+    if (!player || !player->owner()) return "-";
+    engine::Vector3 p = player->owner()->transform->position();
+    return fmt::format("({:.2f},{:.2f})", p.x, p.z);
+}
+
+// What the player carries, as id:count pairs.
+std::string Carried(game::GameEvent* bus) {
+    if (!bus || !bus->GetPlayerResCollector || !bus->GetCollectorAllResCounts) return "-";
+    game::ResCollectorComponent* collector = bus->GetPlayerResCollector();
+    if (!collector) return "-";
+    std::string out;
+    for (const auto& rc : bus->GetCollectorAllResCounts(collector)) {
+        if (!rc.item || rc.count == 0) continue;
+        if (!out.empty()) out += ",";
+        out += fmt::format("{}:{}", rc.item->ID(), rc.count);
+    }
+    return out.empty() ? "none" : out;
+}
+
 void Status(const char* label) {
-    fmt::print("{} t={:.2f}s frame={} scenes={} objects={} routines={}\n", label, engine::Time::time(),
-               engine::Time::frameCount(), SceneList(), ObjectCount(), engine::Routines::count());
+    game::GameEvent* bus = Bus();
+    fmt::print("{} t={:.2f}s frame={} scenes={} objects={} routines={} logins={} player={} carried={}\n", label,
+               engine::Time::time(), engine::Time::frameCount(), SceneList(), ObjectCount(), engine::Routines::count(),
+               Logins(), PlayerPos(bus), Carried(bus));
     std::fflush(stdout);
 }
 
@@ -92,10 +142,17 @@ int Play(const PlayOptions& o) {
     long frames = o.frames > 0 ? o.frames : static_cast<long>((o.seconds > 0 ? o.seconds : 10.0) / dt + 0.5);
     long statusFrames = std::max(1L, static_cast<long>(o.statusEvery / dt + 0.5));
     auto start = std::chrono::steady_clock::now();
+    engine::Ref<game::GameManager> host;
     for (long f = 1; f <= frames && !engine::Application::quitRequested(); ++f) {
         runtime.Frame(dt);
         if (f % statusFrames == 0) Status("status");
-        if (o.realtime) std::this_thread::sleep_until(start + std::chrono::duration<double>(f * dt));
+        if (o.realtime) {
+            std::this_thread::sleep_until(start + std::chrono::duration<double>(f * dt));
+        } else if (HostStarting(host)) {
+            // The save file is read on a worker thread; without a pause, frames simulated at full
+            // speed would run many game seconds ahead of a read that takes a device a frame or two.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     auto wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     Status("summary");

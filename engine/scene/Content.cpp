@@ -307,11 +307,11 @@ Asset& Content::LoadAsset(std::string_view id) {
     auto [it, inserted] = c.assets.emplace(std::string(id), std::unique_ptr<Asset>(asset));
     try {
         TypeRegistry::ReadFields(*info, full, j, ctx, {"type"});
+        asset->OnLoaded();
     } catch (...) {
         c.assets.erase(it);
         throw;
     }
-    asset->OnLoaded();
     return *asset;
 }
 

@@ -1,7 +1,19 @@
 #pragma once
+#include "engine/core/Delegate.h"
+#include "game/resources/ResCount.h"
 
 namespace game {
 
-struct DormantEvents {};
+struct HealthComponent;
+struct ResObjComponent;
+
+struct DormantEvents {
+    engine::Delegate<void()> OnHideBagUI;
+    engine::Delegate<void(ResCount)> OnIncreaseResToResultsUI;
+    // Their owners are never created: raising them does nothing.
+    engine::Delegate<void(HealthComponent*)> OnForceDie;
+    engine::Delegate<void(ResObjComponent*)> OnForceRegenerateResObj;
+    engine::Delegate<void(HealthComponent*)> OnSetHealthCanBeDamaged;
+};
 
 }  // namespace game

@@ -4,7 +4,11 @@
 
 namespace game {
 
-struct HealthComponent : IComponent {};
+struct HealthComponent : IComponent {
+    // Set when the record's run-time data is reset.
+    bool isInitialized = false;
+    bool isDead = false;
+};
 
 class HealthComponentGroup : public ComponentGroup1<HealthComponentGroup, HealthComponent> {};
 

@@ -4,6 +4,6 @@
 
 namespace game {
 
-ZX_REGISTER(AutoDisableComponent, ZX_BASES(game::IComponent));
+ZX_REGISTER(AutoDisableComponent, ZX_BASES(game::IComponent), duration, nullifyParent);
 
 }  // namespace game

@@ -4,7 +4,18 @@
 
 namespace game {
 
-struct AutoDisableComponent : IComponent {};
+struct AutoDisableComponent : IComponent {
+    // Seconds of frame time after each initialisation; a feature may overwrite it before it
+    // initialises the entity (the sound player sets it to its clip's length).
+    float duration = 3.0f;
+    // Detach from the parent, keeping the world pose, before the object is deactivated.
+    bool nullifyParent = false;
+
+    // Seconds left; the entity goes once this is below 0.
+    float cooldown = 0.0f;
+
+    void ResetRuntimeData() { cooldown = duration; }
+};
 
 class AutoDisableComponentGroup : public ComponentGroup1<AutoDisableComponentGroup, AutoDisableComponent> {};
 

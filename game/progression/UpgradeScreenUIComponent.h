@@ -4,7 +4,9 @@
 
 namespace game {
 
-struct UpgradeScreenUIComponent : IComponent {};
+struct UpgradeScreenUIComponent : IComponent {
+    enum class UpgradeScreenUIID { Zarvex = 0, Machine_A = 1, Machine_B = 2, Machine_C = 3, Machine_D = 4, Vehicle = 5 };
+};
 
 class UpgradeScreenUIComponentGroup : public ComponentGroup1<UpgradeScreenUIComponentGroup, UpgradeScreenUIComponent> {};
 

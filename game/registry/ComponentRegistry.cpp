@@ -14,8 +14,11 @@
 #include "game/dormant/ResurrectorComponent.h"
 #include "game/dormant/SelfExploderComponent.h"
 #include "game/dormant/StaminaBarComponent.h"
+#include "game/dormant/StaminaComponent.h"
 #include "game/dormant/UpgradeDotPoleComponent.h"
 #include "game/host/AutoDisableComponent.h"
+#include "game/host/PlayerDataComponent.h"
+#include "game/host/UICoordinatorComponent.h"
 #include "game/machines/BuildingBuilderComponent.h"
 #include "game/machines/BuildingComponent.h"
 #include "game/machines/BuildingTransactorComponent.h"
@@ -53,6 +56,7 @@
 #include "game/progression/UpgradeHolderComponent.h"
 #include "game/progression/UpgradeScreenUIComponent.h"
 #include "game/progression/UpgradeScreenUIShowerComponent.h"
+#include "game/resources/DynamicResDropperComponent.h"
 #include "game/resources/ResCollectorComponent.h"
 #include "game/resources/ResCountPanelComponent.h"
 #include "game/resources/ResDropComponent.h"
@@ -73,6 +77,7 @@
 #include "game/world/PollutionAreaComponent.h"
 #include "game/world/PollutionComponent.h"
 #include "game/world/SpeechBubblerComponent.h"
+#include "game/world/VirtualPadComponent.h"
 
 namespace game::registry {
 
@@ -97,6 +102,7 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<CollectorComponent>("CollectorComponent"),
         RecordClassOf<CollideToVFXComponent>("CollideToVFXComponent"),
         RecordClassOf<CustomerSpawnerComponent>("CustomerSpawnerComponent"),
+        RecordClassOf<DynamicResDropperComponent>("DynamicResDropperComponent"),
         RecordClassOf<GravityApplierComponent>("GravityApplierComponent"),
         RecordClassOf<HealingAreaComponent>("HealingAreaComponent"),
         RecordClassOf<HealthBarComponent>("HealthBarComponent"),
@@ -106,6 +112,7 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<MoveComponent>("MoveComponent"),
         RecordClassOf<PlayerAnimationComponent>("PlayerAnimationComponent"),
         RecordClassOf<PlayerComponent>("PlayerComponent"),
+        RecordClassOf<PlayerDataComponent>("PlayerDataComponent"),
         RecordClassOf<PlayerInputComponent>("PlayerInputComponent"),
         RecordClassOf<PlayerSkinSwapperComponent>("PlayerSkinSwapperComponent"),
         RecordClassOf<PolluterComponent>("PolluterComponent"),
@@ -136,7 +143,9 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<SplitObjComponent>("SplitObjComponent"),
         RecordClassOf<SplitterComponent>("SplitterComponent"),
         RecordClassOf<StaminaBarComponent>("StaminaBarComponent"),
+        RecordClassOf<StaminaComponent>("StaminaComponent"),
         RecordClassOf<StaticDotPoleComponent>("StaticDotPoleComponent"),
+        RecordClassOf<UICoordinatorComponent>("UICoordinatorComponent"),
         RecordClassOf<UpgradeCheckerComponent>("UpgradeCheckerComponent"),
         RecordClassOf<UpgradeDotPoleComponent>("UpgradeDotPoleComponent"),
         RecordClassOf<UpgradeHolderComponent>("UpgradeHolderComponent"),
@@ -149,6 +158,7 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<VehicleFuelComponent>("VehicleFuelComponent"),
         RecordClassOf<VehicleRemoverAreaComponent>("VehicleRemoverAreaComponent"),
         RecordClassOf<VehicleWreckingBallComponent>("VehicleWreckingBallComponent"),
+        RecordClassOf<VirtualPadComponent>("VirtualPadComponent"),
     };
     return table;
 }

@@ -4,10 +4,14 @@
 
 #include "game/framework/AGameSystem.h"
 
+namespace game {
+class InputBroadcasterComponent;
+}
+
 namespace game::registry {
 
-// The systems' creation table: the host's creation list, in creation order (index = position).
-// Defined by the host together with its creation list.
-std::vector<std::unique_ptr<AGameSystem>> CreateSystems();
+// The host's creation list, in creation order (index = position). `inputBroadcasterComponent`
+// (may be null) is the scene script handed to the input broadcaster.
+std::vector<std::unique_ptr<AGameSystem>> CreateSystems(InputBroadcasterComponent* inputBroadcasterComponent);
 
 }  // namespace game::registry

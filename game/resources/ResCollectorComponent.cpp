@@ -1,9 +1,16 @@
 #include "game/resources/ResCollectorComponent.h"
 
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/host/ColliderTriggerProxy.h"
 
 namespace game {
 
-ZX_REGISTER(ResCollectorComponent, ZX_BASES(game::IComponent));
+ZX_REGISTER_AS(ResCollectorClasses::ResSaveSettings, "ResCollectorClasses.ResSaveSettings", ZX_NO_BASES, item,
+               saveMode);
+ZX_REGISTER_AS(ResCollectorFeatures::Feature, "ResCollectorFeatures.Feature", ZX_NO_BASES);
+ZX_REGISTER(ResCollectorComponent, ZX_BASES(game::IComponent), isInitiallyActive, baseMaxCapacity, baseMaxWeight,
+            delayDistanceMultiplier, resItemList, resSaveSettings, resMetaWeight, resMetaCapacity, collider,
+            defaultCollectPos, features);
 
 }  // namespace game

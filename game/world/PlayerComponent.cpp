@@ -4,6 +4,6 @@
 
 namespace game {
 
-ZX_REGISTER(PlayerComponent, ZX_BASES(game::IComponent));
+ZX_REGISTER(PlayerComponent, ZX_BASES(game::IComponent), id);
 
 }  // namespace game

@@ -4,6 +4,13 @@
 
 namespace game {
 
-ZX_REGISTER(PlayerInputComponent, ZX_BASES(game::IComponent));
+void PlayerInputComponent::ResetRuntimeData() {
+    isInputting = false;
+    moveComponent = nullptr;
+    OnStarted = nullptr;
+    OnStopped = nullptr;
+}
+
+ZX_REGISTER(PlayerInputComponent, ZX_BASES(game::IComponent), cameraAngle);
 
 }  // namespace game

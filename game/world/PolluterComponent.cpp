@@ -4,6 +4,6 @@
 
 namespace game {
 
-ZX_REGISTER(PolluterComponent, ZX_BASES(game::IComponent));
+ZX_REGISTER(PolluterComponent, ZX_BASES(game::IComponent), canInitiallyPollute);
 
 }  // namespace game

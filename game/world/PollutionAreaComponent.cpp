@@ -4,6 +4,7 @@
 
 namespace game {
 
-ZX_REGISTER(PollutionAreaComponent, ZX_BASES(game::IComponent));
+ZX_REGISTER(PollutionAreaComponent, ZX_BASES(game::IComponent), isSaveable, id, defaultAutoTrackSize, autoTrackPosA,
+            autoTrackPosB, progressIncrement, visual, vfxUnpollutePrefab, vfxUnpolluteOffset, onUnpolluted);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 namespace game {
 
-ZX_REGISTER(PollutionComponent, ZX_BASES(game::IComponent));
+ZX_REGISTER(PollutionComponent, ZX_BASES(game::IComponent), canInitiallyBePolluted, colliderProxy, pollutedRenderers,
+            colorPropertyName, pollutedVFXs);
 
 }  // namespace game

@@ -1,7 +1,142 @@
 #pragma once
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Delegate.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "game/resources/ResCount.h"
+#include "game/world/MachineType.h"
+#include "game/world/BranchActivatorComponent.h"
+
+namespace engine {
+class Transform;
+}
 
 namespace game {
 
-struct WorldEvents {};
+struct LocationComponent;
+struct PollutionComponent;
+struct PollutionAreaComponent;
+
+struct MoveComponent;
+struct PlayerComponent;
+struct PlayerAnimationComponent;
+enum class PlayerAnimationMainLayer;
+class Map;
+class Upgrade;
+class MapManagerCachedMachine;
+struct SpeechBubblerComponent;
+
+struct WorldEvents {
+    engine::Delegate<void()> OnHideNextMapUI;
+    engine::Delegate<void()> OnHideMapsUI;
+    // Pointer input; positions are screen pixels.
+    engine::Delegate<void()> OnInputTap;
+    engine::Delegate<void()> OnInputReleaseTap;
+    engine::Delegate<void(engine::Vector2)> OnInputTapPos;
+    engine::Delegate<void()> OnInputQuickTap;
+
+    // The floating joystick; the pad vector has length at most 1.
+    engine::Delegate<void()> OnVirtualPadShowed;
+    engine::Delegate<void(engine::Vector2)> OnVirtualPadPos;
+    engine::Delegate<void()> OnVirtualPadHidden;
+
+    // Movement; directions are (world X, world Z).
+    engine::Delegate<void(MoveComponent*)> OnStartMoving;
+    engine::Delegate<void(MoveComponent*, engine::Vector2)> OnMove;
+    engine::Delegate<void(MoveComponent*)> OnStopMoving;
+    engine::Delegate<void(MoveComponent*)> OnActivateMove;
+    engine::Delegate<void(MoveComponent*)> OnDeactivateMove;
+    engine::Delegate<void(MoveComponent*)> OnPlayWalkVFXRight;
+    engine::Delegate<void(MoveComponent*)> OnPlayWalkVFXLeft;
+    engine::Delegate<void(MoveComponent*)> OnHalfBreak;
+    engine::Delegate<void(MoveComponent*, int, float)> OnAddMoveSpeedIncrement;
+    engine::Delegate<void(MoveComponent*, int)> OnRemoveMoveSpeedIncrement;
+    engine::Delegate<void()> OnTutorial_SetHasSwipedToMove;
+
+    // The player avatar.
+    engine::Delegate<PlayerComponent*()> GetPlayer;
+    engine::Delegate<void()> OnActivatePlayerMove;
+    engine::Delegate<void()> OnDeactivatePlayerMove;
+    engine::Delegate<void(PlayerAnimationComponent*, float)> OnPlayerAnimationWalk;
+    engine::Delegate<void(PlayerAnimationComponent*)> OnPlayerAnimationHide;
+    engine::Delegate<void(PlayerAnimationComponent*)> OnPlayerAnimationDamaged;
+    engine::Delegate<void(PlayerAnimationComponent*)> OnPlayerAnimationDead;
+    engine::Delegate<void(PlayerAnimationComponent*, PlayerAnimationMainLayer)> OnSetPlayerAnimationMainLayer;
+    engine::Delegate<void(PlayerAnimationComponent*)> OnPlayerAnimationJumpSwing;
+    engine::Delegate<void(PlayerAnimationComponent*)> OnPlayerAnimationCloseAttack;
+    engine::Delegate<void(PlayerAnimationComponent*)> OnStopPlayerAnimationCloseAttack;
+    engine::Delegate<void(PlayerAnimationComponent*, int)> OnPlayerAnimationTapAttack;
+    engine::Delegate<void(PlayerAnimationComponent*, float)> OnPlayerAnimationSwing;
+    engine::Delegate<void(PlayerAnimationComponent*)> OnPlayerAnimationRelease;
+    engine::Delegate<void(PlayerAnimationComponent*, engine::Transform*)> OnEnablePlayerElbowR_AimConstraint;
+    engine::Delegate<void(PlayerAnimationComponent*)> OnDisablePlayerElbowR_AimConstraint;
+    engine::Delegate<void(PlayerAnimationComponent*)> OnPlayerAnimationStartShooting;
+    engine::Delegate<void(PlayerAnimationComponent*)> OnPlayerAnimationStopShooting;
+    engine::Delegate<void(PlayerAnimationComponent*)> OnPlayerAnimationRecoil;
+    engine::Delegate<void(PlayerAnimationComponent*, engine::Vector3)> OnPlayerAnimationSetSpineTargetPos;
+    engine::Delegate<void(PlayerAnimationComponent*)> OnPlayerAnimationDisableSpineAimConstraint;
+    engine::Delegate<void(PlayerAnimationComponent*)> OnResetupPlayerAnimation;
+
+    // The map manager.
+    engine::Delegate<void(Map*)> OnLoadMapAdditive;
+    engine::Delegate<void()> OnLoadNextMapGroup;
+    engine::Delegate<void()> OnClearCurrentMapGroup;
+    engine::Delegate<void(std::string)> OnSetCurrentMapGroupID;
+    engine::Delegate<void(std::string)> OnDeleteMapGroupData;
+    engine::Delegate<void(int)> OnDisableKinematicInResDropRigidbodiesByMaxWeight;
+    engine::Delegate<void(MachineType, int, float)> OnAddMachineItemPriceMultiplier;
+    engine::Delegate<void(MachineType, int)> OnRemoveMachineItemPriceMultiplier;
+    engine::Delegate<void(int, float)> OnAddTipChanceIncrement;
+    engine::Delegate<void(int)> OnRemoveTipChanceIncrement;
+    engine::Delegate<void(int, float)> OnAddTipPriceMultiplier;
+    engine::Delegate<void(int)> OnRemoveTipPriceMultiplier;
+    engine::Delegate<void()> OnTryShowCongratsStickerOverlayUIviaMapManager;
+    engine::Delegate<std::vector<Map*>()> GetLoadedMaps;
+    engine::Delegate<Map*()> GetFirstMapWhenLoaded;
+    engine::Delegate<Map*()> GetFirstMapInDatabase;
+    engine::Delegate<std::string()> GetCurrentMapGroupID;
+    engine::Delegate<bool()> IsFirstMap;
+    engine::Delegate<bool(Upgrade*, int)> IsUpgradeAboveMaxInCurrentMap;
+    engine::Delegate<int(Upgrade*)> GetUpgradeMinLevelInCurrentMap;
+    engine::Delegate<float(Upgrade*)> GetUpgradePriceMultiplierInCurrentMap;
+    // The live list, replaced by every rule application.
+    engine::Delegate<std::vector<MapManagerCachedMachine>*()> GetCachedMachines;
+    // One entry of the current map's money item.
+    engine::Delegate<std::vector<ResCount>(const std::vector<ResCount>&)> GetPriceWithTipInCurrentMap;
+    engine::Delegate<int()> GetCurrentMapMaxProgress;
+
+    // Owned by the cutscene and speech features.
+    engine::Delegate<void(std::string)> OnPlayCutscene;
+    engine::Delegate<void(SpeechBubblerComponent*)> OnSpeechBubblerIntro;
+    // Hides the location's screen-edge icon and returns it to its pool shortly after.
+    engine::Delegate<void(LocationComponent*)> OnDestroyLocationIcon;
+    // The camera's point to which flying icons and collected drops travel.
+    engine::Delegate<engine::Transform*()> GetCameraFlyingIconTargetPos;
+
+    // Pollution. Rectangles are (world X, world Z) pairs; every overlap and inside test is strict.
+    engine::Delegate<void(engine::Vector3, float)> OnDisablePolluterInRadius;
+    // The position takes no part: polluters strictly between min and max in X and Z stop.
+    engine::Delegate<void(engine::Vector3, engine::Vector3, engine::Vector3)> OnDisablePolluterInRectXZ;
+    engine::Delegate<void(PollutionComponent*)> OnAddPollutionToArea;
+    engine::Delegate<void(PollutionComponent*)> OnRemovePollutionFromArea;
+    engine::Delegate<void(PollutionAreaComponent*)> OnHighlightPollutionArea;
+    engine::Delegate<void(PollutionAreaComponent*)> OnUnhighlightPollutionArea;
+    // The returned sets are new on every call and belong to the caller.
+    engine::Delegate<std::unordered_set<PollutionComponent*>(engine::Vector3, float)> GetActivePollutionsInRadius;
+    engine::Delegate<std::unordered_set<PollutionComponent*>(engine::Vector2, engine::Vector2)>
+        GetActivePollutionsOverlappingXZ;
+    engine::Delegate<void(engine::Vector3, float)> OnUnpolluteInRadiusAndSetCannotBePolluted;
+    engine::Delegate<void(engine::Vector2, engine::Vector2)> OnUnpolluteOverlappingXZAndSetCannotBePolluted;
+    // Branch activators: switch the first branch with that id on or off, or set what the next save writes for it.
+    engine::Delegate<void(BranchActivatorComponent*, std::string)> OnActivateBranch;
+    engine::Delegate<void(BranchActivatorComponent*, std::string)> OnDeactivateBranch;
+    engine::Delegate<void(BranchActivatorComponent*, std::string, BranchActivatorComponent::FutureActiveState)> OnSetBranchFutureState;
+    // Camera: pulls the follow camera back by a distance in units; the big shake.
+    engine::Delegate<void(float)> OnPullCamera;
+    engine::Delegate<void()> OnPlayCameraVFXShakeBig;
+};
 
 }  // namespace game

@@ -32,18 +32,18 @@ struct NodeSpec {
 
 class SplineMeshTest : public zx::test::EngineFixture {
 protected:
-    SplineMeshComponent& Build(const std::vector<NodeSpec>& specs, bool loop, float total) {
+    SplineMeshComponent& Build(const std::vector<NodeSpec>& setups, bool loop, float total) {
         Boot([&](engine::Scene& s) {
             auto& go = s.CreateGameObject("Spline");
             spline_ = &go.AddComponent<SplineMeshComponent>();
             filter_ = &go.AddComponent<engine::MeshFilter>();
-            for (const NodeSpec& spec : specs) {
+            for (const NodeSpec& setup : setups) {
                 auto& node = s.CreateGameObject("Node");
-                node.transform().set_position(spec.position);
-                node.transform().set_rotation(Quaternion::Euler(0.0f, spec.yaw, 0.0f));
+                node.transform().set_position(setup.position);
+                node.transform().set_rotation(Quaternion::Euler(0.0f, setup.yaw, 0.0f));
                 auto& control = s.CreateGameObject("Control");
-                control.transform().set_position(spec.control);
-                spline_->nodes.push_back({&node.transform(), &control.transform(), spec.distance});
+                control.transform().set_position(setup.control);
+                spline_->nodes.push_back({&node.transform(), &control.transform(), setup.distance});
             }
             spline_->isLoop = loop;
             spline_->totalDistance = total;

@@ -1,0 +1,9 @@
+#include "game/dormant/StaminaComponent.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+
+ZX_REGISTER(StaminaComponent, ZX_BASES(game::IComponent), baseMaxStamina, currentStamina);
+
+}  // namespace game

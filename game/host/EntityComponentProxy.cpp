@@ -1,0 +1,9 @@
+#include "game/host/EntityComponentProxy.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+
+ZX_REGISTER(EntityComponentProxy, ZX_BASES(engine::Behaviour), entityComponent);
+
+}  // namespace game

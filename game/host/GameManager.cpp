@@ -1,0 +1,188 @@
+#include "game/host/GameManager.h"
+
+#include <cstdint>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "game/framework/GameEvent.h"
+#include "game/framework/MasterSystem.h"
+#include "game/host/GameTime.h"
+#include "game/registry/ComponentRegistry.h"
+#include "game/registry/SystemRegistry.h"
+#include "game/save/SaveManager.h"
+#include "game/world/InputBroadcasterComponent.h"
+#include "game/world/IntersceneRuntime.h"
+#include "game/world/MapManager.h"
+
+namespace game {
+
+ZX_REGISTER(GameManager, ZX_BASES(engine::Behaviour), intersceneRuntime, inputBroadcasterComponent);
+
+namespace {
+
+// 32 lower-case hexadecimal digits in groups of 8-4-4-4-12, version 4 (random).
+std::string NewGuid() {
+    static std::mt19937_64 engine{std::random_device{}()};
+    const std::uint64_t high = (engine() & 0xFFFFFFFFFFFF0FFFull) | 0x0000000000004000ull;
+    const std::uint64_t low = (engine() & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(36);
+    for (int i = 0; i < 32; ++i) {
+        const std::uint64_t word = i < 16 ? high : low;
+        text += kHex[(word >> (60 - 4 * (i % 16))) & 0xF];
+        if (i == 7 || i == 11 || i == 15 || i == 19) text += '-';
+    }
+    return text;
+}
+
+}  // namespace
+
+GameManager::GameManager(const GameManager& other)
+    : engine::Behaviour(other),
+      intersceneRuntime(other.intersceneRuntime),
+      inputBroadcasterComponent(other.inputBroadcasterComponent) {}
+
+GameManager::~GameManager() = default;
+
+void GameManager::Awake() {
+    saveManager = GetComponent<SaveManager>();
+    if (!mapManager) {
+        if (auto* real = GetComponent<MapManager>())
+            mapManager = std::make_unique<MapManagerCalls>(*real, intersceneRuntime);
+        else
+            mapManager = std::make_unique<FirstMapStandIn>(*this);
+    }
+    mapManager->UnloadOtherScenes(gameObject().scene() ? gameObject().scene()->name() : std::string());
+}
+
+void GameManager::Start() { StartCoroutine(StartRoutine()); }
+
+engine::Routine GameManager::StartRoutine() {
+    engine::Application::set_targetFrameRate(60);
+    registry::InitECSDefinition();
+    if (!saveManager) throw std::runtime_error("GameManager: no SaveManager on the host's object");
+    const engine::RoutineHandle load = saveManager->Load();
+    // Awaiting a finished routine would still wait a frame; a load without a file is done at once.
+    if (!saveManager->IsLoaded()) co_await engine::WaitRoutine{load};
+    SaveData& saveData = saveManager->SaveData();
+    LoadPlayerData();
+    mapManager->Setup(saveData, [this] { SaveGameData(); });
+    mapManager->ValidateCurrentMapGroupID();
+    masterSystem = CreateMasterSystem();
+    masterSystem->Load(saveData);
+    SetupGameEvents(*masterSystem->gameEvent);
+    mapManager->SetupGameEvents(*masterSystem->entityManager, *masterSystem->gameEvent);
+    mapManager->LoadFirstMap([this] { StartGame(); });
+    startUpCompleted = true;
+}
+
+void GameManager::StartGame() {
+    isStarted = true;
+    if (masterSystem) {
+        // Cleared while the systems start, so that an exception in a StartGame leaves saving off.
+        const bool completed = startUpCompleted;
+        startUpCompleted = false;
+        masterSystem->StartGame();
+        startUpCompleted = completed;
+    }
+    if (OnGameStarted) OnGameStarted();
+}
+
+void GameManager::Update() {
+    const float deltaTime = engine::Time::deltaTime();
+    if (masterSystem) masterSystem->OnUpdate(deltaTime);
+    autoSaveCooldown -= deltaTime;
+    if (autoSaveCooldown < 0) SaveGameData();
+}
+
+void GameManager::FixedUpdate() {
+    if (masterSystem) masterSystem->OnFixedUpdate(engine::Time::fixedDeltaTime());
+}
+
+void GameManager::LateUpdate() {
+    if (masterSystem) masterSystem->OnLateUpdate(engine::Time::deltaTime());
+}
+
+void GameManager::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus) return;
+    SaveGameData();
+    autoSaveCooldown = AUTO_SAVE_EVERY;
+}
+
+void GameManager::OnDestroy() {
+    if (masterSystem) {
+        if (saveManager && saveManager->isAutoSaveOnDestroy) SaveGameData();
+        masterSystem->Destructor();
+    }
+    masterSystem.reset();
+}
+
+void GameManager::SaveGameData() {
+    if (!masterSystem || !startUpCompleted) return;
+    autoSaveCooldown = AUTO_SAVE_EVERY;
+    SavePlayerData();
+    SaveData& saveData = saveManager->SaveData();
+    masterSystem->Save(saveData);
+    if (dropCurrentMapGroupOnSave) saveData.DeleteMapGroup(saveData.CurrentMapGroupID());
+    saveManager->Save();
+}
+
+void GameManager::LoadPlayerData() {
+    SaveData::PlayerData& player = saveManager->SaveData().Player();
+    const engine::DateTime now = GameTime::Now();
+    if (player.ID().empty()) player.set_ID(NewGuid());
+    player.set_LastLoginDate(player.CurrentLoginDate());
+    player.set_LoginCount(player.LoginCount() + 1);
+    // The previous run's start, not its last save: a run that went past midnight still counts.
+    if (player.CurrentLoginDate().ToDateTime().date() < now.date())
+        player.set_LoginCountByDay(player.LoginCountByDay() + 1);
+    player.set_LastLogoutDate(player.CurrentLogoutDate());
+    player.set_CurrentLoginDate(SaveData::DateTimeRaw(now));
+}
+
+void GameManager::SavePlayerData() {
+    saveManager->SaveData().Player().set_CurrentLogoutDate(SaveData::DateTimeRaw(GameTime::Now()));
+}
+
+std::vector<std::unique_ptr<AGameSystem>> GameManager::CreateSystems() {
+    return registry::CreateSystems(inputBroadcasterComponent.get());
+}
+
+std::unique_ptr<game::MasterSystem> GameManager::CreateMasterSystem() {
+    return std::make_unique<game::MasterSystem>(CreateSystems());
+}
+
+void GameManager::SetupGameEvents(GameEvent& gameEvent) {
+    gameEvent.OnReloadGame = engine::Bind<&GameManager::Reload>(this);
+    gameEvent.OnPreReloadGame = engine::Bind<&GameManager::PreReload>(this);
+    gameEvent.OnGameOver = engine::Bind<&GameManager::GameOver>(this);
+}
+
+void GameManager::Reload() {
+    SaveGameData();
+    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene()->buildIndex(),
+                                    engine::LoadSceneMode::Single);
+}
+
+void GameManager::PreReload() {
+    if (OnPreGameReloaded) OnPreGameReloaded();
+}
+
+void GameManager::GameOver() {
+    GameEvent& gameEvent = *masterSystem->gameEvent;
+    if (gameEvent.OnByteBrew_Event_GameOver) gameEvent.OnByteBrew_Event_GameOver();
+    mapManager->ResetMapRuntimeData();
+    SaveData& saveData = saveManager->SaveData();
+    saveData.DeleteMapGroup(saveData.CurrentMapGroupID());
+    dropCurrentMapGroupOnSave = true;
+    Reload();
+}
+
+}  // namespace game

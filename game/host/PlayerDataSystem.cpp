@@ -1,0 +1,44 @@
+#include "game/host/PlayerDataSystem.h"
+
+#include "game/framework/Entity.h"
+#include "game/framework/GameEvent.h"
+
+namespace game {
+
+void PlayerDataSystem::SetupEvents() {
+    gameEvent->GetPlayerData = engine::Bind<&PlayerDataSystem::GetPlayerData>(this);
+    gameEvent->OnAddPlayerDiedCount += engine::Bind<&PlayerDataSystem::AddPlayerDiedCount>(this);
+    gameEvent->OnSetupEntity += engine::Bind<&PlayerDataSystem::OnSetupEntity>(this);
+}
+
+void PlayerDataSystem::Load(SaveData& saveData) { playerSaveData = &saveData.Player(); }
+
+void PlayerDataSystem::Save(SaveData& saveData) {
+    if (!component) return;
+    // Truncated: the fraction stays in the component and keeps counting.
+    saveData.Player().set_PlayTime(static_cast<int>(component->playTime));
+    saveData.Player().set_DiedCount(component->diedCount);
+}
+
+void PlayerDataSystem::OnUpdate(float deltaTime) {
+    if (component) component->playTime += deltaTime;
+}
+
+void PlayerDataSystem::AddPlayerDiedCount() {
+    if (!component) return;
+    ++component->diedCount;
+    if (playerSaveData) playerSaveData->set_DiedCount(component->diedCount);
+}
+
+void PlayerDataSystem::OnSetupEntity(Entity* entity) {
+    if (component || !entity->HasComponent<PlayerDataComponent>()) return;
+    component = entity->GetComponent<PlayerDataComponent>();
+    component->ResetRuntimeData();
+    if (playerSaveData) {
+        component->playTime = static_cast<double>(playerSaveData->PlayTime());
+        component->diedCount = playerSaveData->DiedCount();
+    }
+    gameEvent->OnSetupEntity -= engine::Bind<&PlayerDataSystem::OnSetupEntity>(this);
+}
+
+}  // namespace game

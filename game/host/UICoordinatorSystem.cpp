@@ -1,0 +1,40 @@
+#include "game/host/UICoordinatorSystem.h"
+
+#include "game/framework/Entity.h"
+#include "game/framework/GameEvent.h"
+#include "game/host/UICoordinatorComponent.h"
+
+namespace game {
+
+void UICoordinatorSystem::SetupEvents() {
+    gameEvent->OnSetupEntity += engine::Bind<&UICoordinatorSystem::OnSetupEntity>(this);
+    listeningForComponent_ = true;
+    gameEvent->OnHideAllFullscreenUIs += engine::Bind<&UICoordinatorSystem::HideAllFullscreenUIs>(this);
+}
+
+void UICoordinatorSystem::OnDestroy() {
+    if (!gameEvent) return;
+    if (listeningForComponent_) gameEvent->OnSetupEntity -= engine::Bind<&UICoordinatorSystem::OnSetupEntity>(this);
+    listeningForComponent_ = false;
+    gameEvent->OnHideAllFullscreenUIs -= engine::Bind<&UICoordinatorSystem::HideAllFullscreenUIs>(this);
+}
+
+void UICoordinatorSystem::OnSetupEntity(Entity* entity) {
+    if (component || !entity->HasComponent<UICoordinatorComponent>()) return;
+    component = entity->GetComponent<UICoordinatorComponent>();
+    gameEvent->OnSetupEntity -= engine::Bind<&UICoordinatorSystem::OnSetupEntity>(this);
+    listeningForComponent_ = false;
+}
+
+void UICoordinatorSystem::HideAllFullscreenUIs() {
+    GameEvent& bus = *gameEvent;
+    if (bus.OnHideUpgradeScreenUIs) bus.OnHideUpgradeScreenUIs();
+    if (bus.OnHideNextMapUI) bus.OnHideNextMapUI();
+    if (bus.OnHideBagUI) bus.OnHideBagUI();
+    if (bus.OnHideSettingsPanel) bus.OnHideSettingsPanel();
+    if (bus.OnHideRestartPanel) bus.OnHideRestartPanel();
+    if (bus.OnHideVehicleFuelPromptUI) bus.OnHideVehicleFuelPromptUI();
+    if (bus.OnHideMapsUI) bus.OnHideMapsUI();
+}
+
+}  // namespace game

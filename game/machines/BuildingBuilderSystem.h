@@ -1,0 +1,8 @@
+#pragma once
+#include "game/framework/AGameSystem.h"
+
+namespace game {
+
+class BuildingBuilderSystem : public AGameSystem {};
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "game/machines/BuildingTag.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+
+ZX_REGISTER(BuildingTag, ZX_BASES(engine::Asset), id);
+
+}  // namespace game

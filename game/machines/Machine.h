@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+namespace game {
+
+struct BuildingTransactorComponent;
+
+// Scene script of a converter machine.
+class Machine : public engine::Behaviour {
+public:
+    Machine() = default;
+    Machine(const Machine& other) : engine::Behaviour(other) {}
+
+    // The pay point that becomes payable once this machine is finished; set by the map rules.
+    BuildingTransactorComponent* nextBuildingTransactorToEnable = nullptr;
+
+    void Setup(BuildingTransactorComponent* nextBuildingTransactor);
+};
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+#include "game/framework/AGameSystem.h"
+
+namespace game {
+
+class ResConverterToKeeperSystem : public AGameSystem {};
+
+}  // namespace game

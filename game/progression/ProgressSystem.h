@@ -1,0 +1,8 @@
+#pragma once
+#include "game/framework/AGameSystem.h"
+
+namespace game {
+
+class ProgressSystem : public AGameSystem {};
+
+}  // namespace game

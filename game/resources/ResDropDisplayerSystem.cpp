@@ -1,0 +1,255 @@
+#include "game/resources/ResDropDisplayerSystem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/framework/ComponentChunk.h"
+#include "game/framework/ECSDefinition.h"
+#include "game/framework/EntityComponent.h"
+#include "game/framework/EntityManager.h"
+#include "game/framework/GameEvent.h"
+#include "game/resources/ResDropComponent.h"
+#include "game/resources/ResItem.h"
+#include "game/resources/Slotter.h"
+
+namespace game {
+
+using P = ResDropDisplayerParameters;
+using A = ResDropDisplayerAnimation;
+
+void ResDropDisplayerSystem::SetupEvents() {
+    groupIndex = ECSDefinition::GetComponentGroupIDSlot<ResDropDisplayerComponentGroup>();
+    chunk = &entityManager->ChunkOf(groupIndex);
+    chunk->OnSetupComponent += [this](ComponentGroup* g) { OnSetupComponent(g); };
+
+    GameEvent& e = *gameEvent;
+    e.OnAddToResDropDisplayer = [this](ResDropDisplayerComponent* d, const AddParameters& p) { AddResDropModels(d, p); };
+    e.OnRemoveFromResDropDisplayer = [this](ResDropDisplayerComponent* d, const RemoveParameters& p) {
+        RemoveResDrops(d, p);
+    };
+    e.OnDespawnAllFromResDropDisplayer += [this](ResDropDisplayerComponent* d) { DespawnAllResDrops(d); };
+    e.OnSetResDropDisplayerBenderPos += [this](ResDropDisplayerComponent* d, engine::Transform* t) { SetBenderPos(d, t); };
+    e.GetResDropDisplayVacantCollectPos = [this](ResDropDisplayerComponent* d) {
+        return GetResDropDisplayVacantCollectPos(d);
+    };
+}
+
+void ResDropDisplayerSystem::OnSetupComponent(ComponentGroup* group) {
+    ResDropDisplayerComponent* d = static_cast<ResDropDisplayerComponentGroup*>(group)->data1;
+    if (d->slotter) {
+        d->slotterDefaultPos = d->slotter->transform().localPosition();
+        d->slotterDefaultRot = d->slotter->transform().localRotation();
+    }
+    d->currentModels.clear();
+    d->currentAnimations.clear();
+}
+
+void ResDropDisplayerSystem::OnUpdate(float deltaTime) {
+    chunk->Iterate<ResDropDisplayerComponentGroup>(
+        [](ResDropDisplayerComponentGroup& g, float dt) {
+            FollowTarget(g.data1);
+            UpdateAnimation(g.data1, dt);
+        },
+        deltaTime);
+}
+
+Entity* ResDropDisplayerSystem::SpawnModel(EntityComponent* prefab) {
+    if (!prefab || !gameEvent->OnSpawnEntityFromPool) return nullptr;
+    Entity* model = gameEvent->OnSpawnEntityFromPool(prefab);
+    if (!model) return nullptr;
+    model->transform->SetParent(nullptr, true);
+    gameEvent->OnInitializeEntity(model);
+    return model;
+}
+
+void ResDropDisplayerSystem::DespawnModel(Entity* model) {
+    if (model->inPlay() && gameEvent->OnUninitializeEntity) gameEvent->OnUninitializeEntity(model);
+    model->sceneObject->SetActive(false);
+}
+
+void ResDropDisplayerSystem::AddResDropModels(ResDropDisplayerComponent* d, const AddParameters& p) {
+    ResItem* item = p.ResItem_;
+    if (!item || !item->DisplayModel() || !d->slotter ||
+        !(static_cast<int>(item->DisplayModelMode()) & static_cast<int>(DisplayModelModeTarget::ResDropDisplayer)))
+        return;
+    Slotter* slotter = d->slotter.get();
+    const auto* dynamic = dynamic_cast<const P::AddParameters_DynamicPosAnimated*>(&p);
+    const auto* pos = dynamic_cast<const P::AddParameters_PosAnimated*>(&p);
+    const auto* scale = dynamic_cast<const P::AddParameters_ScaleAnimated*>(&p);
+    for (int i = 0; i < p.Count; ++i) {
+        Entity* model = nullptr;
+        if (dynamic) {
+            ResDropComponent* drop = gameEvent->OnSpawnDynamicResDrop
+                                         ? gameEvent->OnSpawnDynamicResDrop(item->DisplayModel(), dynamic->MeshRenderer,
+                                                                            dynamic->MeshFilter, dynamic->InitialScale)
+                                         : nullptr;
+            if (drop) model = drop->owner();
+        } else {
+            model = SpawnModel(item->DisplayModel());
+        }
+        if (!model) continue;
+        engine::Transform& t = *model->transform;
+        if (pos) {
+            engine::Transform* from = pos->FromPos.empty() ? nullptr
+                                      : static_cast<size_t>(i) < pos->FromPos.size() ? pos->FromPos[static_cast<size_t>(i)]
+                                                                                     : pos->FromPos[0];
+            if (from) t.SetPositionAndRotation(from->position(), from->rotation());
+            t.set_localScale(engine::Vector3::one());
+            AddPosAnimation(d, model, slotter, d->defaultPosDelayPerItem * static_cast<float>(i), pos->CurveDuration,
+                            pos->CurvePos, pos->CurvePosExtraY, nullptr);
+        } else if (scale) {
+            slotter->ReserveAndInsertToSlot(&t, true);
+            t.set_localScale(engine::Vector3::zero());
+            AddScaleAnimation(d, model, scale->Delay, scale->CurveDuration, scale->CurveScale);
+        } else {
+            slotter->ReserveAndInsertToSlot(&t, true);
+        }
+        d->currentModels.emplace_back(item, model);
+    }
+    if (!pos && !scale) slotter->CompactSlots();
+}
+
+void ResDropDisplayerSystem::AddPosAnimation(ResDropDisplayerComponent* d, Entity* model, Slotter* target, float delay,
+                                             float duration, const engine::AnimationCurve& curvePos,
+                                             const engine::AnimationCurve& curvePosExtraY,
+                                             const engine::AnimationCurve* curveScale) {
+    engine::Transform* slot = target->ReserveSlot().Transform;
+    std::shared_ptr<A::Animation_Pos> anim;
+    if (curveScale)
+        anim = std::make_shared<A::Animation_PosAndScale>(model->transform, slot, duration, delay, curvePos,
+                                                          curvePosExtraY, *curveScale);
+    else
+        anim = std::make_shared<A::Animation_Pos>(model->transform, slot, duration, delay, curvePos, curvePosExtraY);
+    anim->Model = model;
+    anim->TargetSlotter = target;
+    anim->TargetSlot = slot;
+    engine::Ref<Slotter> targetRef(target);
+    engine::Transform* modelTransform = model->transform;
+    anim->OnDone = [targetRef, slot, modelTransform] {
+        Slotter* s = targetRef.get();
+        if (!s) return;
+        for (Slotter::Slot& candidate : s->Slots())
+            if (candidate.Transform == slot) {
+                s->InsertToSlot(modelTransform, candidate, true);
+                break;
+            }
+        s->CompactSlots();
+    };
+    d->currentAnimations.push_back(std::move(anim));
+}
+
+void ResDropDisplayerSystem::AddScaleAnimation(ResDropDisplayerComponent* d, Entity* model, float delay,
+                                               float duration, const engine::AnimationCurve& curveScale) {
+    auto anim = std::make_shared<A::Animation_Scale>(model->transform, duration, delay, curveScale);
+    anim->Model = model;
+    d->currentAnimations.push_back(std::move(anim));
+}
+
+void ResDropDisplayerSystem::CancelAnimations(ResDropDisplayerComponent* d, const Entity* model) {
+    auto& list = d->currentAnimations;
+    for (size_t i = list.size(); i-- > 0;) {
+        A::Animation& a = *list[i];
+        if (a.Model != model) continue;
+        if (a.TargetSlotter && a.TargetSlot) a.TargetSlotter->ReleaseSlot(a.TargetSlot);
+        // A model cut short while growing would keep a part scale in its next use.
+        if (!a.TargetSlotter) a.Transform->set_localScale(engine::Vector3::one());
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void ResDropDisplayerSystem::RemoveResDrops(ResDropDisplayerComponent* d, const RemoveParameters& p) {
+    int removed = 0;
+    for (size_t i = d->currentModels.size(); i-- > 0 && removed < p.Count;) {
+        if (d->currentModels[i].ResItem_ != p.ResItem_) continue;
+        RemoveResDrop(d, i, p.Slotter);
+        ++removed;
+    }
+}
+
+void ResDropDisplayerSystem::RemoveResDrop(ResDropDisplayerComponent* d, size_t index, Slotter* target) {
+    Entity* model = d->currentModels[index].EntityModel;
+    engine::Transform& t = *model->transform;
+    CancelAnimations(d, model);
+    if (d->slotter) {
+        if (t.parent()) d->slotter->ReleaseSlot(t.parent());
+        t.SetParent(nullptr, true);
+        d->slotter->CompactSlots();
+    } else {
+        t.SetParent(nullptr, true);
+    }
+    ResDropComponent* drop = nullptr;
+    if (target && model->TryGetComponent(drop)) {
+        const auto& collect = drop->animationCollect;
+        switch (d->defaultRemoveAnimation) {
+            case A::AnimationEnum::Pos:
+                AddPosAnimation(d, model, target, 0.0f, collect.Duration(), collect.CurvePos(), collect.CurvePosExtraY(),
+                                nullptr);
+                break;
+            case A::AnimationEnum::PosAndScale:
+                AddPosAnimation(d, model, target, 0.0f, collect.Duration(), collect.CurvePos(), collect.CurvePosExtraY(),
+                                &collect.CurveScale());
+                break;
+            case A::AnimationEnum::Scale:
+                // Grown in a slot of the target, so that the model belongs to a layout and is not
+                // left in the world.
+                target->ReserveAndInsertToSlot(&t, true);
+                t.set_localScale(engine::Vector3::zero());
+                AddScaleAnimation(d, model, d->defaultScaleAnimationDelay, d->defaultScaleAnimationDuration,
+                                  d->defaultScaleAnimationCurve);
+                target->CompactSlots();
+                break;
+        }
+    } else {
+        DespawnModel(model);
+    }
+    d->currentModels.erase(d->currentModels.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void ResDropDisplayerSystem::DespawnAllResDrops(ResDropDisplayerComponent* d) {
+    if (d->slotter) {
+        d->slotter->ReleaseAllSlots();
+        d->slotter->CompactSlots();
+    }
+    for (auto& m : d->currentModels) {
+        CancelAnimations(d, m.EntityModel);
+        m.EntityModel->transform->SetParent(nullptr, true);
+        DespawnModel(m.EntityModel);
+    }
+    d->currentModels.clear();
+    if (d->slotter) d->slotter->CompactSlots();
+}
+
+void ResDropDisplayerSystem::SetBenderPos(ResDropDisplayerComponent* d, engine::Transform* target) {
+    d->slotterTargetPos = engine::Ref<engine::Transform>(target);
+}
+
+engine::Transform* ResDropDisplayerSystem::GetResDropDisplayVacantCollectPos(ResDropDisplayerComponent* d) {
+    return d->slotter ? d->slotter->GetVacantSlot().Transform : nullptr;
+}
+
+void ResDropDisplayerSystem::FollowTarget(ResDropDisplayerComponent* d) {
+    if (!d->slotter) return;
+    engine::Transform& t = d->slotter->transform();
+    if (engine::Transform* target = d->slotterTargetPos.get())
+        t.SetPositionAndRotation(target->position(), target->rotation());
+    else {
+        t.set_localPosition(d->slotterDefaultPos);
+        t.set_localRotation(d->slotterDefaultRot);
+    }
+}
+
+void ResDropDisplayerSystem::UpdateAnimation(ResDropDisplayerComponent* d, float deltaTime) {
+    auto& list = d->currentAnimations;
+    for (size_t i = list.size(); i-- > 0;) {
+        A::Animation& a = *list[i];
+        // A model taken out of play by someone else must not be moved or slotted afterwards.
+        if (a.Model && !a.Model->inPlay()) {
+            if (a.TargetSlotter && a.TargetSlot) a.TargetSlotter->ReleaseSlot(a.TargetSlot);
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        a.OnUpdate(deltaTime);
+        if (a.IsDone) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+}  // namespace game

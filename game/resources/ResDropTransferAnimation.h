@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+
+// The flight of a model from the player into a machine or pile. Its owner keeps it in a list,
+// calls Update every frame and drops it once Time is past Duration.
+struct ResDropTransferAnimation {
+    class ParabolaAnimation {
+    public:
+        // Degrees per second about the model's own x axis; y and z turn at 40 and 20.
+        static constexpr float ROTATE_SPEED = 200.0f;
+        // Degrees either way of each starting angle.
+        static constexpr float INITIAL_ROTATION_RANGE = 33.0f;
+
+        // Seconds; a negative delay means none.
+        ParabolaAnimation(engine::Transform* model, engine::Vector3 endPos, float duration, engine::AnimationCurve posCurve,
+                          engine::AnimationCurve posCurveExtraY, engine::AnimationCurve scaleCurve,
+                          std::function<void()> onFinished, float delay);
+
+        engine::Transform* ResDropModel;
+        engine::Vector3 EndPos;
+        float Duration;
+        engine::AnimationCurve PosCurve;
+        engine::AnimationCurve PosCurveExtraY;
+        engine::AnimationCurve ScaleCurve;
+        std::function<void()> OnFinished;
+        engine::Vector3 StartPos;
+        float Delay;
+        float Time = 0;
+
+        void Update(float deltaTime);
+        bool IsFinished() const { return Time > Duration; }
+    };
+};
+
+}  // namespace game

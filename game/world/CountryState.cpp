@@ -1,0 +1,11 @@
+#include "game/world/CountryState.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/Sprite.h"
+#include "game/world/MapGroup.h"
+
+namespace game {
+
+ZX_REGISTER(CountryState, ZX_BASES(engine::Asset), id, mapGroup, banner, displayName, desc);
+
+}  // namespace game

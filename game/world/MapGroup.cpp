@@ -1,0 +1,10 @@
+#include "game/world/MapGroup.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/world/Map.h"
+
+namespace game {
+
+ZX_REGISTER(MapGroup, ZX_BASES(engine::Asset), id, maps);
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#include "game/world/NextMapUIComponent.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+
+ZX_REGISTER(NextMapUIComponent, ZX_BASES(game::IComponent), mapDatabase, canvas, panelAnimator, panelCanvasGroup,
+            starImages, starSprite, starFadedSprite, nextButton, replayButton, sfxSuccessDelay);
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+#include "game/framework/AGameSystem.h"
+
+namespace game {
+
+class Entity;
+struct NextMapUIComponent;
+
+// The next-map panel shown after a clear. The first accepted press decides between moving on
+// and replaying the same group.
+class NextMapUISystem : public AGameSystem {
+public:
+    class ShowParameters {
+    public:
+        // completionRate in [0, 1].
+        ShowParameters(float completionRate, bool canGoToNextMap)
+            : completionRate_(completionRate), canGoToNextMap_(canGoToNextMap) {}
+        float CompletionRate() const { return completionRate_; }
+        bool CanGoToNextMap() const { return canGoToNextMap_; }
+
+    private:
+        float completionRate_;
+        bool canGoToNextMap_;
+    };
+
+    NextMapUIComponent* component = nullptr;
+
+    void SetupEvents() override;
+    void OnDestroy() override;
+
+    void ShowPanel(ShowParameters parameters);
+    void HidePanel();
+    void ClickNextButton();
+    void ClickReplayButton();
+
+private:
+    void OnSetupEntity(Entity* entity);
+    void SetStars(float completionRate);
+    void CompletePanel();
+    // Whether the press is the first accepted one.
+    bool AcceptPress();
+    void GoToNextMap();
+    void ReplayMap();
+
+    bool listeningForPanel_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "game/world/SceneEvent.h"
+
+namespace game {
+
+// Invokes `onPlayerDetected` when the player's collider leaves this object's trigger: for the
+// first contact only, or for every one.
+class PlayerExitTriggerDetector : public engine::Behaviour {
+public:
+    enum class TriggerCount { Once = 0, EveryTime = 1 };
+
+    TriggerCount triggerCount = TriggerCount::Once;
+    SceneEvent onPlayerDetected;
+
+    int triggeredCount = 0;
+
+    void OnTriggerExit(engine::Collider& other) override;
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "game/world/PlayerTriggerDetector.h"
+
+#include "engine/physics/Collider.h"
+#include "game/framework/EntityComponent.h"
+#include "game/host/EntityComponentProxyUtility.h"
+#include "game/world/PlayerComponent.h"
+
+namespace game {
+
+bool PlayerTriggerDetector::IsPlayer(const engine::Collider& other) {
+    EntityComponent* holder = nullptr;
+    if (!EntityComponentProxyUtility::TryGetEntityComponent(other, holder)) return false;
+    return holder->owner()->HasComponent<PlayerComponent>();
+}
+
+}  // namespace game

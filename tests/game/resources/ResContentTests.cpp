@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/scene/Content.h"
+#include "tests/game/resources/ResFixture.h"
+
+namespace restest {
+namespace {
+
+class ResContentTest : public ResFixture {
+protected:
+    void SetUp() override {
+        engine::Content::Reset();
+        engine::Content::SetRoot(std::filesystem::path(ZX_SOURCE_DIR) / "content");
+        ResFixture::SetUp();
+    }
+    void TearDown() override {
+        ResFixture::TearDown();
+        engine::Content::Reset();
+    }
+    static game::ResItem& Load(const std::string& id) { return engine::Content::Load<game::ResItem>("items/" + id); }
+    static game::EntityComponent* Drop(const std::string& name) {
+        return engine::Content::Prefab("drops/" + name).GetComponent<game::EntityComponent>();
+    }
+};
+
+TEST_F(ResContentTest, TheShippedItemsKeepTheirSaveIdsAndTrashHasWeightAndCapacity) {
+    EXPECT_EQ(Load("money").id, "money");
+    EXPECT_EQ(Load("diamond").id, "diamond");
+    auto& weightKey = engine::Content::Load<game::ResMeta>("items/meta_weight");
+    auto& capacityKey = engine::Content::Load<game::ResMeta>("items/meta_capacity");
+    for (const char* trash : {"trash_bottle", "trash_tyre"}) {
+        EXPECT_GT(Load(trash).GetResMetaInt(&weightKey), 0) << trash;
+        EXPECT_GT(Load(trash).GetResMetaInt(&capacityKey), 0) << trash;
+        EXPECT_GT(Load(trash).GetResValue(&Load("money")), 0) << trash;
+    }
+    auto& list = engine::Content::Load<game::ResItemList>("items/all");
+    game::ResItem* found = nullptr;
+    for (const char* id : {"money", "diamond", "trash_bottle", "trash_tyre"}) {
+        EXPECT_TRUE(list.TryGet(id, found)) << id;
+        EXPECT_EQ(found, &Load(id));
+    }
+}
+
+TEST_F(ResContentTest, TheShippedPlayerPicksUpLightTrashAndRefusesTheHeavyKind) {
+    engine::GameObject& playerGo = engine::Instantiate(engine::Content::Prefab("Player"));
+    game::Entity* player = Initialize(*playerGo.GetComponent<game::EntityComponent>());
+    game::ResCollectorComponent* c = player->GetComponent<game::ResCollectorComponent>();
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(c->collider);
+    probe->player = player->GetComponent<game::PlayerComponent>();
+
+    game::ResDropComponent* bottleDrop = bus->OnDropRes(Drop("trash_bottle"), {1.5f, 2, 0}, {1.5f, 0, 0});
+    game::ResDropComponent* tyreDrop = bus->OnDropRes(Drop("trash_tyre"), {-1.5f, 2, 0}, {-1.5f, 0, 0});
+    ASSERT_NE(bottleDrop, nullptr);
+    ASSERT_NE(tyreDrop, nullptr);
+    Frames(120);
+    EXPECT_EQ(Count(c, &Load("trash_bottle")), 1);
+    EXPECT_EQ(Count(c, &Load("trash_tyre")), 0);
+    EXPECT_TRUE(tyreDrop->owner()->inPlay());
+    EXPECT_EQ(bus->GetRemainingCapacity(c), 19);
+
+    // Saved for ever: money survives the save, trash does not.
+    bus->OnIncreaseCollectorItem(c, &Load("money"), 30);
+    master->Save(*save);
+    ASSERT_EQ(save->Res().size(), 1u);
+    EXPECT_EQ(save->Res()[0].ID(), "money");
+
+    game::ResDropComponent* coin = bus->OnDropRes(Drop("money"), {0, 2, 4}, {0, 0, 4});
+    ASSERT_NE(coin, nullptr);
+    EXPECT_FALSE(coin->canBeCollected) << "machine output waits until its machine releases it";
+}
+
+}  // namespace
+}  // namespace restest
