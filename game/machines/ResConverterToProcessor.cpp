@@ -18,13 +18,14 @@ ResDictionary Rebuilt(const std::vector<ResDictionary::Entry>& entries) {
 }
 
 int Give(ResCollectorComponent* collector, GameEvent* gameEvent, ResDictionary& store, bool force, bool delayed) {
-    const std::vector<ResDictionary::Entry> entries = store.Entries();
-    if (entries.empty()) return 0;
+    if (store.empty()) return 0;
     int room = 0;
+    // Asked before anything is copied: a full collector is asked again every frame.
     if (!force) {
         room = gameEvent->GetRemainingCapacity ? gameEvent->GetRemainingCapacity(collector) : 0;
         if (room < 1) return 0;
     }
+    const std::vector<ResDictionary::Entry>& entries = store.Entries();
     int units = 0;
     for (const auto& e : entries) units += e.second;
     const float step = TP::DelayStep(units);

@@ -3,6 +3,28 @@
 
 namespace game {
 
-class ProgressUISystem : public AGameSystem {};
+class Entity;
+struct ProgressUIComponent;
+
+// The progress bar of the current map group, on the first bar record that is set up.
+class ProgressUISystem : public AGameSystem {
+public:
+    ProgressUIComponent* component = nullptr;
+
+    void SetupEvents() override;
+    void OnDestroy() override;
+
+    void ShowUI();
+    void HideUI();
+    void HideUIInstantly();
+    void UpdateUI(int current, int max);
+
+private:
+    void OnSetupEntity(Entity* entity);
+    void EnableCanvas();
+    void DisableCanvas();
+
+    bool listeningForRecord_ = false;
+};
 
 }  // namespace game

@@ -14,6 +14,11 @@ struct PollutionAreaComponent;
 struct ProgressionEvents {
     engine::Delegate<void(PollutionAreaComponent*)> OnQuest_PollutionAreaUnpolluted;
     engine::Delegate<void(int)> OnIncreaseProgress;
+    // The progress bar; (current, max) progress points.
+    engine::Delegate<void()> OnShowProgressUI;
+    engine::Delegate<void()> OnHideProgressUI;
+    engine::Delegate<void()> OnHideProgressUIInstantly;
+    engine::Delegate<void(int, int)> OnUpdateProgressUI;
     engine::Delegate<void()> OnHideUpgradeScreenUIs;
     engine::Delegate<void()> OnUpdateAllUpgradeButtons;
     engine::Delegate<void()> OnResetQuestRuntime;

@@ -52,6 +52,8 @@
 #include "game/progression/BuffDropperComponent.h"
 #include "game/progression/BuffDropperParkingLotComponent.h"
 #include "game/progression/BuffRemoverComponent.h"
+#include "game/progression/ProgressComponent.h"
+#include "game/progression/ProgressUIComponent.h"
 #include "game/progression/UpgradeCheckerComponent.h"
 #include "game/progression/UpgradeHolderComponent.h"
 #include "game/progression/UpgradeScreenUIComponent.h"
@@ -78,6 +80,11 @@
 #include "game/world/PollutionComponent.h"
 #include "game/world/SpeechBubblerComponent.h"
 #include "game/world/VirtualPadComponent.h"
+#include "game/world/CameraComponent.h"
+#include "game/world/MapsUIComponent.h"
+#include "game/world/NextMapUIComponent.h"
+#include "game/world/CutsceneComponent.h"
+#include "game/world/IntersceneManagerComponent.h"
 
 namespace game::registry {
 
@@ -93,6 +100,7 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<BuildingBuilderComponent>("BuildingBuilderComponent"),
         RecordClassOf<BuildingComponent>("BuildingComponent"),
         RecordClassOf<BuildingTransactorComponent>("BuildingTransactorComponent"),
+        RecordClassOf<CameraComponent>("CameraComponent"),
         RecordClassOf<CameraInterestPosComponent>("CameraInterestPosComponent"),
         RecordClassOf<CameraPosDetectorComponent>("CameraPosDetectorComponent"),
         RecordClassOf<CharacterAnimationComponent>("CharacterAnimationComponent"),
@@ -102,14 +110,18 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<CollectorComponent>("CollectorComponent"),
         RecordClassOf<CollideToVFXComponent>("CollideToVFXComponent"),
         RecordClassOf<CustomerSpawnerComponent>("CustomerSpawnerComponent"),
+        RecordClassOf<CutsceneComponent>("CutsceneComponent"),
         RecordClassOf<DynamicResDropperComponent>("DynamicResDropperComponent"),
         RecordClassOf<GravityApplierComponent>("GravityApplierComponent"),
         RecordClassOf<HealingAreaComponent>("HealingAreaComponent"),
         RecordClassOf<HealthBarComponent>("HealthBarComponent"),
         RecordClassOf<HealthComponent>("HealthComponent"),
+        RecordClassOf<IntersceneManagerComponent>("IntersceneManagerComponent"),
         RecordClassOf<LocationComponent>("LocationComponent"),
+        RecordClassOf<MapsUIComponent>("MapsUIComponent"),
         RecordClassOf<ModelFaderComponent>("ModelFaderComponent"),
         RecordClassOf<MoveComponent>("MoveComponent"),
+        RecordClassOf<NextMapUIComponent>("NextMapUIComponent"),
         RecordClassOf<PlayerAnimationComponent>("PlayerAnimationComponent"),
         RecordClassOf<PlayerComponent>("PlayerComponent"),
         RecordClassOf<PlayerDataComponent>("PlayerDataComponent"),
@@ -120,6 +132,8 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<PollutionComponent>("PollutionComponent"),
         RecordClassOf<PopUpPanelComponent>("PopUpPanelComponent"),
         RecordClassOf<PopUpPanelComponent_Special>("PopUpPanelComponent_Special"),
+        RecordClassOf<ProgressComponent>("ProgressComponent"),
+        RecordClassOf<ProgressUIComponent>("ProgressUIComponent"),
         RecordClassOf<RagdollActivatorComponent>("RagdollActivatorComponent"),
         RecordClassOf<RagdollFaderComponent>("RagdollFaderComponent"),
         RecordClassOf<ResCollectorComponent>("ResCollectorComponent"),

@@ -205,17 +205,18 @@ void ResDropDisplayerSystem::RemoveResDrop(ResDropDisplayerComponent* d, size_t 
 }
 
 void ResDropDisplayerSystem::DespawnAllResDrops(ResDropDisplayerComponent* d) {
-    if (d->slotter) {
-        d->slotter->ReleaseAllSlots();
-        d->slotter->CompactSlots();
-    }
     for (auto& m : d->currentModels) {
         CancelAnimations(d, m.EntityModel);
         m.EntityModel->transform->SetParent(nullptr, true);
         DespawnModel(m.EntityModel);
     }
     d->currentModels.clear();
-    if (d->slotter) d->slotter->CompactSlots();
+    // Released only once the models are out: compacting while they were still children would
+    // mark their slots taken again and leave them so, empty, for good.
+    if (d->slotter) {
+        d->slotter->ReleaseAllSlots();
+        d->slotter->CompactSlots();
+    }
 }
 
 void ResDropDisplayerSystem::SetBenderPos(ResDropDisplayerComponent* d, engine::Transform* target) {

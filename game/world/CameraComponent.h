@@ -7,7 +7,6 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "game/framework/ComponentGroup.h"
 #include "game/framework/IComponent.h"
 
 namespace game {
@@ -56,7 +55,5 @@ struct CameraComponent : IComponent {
 
     void ResetRuntimeData();
 };
-
-class CameraComponentGroup : public ComponentGroup1<CameraComponentGroup, CameraComponent> {};
 
 }  // namespace game

@@ -1,8 +1,32 @@
 #pragma once
+#include "engine/math/Vector3.h"
 #include "game/framework/AGameSystem.h"
 
 namespace game {
 
-class IntersceneManagerSystem : public AGameSystem {};
+class Entity;
+struct IntersceneManagerComponent;
+
+// Records, before a travel, where the player stands and which maps are loaded, and replays
+// that record the next time its group starts within the same run.
+class IntersceneManagerSystem : public AGameSystem {
+public:
+    IntersceneManagerComponent* component = nullptr;
+    SaveData* saveData = nullptr;
+
+    void SetupEvents() override;
+    void Load(SaveData& saveData) override;
+    void StartGame() override;
+    void OnDestroy() override;
+
+    // Replaces the current group's pending record.
+    void SetMidLoad(engine::Vector3 playerSpawnPos);
+
+private:
+    void OnSetupEntity(Entity* entity);
+    void TryMidLoad();
+
+    bool listeningForRecord_ = false;
+};
 
 }  // namespace game

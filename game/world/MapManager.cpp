@@ -20,6 +20,7 @@
 #include "game/machines/BuildingTransactorComponent.h"
 #include "game/machines/FacilityMachineGroup.h"
 #include "game/machines/ResConverterComponent.h"
+#include "game/machines/VehicleFuelComponent.h"
 #include "game/progression/BuffApplierComponent.h"
 #include "game/progression/Upgrade.h"
 #include "game/resources/ResCollectorComponent.h"
@@ -31,6 +32,7 @@
 #include "game/world/Map.h"
 #include "game/world/MapDatabase.h"
 #include "game/world/MapGroup.h"
+#include "game/world/PlayerAnimationComponent.h"
 #include "game/world/PlayerComponent.h"
 #include "game/world/SpeechBubblerComponent.h"
 
@@ -128,6 +130,7 @@ void MapManager::SetupGameEvents(GameEvent& gameEvent_) {
     GameEvent& ge = gameEvent_;
     ge.OnLoadMapAdditive = [this](Map* map) { LoadMapAdditive(map); };
     ge.OnLoadNextMapGroup = [this] { LoadNextMapGroup(); };
+    ge.OnClearCurrentMapGroup = [this] { ClearCurrentMapGroup(); };
     ge.OnSetCurrentMapGroupID = [this](std::string id) { SetCurrentMapGroupID(id); };
     ge.OnDeleteMapGroupData = [this](std::string id) { DeleteMapGroupData(id); };
     ge.OnDisableKinematicInResDropRigidbodiesByMaxWeight = engine::Bind<&MapManager::RequestToDisableKinematicInResDropRigidbodies>(this);
@@ -244,6 +247,50 @@ engine::Routine MapManager::DelayIntroSpeech() {
     SpeechBubblerComponent* bubbler = nullptr;
     if (found->owner()->TryGetComponent(bubbler) && gameEvent->OnSpeechBubblerIntro)
         gameEvent->OnSpeechBubblerIntro(bubbler);
+}
+
+void MapManager::ClearCurrentMapGroup() {
+    if (isClearingCurrentMap) return;
+    isClearingCurrentMap = true;
+    if (corShowNextMapUI) StopCoroutine(corShowNextMapUI);
+    corShowNextMapUI = StartCoroutine(DelayShowNextMapUI());
+    if (!gameEvent) return;
+    if (gameEvent->OnPlayCutscene) gameEvent->OnPlayCutscene(clearCutsceneName);
+    PlayerComponent* found = nullptr;
+    PlayerAnimationComponent* animation = nullptr;
+    if (TryGetPlayer(found) && found->owner() && found->owner()->TryGetComponent(animation) &&
+        gameEvent->OnPlayerAnimationHide)
+        gameEvent->OnPlayerAnimationHide(animation);
+    ClearMapGroup(GetCurrentMapGroupID());
+}
+
+void MapManager::ClearMapGroup(const std::string& mapGroupID) {
+    if (!saveData) return;
+    saveData->GetCurrentMapGroupData();
+    SaveData::MapGroupOuterData& outer = saveData->GetCurrentMapGroupOuterData();
+    outer.set_ClearCount(outer.ClearCount() + 1);
+    ResetMapRelatedSaveDataAfterWon();
+    if (gameEvent->OnByteBrew_Event_MapCleared) gameEvent->OnByteBrew_Event_MapCleared(mapGroupID, outer.ClearCount());
+}
+
+void MapManager::ResetMapRelatedSaveDataAfterWon() {
+    PlayerComponent* found = nullptr;
+    Entity* playerEntity = TryGetPlayer(found) ? found->owner() : nullptr;
+    ResCollectorComponent* collector = nullptr;
+    if (playerEntity && playerEntity->TryGetComponent(collector) && gameEvent->OnResetResCollectorResRuntime)
+        gameEvent->OnResetResCollectorResRuntime(collector);
+    VehicleFuelComponent* fuel = nullptr;
+    if (playerEntity && playerEntity->TryGetComponent(fuel) && gameEvent->OnResetVehicleFuelRuntime)
+        gameEvent->OnResetVehicleFuelRuntime(fuel);
+    if (gameEvent->OnResetMapUpgradeRuntime) gameEvent->OnResetMapUpgradeRuntime();
+    if (gameEvent->OnResetQuestRuntime) gameEvent->OnResetQuestRuntime();
+}
+
+engine::Routine MapManager::DelayShowNextMapUI() {
+    co_await engine::WaitForSeconds{delayShowNextMap};
+    if (gameEvent && gameEvent->OnShowNextMapUI) gameEvent->OnShowNextMapUI(NextMapUISystem::ShowParameters(1.0f, true));
+    co_await engine::WaitForSeconds{delayGoToNextMap};
+    if (gameEvent && gameEvent->OnForceClickNextMapButton) gameEvent->OnForceClickNextMapButton();
 }
 
 std::string MapManager::GetNextMapGroupID() const {

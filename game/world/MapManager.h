@@ -85,6 +85,9 @@ public:
     // Its value is the base plus the sum of the keyed entries.
     std::unique_ptr<FormulaFloat_Incrementer> tipMultiplierFormula;
     int unpollutedCountAfterShowingCongratsStickerOverlay = 0;
+    engine::RoutineHandle corShowNextMapUI;
+    // Stays set until the scene reloads: a group is cleared at most once per scene load.
+    bool isClearingCurrentMap = false;
 
     // Host start-up, in this order.
     void UnloadAllScenesExceptBase();
@@ -103,6 +106,9 @@ public:
     static void AutoInitializeEntitiesInScene(GameEvent& gameEvent);
     void ApplyRulesAndCache();
 
+    // The clear cutscene, the hero leaving, the clear count and the per-play resets; the
+    // next-map panel follows after delayShowNextMap and its forced Next after delayGoToNextMap.
+    void ClearCurrentMapGroup();
     // Moving on: the next group becomes current with a fresh record, the game saves and reloads.
     void LoadNextMapGroup();
     // After the last group: LOOP_TO_MAP_GROUP_INDEX, or the first group when it is the only one.
@@ -153,6 +159,9 @@ private:
 
     engine::Routine LoadMapAdditiveRoutine(Map* map, engine::AsyncOperation load, std::function<void()> onLoaded);
     engine::Routine DelayIntroSpeech();
+    engine::Routine DelayShowNextMapUI();
+    void ClearMapGroup(const std::string& mapGroupID);
+    void ResetMapRelatedSaveDataAfterWon();
     void SetupMachineBuildings(const std::vector<BuildingComponent*>& buildings, const Map& map);
     void SetupBuildings(const std::vector<BuildingComponent*>& buildings, const MapRules& rules, float m);
     void SetupEstateProduce(const std::vector<BuildingComponent*>& buildings, const MapRules& rules, float m);

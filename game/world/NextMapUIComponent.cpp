@@ -1,6 +1,7 @@
 #include "game/world/NextMapUIComponent.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/world/MapDatabase.h"
 
 namespace game {
 

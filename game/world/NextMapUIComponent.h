@@ -7,7 +7,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "game/framework/ComponentGroup.h"
 #include "game/framework/IComponent.h"
 
 namespace game {
@@ -41,7 +40,5 @@ struct NextMapUIComponent : IComponent {
         isLoadingNextMap = false;
     }
 };
-
-class NextMapUIComponentGroup : public ComponentGroup1<NextMapUIComponentGroup, NextMapUIComponent> {};
 
 }  // namespace game

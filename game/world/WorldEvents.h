@@ -9,6 +9,7 @@
 #include "game/resources/ResCount.h"
 #include "game/world/MachineType.h"
 #include "game/world/BranchActivatorComponent.h"
+#include "game/world/NextMapUISystem.h"
 
 namespace engine {
 class Transform;
@@ -28,10 +29,16 @@ class Map;
 class Upgrade;
 class MapManagerCachedMachine;
 struct SpeechBubblerComponent;
+struct CameraComponent;
+struct CameraInterestPosComponent;
+struct VehicleFuelComponent;
 
 struct WorldEvents {
     engine::Delegate<void()> OnHideNextMapUI;
     engine::Delegate<void()> OnHideMapsUI;
+    engine::Delegate<void()> OnShowMapsUI;
+    // Owned by the sound feature.
+    engine::Delegate<void()> OnPlaySFXClick;
     // Pointer input; positions are screen pixels.
     engine::Delegate<void()> OnInputTap;
     engine::Delegate<void()> OnInputReleaseTap;
@@ -137,6 +144,30 @@ struct WorldEvents {
     // Camera: pulls the follow camera back by a distance in units; the big shake.
     engine::Delegate<void(float)> OnPullCamera;
     engine::Delegate<void()> OnPlayCameraVFXShakeBig;
+    // A negative duration (seconds) means the rig's default.
+    engine::Delegate<void(engine::Transform*, float)> OnChangeCameraTarget;
+    engine::Delegate<void()> OnChangeCameraTargetToPlayer;
+    engine::Delegate<void()> OnResetPullCamera;
+    // Keyed field-of-view increments in degrees; the one set last applies alone.
+    engine::Delegate<void(int, float)> OnSetCameraFOVIncrement;
+    engine::Delegate<void(int)> OnRemoveCameraFOVIncrement;
+    engine::Delegate<CameraComponent*()> GetCamera;
+    engine::Delegate<engine::Vector3()> GetCameraOffset;
+    // (position, radius); no owner while the interest-point feature is dormant.
+    engine::Delegate<CameraInterestPosComponent*(engine::Vector3, float)> GetNearestInterestPos;
+
+    // The clear of a map group and the next-map panel.
+    engine::Delegate<void(NextMapUISystem::ShowParameters)> OnShowNextMapUI;
+    engine::Delegate<void()> OnForceClickNextMapButton;
+    // Raised by the clear for features that keep per-play state; owned by those features.
+    engine::Delegate<void(VehicleFuelComponent*)> OnResetVehicleFuelRuntime;
+    engine::Delegate<void()> OnResetMapUpgradeRuntime;
+    engine::Delegate<void()> OnPlaySFXSuccess;
+    // (group id, clear count after this clear).
+    engine::Delegate<void(std::string, int)> OnByteBrew_Event_MapCleared;
+
+    // Travel: where the player reappears the next time the current group is entered in this run.
+    engine::Delegate<void(engine::Vector3)> OnSetIntersceneMidLoad;
 };
 
 }  // namespace game
