@@ -1,6 +1,8 @@
 // A frame of playing presentation state allocates nothing once everything has started.
 #include <gtest/gtest.h>
 
+#include "support/HeapCounter.h"
+
 #include <cstdlib>
 #include <new>
 
@@ -13,19 +15,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
-
-namespace {
-thread_local bool gCountHeap = false;
-thread_local std::size_t gHeapAllocations = 0;
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    if (gCountHeap) ++gHeapAllocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -78,11 +67,11 @@ TEST_F(SteadyFrame, AnimatorsTimelinesCamerasAndParticlesDoNotAllocate) {
     director.Play();
 
     Step(60);
-    gHeapAllocations = 0;
-    gCountHeap = true;
+    zx::test::heapAllocations = 0;
+    zx::test::heapCounting = true;
     Step(120);
-    gCountHeap = false;
-    EXPECT_EQ(gHeapAllocations, 0u);
+    zx::test::heapCounting = false;
+    EXPECT_EQ(zx::test::heapAllocations, 0u);
     EXPECT_GT(counter.events, 16);
     EXPECT_GT(fx.particleCount(), 0);
 }

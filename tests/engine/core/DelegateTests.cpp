@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/HeapCounter.h"
+
 #include <array>
 #include <cstdlib>
 #include <memory>
@@ -12,34 +14,10 @@
 
 #include "engine/core/Delegate.h"
 
-namespace {
-
-// Heap allocations of this thread are counted only while a HeapCounter is alive.
-thread_local bool gCountHeap = false;
-thread_local std::size_t gHeapAllocations = 0;
-
-}  // namespace
-
-// Kept out of line: inlined, g++ would pair the free() with a new-expression and warn.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    if (gCountHeap) ++gHeapAllocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
 namespace engine {
 namespace {
 
-struct HeapCounter {
-    HeapCounter() {
-        gHeapAllocations = 0;
-        gCountHeap = true;
-    }
-    ~HeapCounter() { gCountHeap = false; }
-    std::size_t Count() const { return gHeapAllocations; }
-};
+using zx::test::HeapCounter;
 
 using Log = std::vector<std::string>;
 

@@ -1,25 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "support/HeapCounter.h"
+
 #include <cstdlib>
 #include <new>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "tests/engine/physics/PhysicsFixture.h"
-
-namespace {
-// Heap allocations of this thread are counted only while counting is on.
-thread_local bool gCount = false;
-thread_local std::size_t gAllocations = 0;
-}  // namespace
-
-// Kept out of line: inlined, g++ would pair the free() with a new-expression and warn.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    if (gCount) ++gAllocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace engine::testing {
 namespace {
@@ -35,12 +22,12 @@ TEST_F(PhysicsAllocation, SteadyStepsAllocateNothing) {
     }
     PhysicsWorld& world = PhysicsWorld::Current();
     for (int i = 0; i < 200; ++i) world.Simulate(0.02f);  // settle, let the scratch buffers grow
-    gAllocations = 0;
-    gCount = true;
+    zx::test::heapAllocations = 0;
+    zx::test::heapCounting = true;
     for (int i = 0; i < 20; ++i) world.Simulate(0.02f);
-    gCount = false;
+    zx::test::heapCounting = false;
     EXPECT_GT(world.overlappingPairs(), 300u);
-    EXPECT_EQ(gAllocations, 0u);
+    EXPECT_EQ(zx::test::heapAllocations, 0u);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // A frame of an unchanged UI allocates nothing: text checks, layouts and canvas fitting.
 #include <gtest/gtest.h>
 
+#include "support/HeapCounter.h"
+
 #include <cstdlib>
 #include <new>
 
@@ -11,19 +13,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-
-namespace {
-thread_local bool gCountHeap = false;
-thread_local std::size_t gHeapAllocations = 0;
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    if (gCountHeap) ++gHeapAllocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -52,11 +41,11 @@ TEST_F(UiSteadyFrame, UnchangedTextsAndLayoutsDoNotAllocate) {
     }
     Step(2);
     EXPECT_EQ(missing, 8);
-    gHeapAllocations = 0;
-    gCountHeap = true;
+    zx::test::heapAllocations = 0;
+    zx::test::heapCounting = true;
     Step(60);
-    gCountHeap = false;
-    EXPECT_EQ(gHeapAllocations, 0u);
+    zx::test::heapCounting = false;
+    EXPECT_EQ(zx::test::heapAllocations, 0u);
     EXPECT_EQ(missing, 8);
     Text::missingCharacter() -= token;
 }
