@@ -53,6 +53,7 @@ GameManager::~GameManager() = default;
 
 void GameManager::Awake() {
     saveManager = GetComponent<SaveManager>();
+    if (intersceneRuntime) intersceneRuntime->set_GameManager(this);
     if (!mapManager) {
         if (auto* real = GetComponent<MapManager>())
             mapManager = std::make_unique<MapManagerCalls>(*real, intersceneRuntime);
@@ -117,6 +118,8 @@ void GameManager::OnApplicationFocus(bool hasFocus) {
 }
 
 void GameManager::OnDestroy() {
+    // The travel record outlives the host; it must not keep pointing at a destroyed one.
+    if (intersceneRuntime && intersceneRuntime->GameManager() == this) intersceneRuntime->set_GameManager(nullptr);
     if (masterSystem) {
         if (saveManager && saveManager->isAutoSaveOnDestroy) SaveGameData();
         masterSystem->Destructor();

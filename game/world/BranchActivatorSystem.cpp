@@ -66,7 +66,8 @@ void BranchActivatorSystem::ActivateBranch(Branch& branch) {
         EntityComponent* holder = ec.get();
         if (!holder) continue;
         Entity* entity = holder->ToEntity();
-        if (gameEvent->OnInitializeEntity) gameEvent->OnInitializeEntity(entity);
+        // A branch restored by a second set-up of its activator may hold entities already in play.
+        if (gameEvent->OnInitializeEntity && !entity->inPlay()) gameEvent->OnInitializeEntity(entity);
     }
     for (const engine::Ref<engine::GameObject>& go : branch.gos)
         if (go) go->SetActive(true);
@@ -80,7 +81,7 @@ void BranchActivatorSystem::DeactivateBranch(Branch& branch) {
         EntityComponent* holder = ec.get();
         if (!holder || !holder->owner()) continue;
         holder->gameObject().SetActive(false);
-        if (gameEvent->OnUninitializeEntity) gameEvent->OnUninitializeEntity(holder->owner());
+        if (gameEvent->OnUninitializeEntity && holder->owner()->inPlay()) gameEvent->OnUninitializeEntity(holder->owner());
     }
     for (const engine::Ref<engine::GameObject>& go : branch.gos)
         if (go) go->SetActive(false);
