@@ -57,16 +57,30 @@ TEST_F(SaveCrashTest, AKilledSaveLeavesTheOldOrTheNewFileNeverABrokenOne) {
     std::mt19937 random(12345);
     int last = 0;
     int killedMidWrite = 0;
-    for (int round = 0; round < 30; ++round) {
+    // At least 30 rounds; more (bounded) while no kill has landed inside a write yet, since the
+    // moments are random and a slow fork under the sanitizers shifts them.
+    for (int round = 0; round < 30 || (killedMidWrite == 0 && round < 120); ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            // Saves states last+1, last+2, ... until killed.
+            // Saves states last+1, last+2, ... until killed; tells the parent once it is writing,
+            // so that the kill moment is measured from the child's own saves, not from the fork.
+            close(ready[0]);
             for (int n = last + 1;; ++n) {
                 store->SaveData().Player().set_PlayTime(n);
+                if (n == last + 1) {
+                    const char go = 1;
+                    if (write(ready[1], &go, 1) != 1) _exit(1);
+                }
                 store->Save();
             }
         }
+        close(ready[1]);
+        char go = 0;
+        ASSERT_EQ(read(ready[0], &go, 1), 1);
+        close(ready[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;
