@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "corvash/NumberDisplayUtility.h"
 #include "engine/math/Random.h"
 
 namespace corvash {
@@ -13,18 +14,10 @@ namespace {
 constexpr float kDegToRad = 0.017453292f;
 constexpr float kRadToDeg = 57.29578f;
 
-std::string TwoDigits(int value) {
-    char buf[16];
-    if (value < 0)
-        std::snprintf(buf, sizeof buf, "-%02lld", -static_cast<long long>(value));
-    else
-        std::snprintf(buf, sizeof buf, "%02d", value);
-    return buf;
-}
 
 std::string Clock(int s, bool withHours) {
-    if (!withHours) return TwoDigits(s / 60) + ":" + TwoDigits(s % 60);
-    return TwoDigits(s / 3600) + ":" + TwoDigits(s % 3600 / 60) + ":" + TwoDigits(s % 60);
+    if (!withHours) return detail::TwoDigits(s / 60) + ":" + detail::TwoDigits(s % 60);
+    return detail::TwoDigits(s / 3600) + ":" + detail::TwoDigits(s % 3600 / 60) + ":" + detail::TwoDigits(s % 60);
 }
 
 int TruncateSaturated(float seconds) {

@@ -87,14 +87,6 @@ std::string ShortenScaled(float number, bool noTrailing) {
     return {};
 }
 
-std::string TwoDigits(int value) {
-    char buf[16];
-    if (value < 0)
-        std::snprintf(buf, sizeof buf, "-%02lld", -static_cast<long long>(value));
-    else
-        std::snprintf(buf, sizeof buf, "%02d", value);
-    return buf;
-}
 
 }  // namespace
 
@@ -121,7 +113,18 @@ int NumberDisplayUtility::RoundToHundredsOrHundredThousands(int value) {
 int NumberDisplayUtility::FloorToFifties(int value) { return value >= 50 ? value / 50 * 50 : 0; }
 
 std::string NumberDisplayUtility::ToClockDisplay(int seconds, std::string_view separator) {
-    return TwoDigits(seconds / 60) + std::string(separator) + TwoDigits(seconds % 60);
+    return detail::TwoDigits(seconds / 60) + std::string(separator) + detail::TwoDigits(seconds % 60);
 }
+
+namespace detail {
+std::string TwoDigits(int value) {
+    char buf[16];
+    if (value < 0)
+        std::snprintf(buf, sizeof buf, "-%02lld", -static_cast<long long>(value));
+    else
+        std::snprintf(buf, sizeof buf, "%02d", value);
+    return buf;
+}
+}  // namespace detail
 
 }  // namespace corvash

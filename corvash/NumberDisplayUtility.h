@@ -26,4 +26,9 @@ public:
     static std::string ToClockDisplay(int seconds, std::string_view separator);
 };
 
+namespace detail {
+// Two digits at least ("05", "-05", "123"): the fields of clock texts.
+std::string TwoDigits(int value);
+}  // namespace detail
+
 }  // namespace corvash
