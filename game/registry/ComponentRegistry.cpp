@@ -68,7 +68,6 @@
 #include "game/shop/CollectorComponent.h"
 #include "game/ui/ModelFaderComponent.h"
 #include "game/ui/PopUpPanelComponent.h"
-#include "game/ui/PopUpPanelComponent_Special.h"
 #include "game/world/BranchActivatorComponent.h"
 #include "game/world/LocationComponent.h"
 #include "game/world/MoveComponent.h"

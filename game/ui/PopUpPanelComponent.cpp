@@ -5,5 +5,6 @@
 namespace game {
 
 ZX_REGISTER(PopUpPanelComponent, ZX_BASES(game::IComponent));
+ZX_REGISTER(PopUpPanelComponent_Special, ZX_BASES(game::PopUpPanelComponent, game::IComponent));
 
 }  // namespace game

@@ -22,7 +22,7 @@
 #include "game/framework/MasterSystem.h"
 #include "game/host/ColliderTriggerProxy.h"
 #include "game/host/GEInvokerSO_ActivateUpgradeScreen.h"
-#include "game/host/GEInvokerSO_CharacterSpawner_SpawnSpecific.h"
+#include "game/host/GEInvokerSO_CharacterSpawner.h"
 #include "game/host/GEInvokerSO_DeactivateUpgradeScreen.h"
 #include "game/host/GEInvokerSO_DisableKinematicInResDropRigidbodiesByMaxWeight.h"
 #include "game/host/GEInvokerSO_SetCanShowResConverterFeatureDotPole.h"

@@ -16,7 +16,7 @@
 #include "game/framework/EntityManager.h"
 #include "game/framework/GameEvent.h"
 #include "game/registry/ComponentRegistry.h"
-#include "game/ui/PopUpPanelComponent_Special.h"
+#include "game/ui/PopUpPanelComponent.h"
 #include "game/world/MoveComponent.h"
 #include "game/world/PlayerComponent.h"
 

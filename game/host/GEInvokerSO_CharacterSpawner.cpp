@@ -1,4 +1,4 @@
-#include "game/host/GEInvokerSO_CharacterSpawner_SpawnSpecific.h"
+#include "game/host/GEInvokerSO_CharacterSpawner.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "game/framework/GameEvent.h"
