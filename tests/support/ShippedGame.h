@@ -1,0 +1,86 @@
+#pragma once
+// Runs the shipped game headless, as `zarvex play` does: the build list of content/, scene 0
+// loaded single, the host's whole start-up and, when given, a touch script. For end-to-end tests
+// and benchmarks; one at a time per process.
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/core/Object.h"
+#include "engine/input/InputSystem.h"
+#include "engine/io/PersistentData.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/SceneManager.h"
+#include "game/framework/GameEvent.h"
+#include "game/framework/MasterSystem.h"
+#include "game/host/GameManager.h"
+#include "game/save/SaveManager.h"
+
+namespace zx::test {
+
+class ShippedGame {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    explicit ShippedGame(const std::filesystem::path& dataDir, const std::string& touchScript = {}) {
+        engine::PersistentData::SetPath(dataDir);
+        runtime_ = std::make_unique<engine::Runtime>();
+        engine::Content::SetRoot(ZX_SOURCE_DIR "/content");
+        engine::Content::Reset();
+        engine::Content::InstallBuildList();
+        engine::SceneManager::LoadImmediately(0, engine::LoadSceneMode::Single);
+        if (!touchScript.empty())
+            engine::InputSystem::Current().Play(engine::TouchScript::Load(ZX_SOURCE_DIR "/" + touchScript));
+    }
+    ~ShippedGame() {
+        runtime_.reset();
+        engine::Content::Reset();
+    }
+    ShippedGame(const ShippedGame&) = delete;
+    ShippedGame& operator=(const ShippedGame&) = delete;
+
+    // One frame. While the save file is read on its worker, pauses a millisecond after the frame,
+    // as `zarvex play` does, so that the read lands within a few frames as on a device.
+    void Frame() {
+        runtime_->Frame(kFrame);
+        if (Starting()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    void Run(float seconds) {
+        const long frames = static_cast<long>(seconds / kFrame + 0.5f);
+        for (long f = 0; f < frames; ++f) Frame();
+    }
+    // Frames until the host has started (at most `seconds` of game time); false if it did not.
+    bool RunUntilStarted(float seconds = 15.0f) {
+        for (long f = 0; f < static_cast<long>(seconds / kFrame) && !Started(); ++f) Frame();
+        return Started();
+    }
+
+    game::GameManager* Host() {
+        if (!host_) host_ = engine::FindObjectOfType<game::GameManager>();
+        return host_.get();
+    }
+    bool Started() { return Host() && Host()->IsStarted(); }
+    game::GameEvent* Bus() {
+        game::GameManager* host = Host();
+        return host && host->MasterSystem() ? host->MasterSystem()->gameEvent.get() : nullptr;
+    }
+    game::SaveData* Save() {
+        game::GameManager* host = Host();
+        return host && host->saveManager ? &host->saveManager->SaveData() : nullptr;
+    }
+    engine::Runtime& runtime() { return *runtime_; }
+
+private:
+    bool Starting() {
+        game::GameManager* host = Host();
+        return host && host->saveManager && !host->saveManager->IsLoaded();
+    }
+
+    std::unique_ptr<engine::Runtime> runtime_;
+    engine::Ref<game::GameManager> host_;
+};
+
+}  // namespace zx::test
