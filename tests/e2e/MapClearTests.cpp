@@ -63,6 +63,7 @@ TEST(MapClear, TheShippedGameClearsTheFirstGroupAndMovesOnToTheSecond) {
         EXPECT_TRUE(Loaded("Harbour"));
         EXPECT_FALSE(Loaded("Scrapyard"));
         EXPECT_EQ(game.Save()->CurrentMapGroupID().value_or(""), "g1");
+        EXPECT_TRUE(game.Bus()->GetPlayer && game.Bus()->GetPlayer()) << "the harbour has its hero";
     }
     // A new run reads what the clear stored.
     ShippedGame again(dir);
