@@ -4,6 +4,9 @@
 
 namespace game {
 
-ZX_REGISTER(BuildingBuilderComponent, ZX_BASES(game::IComponent));
+ZX_REGISTER_AS(BuildingBuilderComponent::BuildingPart, "BuildingBuilderComponent.BuildingPart", ZX_NO_BASES, model,
+               buildRatioAbove, vfxScale);
+ZX_REGISTER(BuildingBuilderComponent, ZX_BASES(game::IComponent), isSaveable, id, buildingParts, objectsWhenBuilt,
+            objectsWhenNotBuilt, showDuration, showScaleCurve, buildVFXPrefab, progressIncrement);
 
 }  // namespace game

@@ -4,6 +4,6 @@
 
 namespace game {
 
-ZX_REGISTER(BuildingComponent, ZX_BASES(game::IComponent), buildingTag);
+ZX_REGISTER(BuildingComponent, ZX_BASES(game::IComponent), buildingTag, buildingPivotPos);
 
 }  // namespace game

@@ -9,6 +9,8 @@ namespace game {
 class BuildingTag : public engine::Asset {
 public:
     std::string id;
+
+    const std::string& ID() const { return id; }
 };
 
 }  // namespace game

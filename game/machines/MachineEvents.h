@@ -1,8 +1,12 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Delegate.h"
+#include "game/machines/BuildingSystem.h"
+#include "game/machines/ResDotPoleSystem.h"
+#include "game/machines/StaticDotPoleSystem.h"
 #include "game/resources/ResCount.h"
 #include "game/save/SaveData.h"
 
@@ -14,11 +18,16 @@ struct CharacterSpawnerComponent;
 struct VehicleExcavatorComponent;
 
 struct BuildingComponent;
+class BuildingTag;
 struct BuildingTransactorComponent;
 struct ResConverterComponent;
 struct ResConverterSpawnerComponent;
 struct ResConverterToKeeperComponent;
 struct ResConverterTransactorComponent;
+struct ResDotPoleComponent;
+struct StaticDotPoleComponent;
+struct StaticDotPoleShowerComponent;
+struct UpgradeDotPoleShowerComponent;
 class ResItemList;
 
 struct MachineEvents {
@@ -30,8 +39,25 @@ struct MachineEvents {
     engine::Delegate<void(BuildingTransactorComponent*, int, float)> OnAddBuildingTransactorPriceMultiplier;
     engine::Delegate<void(VehicleExcavatorComponent*)> OnPlayDropShakeAnimation;
     engine::Delegate<void(BuildingBuilderComponent*)> OnBuildBuildingCompletely;
+    // Paid ratio, 0 to 1: shows the stage for it.
+    engine::Delegate<void(BuildingBuilderComponent*, float)> OnBuildBuildingPartly;
+    engine::Delegate<void(BuildingBuilderComponent*)> OnUnbuildBuilding;
+    engine::Delegate<BuildingComponent*(const BuildingSystem::GetBuildingParameters&)> GetNearestBuilding;
+    // No owner: quests add themselves.
+    engine::Delegate<void(BuildingTag*)> OnQuest_BuildingBuilt;
     engine::Delegate<void(BuildingTransactorComponent*)> OnEnableBuildingTransactorDetectable;
     engine::Delegate<void(BuildingTransactorComponent*)> OnResetBuildingTransactor;
+    // Lowers the first price with a paid count by that many units, to no less than 0.
+    engine::Delegate<void(BuildingTransactorComponent*, int)> OnReduceAnyPaidCountBuildingTransactor;
+    engine::Delegate<void(BuildingTransactorComponent*, int)> OnRemoveBuildingTransactorPriceMultiplier;
+    // The completion sound of a finished payment, without cooldown.
+    engine::Delegate<void()> OnPlaySFXComplete;
+    // Price-sign showers on a building's entity; their systems are never created, so these have
+    // no owner in the running game.
+    engine::Delegate<void(StaticDotPoleShowerComponent*)> OnActivateStaticDotPoleShower;
+    engine::Delegate<void(StaticDotPoleShowerComponent*)> OnDeactivateStaticDotPoleShower;
+    engine::Delegate<void(UpgradeDotPoleShowerComponent*)> OnActivateUpgradeDotPoleShower;
+    engine::Delegate<void(UpgradeDotPoleShowerComponent*)> OnDeactivateUpgradeDotPoleShower;
     engine::Delegate<void(CharacterSpawnerComponent*)> OnSpawnCharacter;
     // The character template is spawned through the spawner and counted as its own.
     engine::Delegate<void(CharacterSpawnerComponent*, EntityComponent*)> OnSpawnSpecificCharacter;
@@ -48,6 +74,17 @@ struct MachineEvents {
     engine::Delegate<void(ResConverterComponent*, int)> OnRemoveResConverterConvertDurationIncrement;
     engine::Delegate<void(ResConverterTransactorComponent*)> OnEnableResConverterTransactor;
     engine::Delegate<void(ResConverterTransactorComponent*)> OnDisableResConverterTransactor;
+    // Payment interval increments: key, seconds; the same key replaces its earlier increment.
+    engine::Delegate<void(ResConverterTransactorComponent*, int, float)>
+        OnSetResConverterTransferCooldownDurationIncrement;
+    engine::Delegate<void(ResConverterTransactorComponent*, int)> OnRemoveResConverterTransferCooldownDurationIncrement;
+    // Payment trigger scale increments, added to every axis of its scale at set-up.
+    engine::Delegate<void(ResConverterTransactorComponent*, int, float)> OnSetResConverterTransferColliderScaleIncrement;
+    engine::Delegate<void(ResConverterTransactorComponent*, int)> OnRemoveResConverterTransferColliderScaleIncrement;
+    // Every initialised transactor, in group order.
+    engine::Delegate<std::vector<ResConverterTransactorComponent*>()> GetAllResConvertersTransactors;
+    // Machine id, payment; no owner: quests add themselves.
+    engine::Delegate<void(const std::string&, const std::vector<ResCount>&)> OnQuest_ResConverterTransactorPaid;
     engine::Delegate<void(ResConverterSpawnerComponent*, const std::vector<ResCount>&)> OnResConverterSpawnDisplayModels;
     // One batch's output, then the total.
     engine::Delegate<void(ResConverterSpawnerComponent*, const std::vector<ResCount>&, const std::vector<ResCount>&)>
@@ -58,6 +95,23 @@ struct MachineEvents {
     engine::Delegate<void(ResConverterToKeeperComponent*)> OnReevaluateResConverterToKeeper;
     // Input, output; no owner: quests add themselves.
     engine::Delegate<void(const std::vector<ResCount>&, const std::vector<ResCount>&)> OnQuest_ResConverted;
+    // Price signs: a spawned sign is already showing; completing one returns it to the pool.
+    engine::Delegate<ResDotPoleComponent*()> OnSpawnResDotPole;
+    engine::Delegate<ResDotPoleComponent*(EntityComponent*)> OnSpawnCustomResDotPole;
+    engine::Delegate<void(ResDotPoleComponent*)> OnRemoveResDotPole_Completed;
+    engine::Delegate<void(ResDotPoleComponent*, ResDotPoleSystem::ResDotPoleData)> OnUpdateResDotPole;
+    engine::Delegate<void(ResDotPoleComponent*)> OnShowResDotPole;
+    engine::Delegate<void(ResDotPoleComponent*)> OnBeatResDotPole;
+    engine::Delegate<void(ResDotPoleComponent*)> OnHideResDotPole;
+    // The action runs when the completion look has ended.
+    engine::Delegate<void(ResDotPoleComponent*, std::function<void()>)> OnCompleteResDotPole;
+    // Machine signs: spawning fills and shows; removing hides and then returns to the pool.
+    engine::Delegate<StaticDotPoleComponent*(StaticDotPoleSystem::StaticDotPoleData)> OnSpawnStaticDotPole;
+    engine::Delegate<void(StaticDotPoleComponent*)> OnRemoveStaticDotPole;
+    engine::Delegate<void(StaticDotPoleComponent*, StaticDotPoleSystem::StaticDotPoleData)> OnUpdateStaticDotPole;
+    engine::Delegate<void(StaticDotPoleComponent*)> OnShowStaticDotPole;
+    // The action runs when the hide look has ended.
+    engine::Delegate<void(StaticDotPoleComponent*, std::function<void()>)> OnHideStaticDotPole;
 };
 
 }  // namespace game

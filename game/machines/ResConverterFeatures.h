@@ -21,6 +21,12 @@ struct ResConverterFeatures {
         virtual void Setup() {}
         virtual void OnActivate() {}
         virtual void OnDeactivate() {}
+        // The payment point's calls: a collector starts paying, a payment is taken (or a loose
+        // item swallowed), its models have arrived, the collector leaves.
+        virtual void OnStartTransaction() {}
+        virtual void OnStartPaying(const std::vector<ResCount>& /*paid*/) {}
+        virtual void OnStartConverting(const std::vector<ResCount>& /*paid*/) {}
+        virtual void OnStopTransaction() {}
         // The queue as loaded, joined per item.
         virtual void OnStartConvertingAfterLoad(const std::vector<ResCount>& /*unconverted*/) {}
         // Seconds.

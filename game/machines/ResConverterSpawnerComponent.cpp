@@ -1,9 +1,15 @@
 #include "game/machines/ResConverterSpawnerComponent.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/framework/EntityComponent.h"
+#include "game/host/ColliderTriggerProxy.h"
 
 namespace game {
 
-ZX_REGISTER(ResConverterSpawnerComponent, ZX_BASES(game::IComponent));
+ZX_REGISTER(ResConverterSpawnerComponent, ZX_BASES(game::IComponent), spawnToDisplayModelEveryCount,
+            overrideToDisplayModel, toDisplayModelParent, collectCollider, collectDelayDuration,
+            collectDelaySlowedDownMultiplier);
 
 }  // namespace game

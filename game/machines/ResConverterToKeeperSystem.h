@@ -3,6 +3,20 @@
 
 namespace game {
 
-class ResConverterToKeeperSystem : public AGameSystem {};
+class ComponentChunk;
+struct ResConverterToKeeperComponent;
+
+// Finds the storage pile a converter sends its single conversions to.
+class ResConverterToKeeperSystem : public AGameSystem {
+public:
+    void SetupEvents() override;
+
+    // Only looks when no pile is known; the pile found may be none.
+    static void Reevaluate(ResConverterToKeeperComponent* link);
+
+private:
+    int groupIndex = -1;
+    ComponentChunk* chunk = nullptr;
+};
 
 }  // namespace game

@@ -1,10 +1,77 @@
 #pragma once
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "game/framework/ComponentGroup.h"
 #include "game/framework/IComponent.h"
+#include "game/machines/ResDotPoleCounter.h"
+#include "game/machines/ResDotPoleSystem.h"
 
 namespace game {
 
-struct ResDotPoleComponent : IComponent {};
+class ResItem;
+
+// A price sign: an optional title and one counter row per price item.
+struct ResDotPoleComponent : IComponent {
+    static constexpr const char* CURRENT_COUNT = "{currentCount}";
+    static constexpr const char* MAX_COUNT = "{maxCount}";
+
+    std::string countTextTemplate = "{currentCount}/{maxCount}";
+    engine::Ref<engine::Text> titleText;
+    engine::Ref<ResDotPoleCounter> counterPrefab;
+    engine::Ref<engine::RectTransform> counterParent;
+    // Scale and opacity of the whole sign.
+    engine::Ref<engine::CanvasGroup> mainCanvasGroup;
+    // Pulses while idle; may be absent.
+    engine::Ref<engine::CanvasGroup> poleCanvasGroup;
+    engine::Ref<engine::CanvasGroup> checkCanvasGroup;
+    // Seconds, for showing and hiding.
+    float showDuration = 0.2f;
+    // Over 0..1.
+    engine::AnimationCurve showScaleCurve;
+    engine::AnimationCurve showOpacityCurve;
+    // Seconds per pulse.
+    float idleDuration = 0.2f;
+    engine::AnimationCurve poleIdleOpacityCurve;
+    // Seconds.
+    float beatDuration = 0.2f;
+    engine::AnimationCurve beatScaleCurve;
+    // Seconds.
+    float completedDuration = 0.3f;
+    engine::AnimationCurve checkScaleCurve;
+    // In whole turns about the check mark's z axis.
+    engine::AnimationCurve checkRotationCurve;
+
+    engine::Ref<engine::Transform> target;
+    std::unordered_map<ResItem*, engine::Ref<ResDotPoleCounter>> counters;
+    ResDotPoleSystem::AnimationState* currentAnimationState = nullptr;
+    // The check mark's authored pose, taken at the sign's first set-up and put back at every later
+    // one, so a pooled sign does not come back with the mark its last completion left.
+    bool checkRestPoseTaken = false;
+    engine::Vector3 checkRestScale = engine::Vector3::one();
+    engine::Quaternion checkRestRotation = engine::Quaternion::identity();
+
+    // The sign's own state objects; currentAnimationState points at one of them.
+    ResDotPoleSystem::AnimationState_Show showState;
+    ResDotPoleSystem::AnimationState_Beat beatState;
+    ResDotPoleSystem::AnimationState_Idle idleState;
+    ResDotPoleSystem::AnimationState_Hide hideState;
+    ResDotPoleSystem::AnimationState_Hidden hiddenState;
+    ResDotPoleSystem::AnimationState_Complete completeState;
+
+    ResDotPoleComponent() = default;
+    // A copy starts without a look: the states it would copy belong to the original.
+    ResDotPoleComponent(const ResDotPoleComponent& other);
+    ResDotPoleComponent& operator=(const ResDotPoleComponent&) = delete;
+};
 
 class ResDotPoleComponentGroup : public ComponentGroup1<ResDotPoleComponentGroup, ResDotPoleComponent> {};
 

@@ -1,12 +1,117 @@
 #pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "game/framework/AGameSystem.h"
 #include "game/framework/IUpdateSystem.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace game {
 
+class ComponentChunk;
+class ComponentGroup;
+class ResItem;
+struct ResDotPoleComponent;
+
+// Fills the price signs, keeps them over their targets and runs their show, beat, idle, hide and
+// completion looks.
 class ResDotPoleSystem : public AGameSystem, public IUpdateSystem {
 public:
-    void OnUpdate(float /*deltaTime*/) override {}
+    struct ResDotPoleCounterData {
+        ResDotPoleCounterData(ResItem* item, int currentCount, int maxCount)
+            : Item(item), CurrentCount(currentCount), MaxCount(maxCount) {}
+        ResItem* Item = nullptr;
+        int CurrentCount = 0;
+        int MaxCount = 0;
+    };
+
+    struct ResDotPoleData {
+        ResDotPoleData(engine::Transform* target, std::string title, std::vector<ResDotPoleCounterData> counters)
+            : Target(target), Title(std::move(title)), Counters(std::move(counters)) {}
+        engine::Transform* Target = nullptr;
+        // Empty hides the title line.
+        std::string Title;
+        std::vector<ResDotPoleCounterData> Counters;
+    };
+
+    // One look of a sign. Every sign owns one instance of each kind and switches between them,
+    // so a change of look never allocates and a state may start the next one from its own Update.
+    class AnimationState {
+    public:
+        AnimationState() = default;
+        AnimationState(const AnimationState&) = default;
+        AnimationState& operator=(const AnimationState&) = default;
+        virtual ~AnimationState() = default;
+
+        ResDotPoleComponent* Component = nullptr;
+        // Seconds.
+        float Time = 0.0f;
+
+        virtual void Update(float deltaTime) = 0;
+        virtual void Reset() { Time = 0.0f; }
+    };
+
+    // The looks that end: OnDone runs once, in the update after the one that reached the end.
+    class FinishingAnimationState : public AnimationState {
+    public:
+        std::function<void()> OnDone;
+        bool IsDone = false;
+
+        void Reset() override {
+            AnimationState::Reset();
+            IsDone = false;
+        }
+
+    protected:
+        void Finish();
+    };
+
+    class AnimationState_Show final : public FinishingAnimationState {
+    public:
+        void Update(float deltaTime) override;
+    };
+    class AnimationState_Beat final : public FinishingAnimationState {
+    public:
+        void Update(float deltaTime) override;
+    };
+    class AnimationState_Idle final : public AnimationState {
+    public:
+        void Update(float deltaTime) override;
+    };
+    class AnimationState_Hide final : public FinishingAnimationState {
+    public:
+        void Update(float deltaTime) override;
+    };
+    class AnimationState_Hidden final : public AnimationState {
+    public:
+        void Update(float /*deltaTime*/) override {}
+    };
+    class AnimationState_Complete final : public FinishingAnimationState {
+    public:
+        void Update(float deltaTime) override;
+    };
+
+    void SetupEvents() override;
+    void OnDestroy() override;
+    void OnUpdate(float deltaTime) override;
+
+    void UpdateResDotPole(ResDotPoleComponent* component, const ResDotPoleData& data);
+    void ShowResDotPole(ResDotPoleComponent* component);
+    void BeatResDotPole(ResDotPoleComponent* component);
+    void HideResDotPole(ResDotPoleComponent* component);
+    void CompleteResDotPole(ResDotPoleComponent* component, std::function<void()> onFinished);
+
+private:
+    void OnSetupComponent(ComponentGroup* group);
+    void Idle(ResDotPoleComponent* component);
+    void Hidden(ResDotPoleComponent* component);
+
+    int groupIndex = -1;
+    ComponentChunk* chunk = nullptr;
 };
 
 }  // namespace game

@@ -35,11 +35,15 @@
 #include "game/machines/ResConverterTransactorComponent.h"
 #include "game/machines/ResConverterTreasureComponent.h"
 #include "game/machines/ResDotPoleComponent.h"
+#include "game/machines/ResDotPoleUIComponent.h"
 #include "game/machines/ResTraderComponent.h"
 #include "game/machines/SplitFragsComponent.h"
 #include "game/machines/SplitObjComponent.h"
 #include "game/machines/SplitterComponent.h"
 #include "game/machines/StaticDotPoleComponent.h"
+#include "game/machines/StaticDotPoleShowerComponent.h"
+#include "game/machines/StaticDotPoleUIComponent.h"
+#include "game/machines/UpgradeDotPoleShowerComponent.h"
 #include "game/machines/VehicleApplierComponent.h"
 #include "game/machines/VehicleBulldozerComponent.h"
 #include "game/machines/VehicleDropComponent.h"
@@ -70,6 +74,9 @@
 #include "game/ui/PopUpPanelComponent.h"
 #include "game/world/BranchActivatorComponent.h"
 #include "game/world/LocationComponent.h"
+#include "game/world/LocationIconComponent.h"
+#include "game/world/LocationUIComponent.h"
+#include "game/world/TutorialArrowComponent.h"
 #include "game/world/MoveComponent.h"
 #include "game/world/PlayerAnimationComponent.h"
 #include "game/world/PlayerComponent.h"
@@ -80,6 +87,10 @@
 #include "game/world/SpeechBubblerComponent.h"
 #include "game/world/VirtualPadComponent.h"
 #include "game/world/CameraComponent.h"
+#include "game/world/CameraVFXComponent.h"
+#include "game/world/CameraVFXOverlaySenderComponent.h"
+#include "game/world/PlayerTutorialComponent.h"
+#include "game/world/SpeechBubbleUIComponent.h"
 #include "game/world/MapsUIComponent.h"
 #include "game/world/NextMapUIComponent.h"
 #include "game/world/CutsceneComponent.h"
@@ -102,6 +113,8 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<CameraComponent>("CameraComponent"),
         RecordClassOf<CameraInterestPosComponent>("CameraInterestPosComponent"),
         RecordClassOf<CameraPosDetectorComponent>("CameraPosDetectorComponent"),
+        RecordClassOf<CameraVFXComponent>("CameraVFXComponent"),
+        RecordClassOf<CameraVFXOverlaySenderComponent>("CameraVFXOverlaySenderComponent"),
         RecordClassOf<CharacterAnimationComponent>("CharacterAnimationComponent"),
         RecordClassOf<CharacterBrainComponent_Customer>("CharacterBrainComponent_Customer"),
         RecordClassOf<CharacterMoveComponent>("CharacterMoveComponent"),
@@ -117,6 +130,8 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<HealthComponent>("HealthComponent"),
         RecordClassOf<IntersceneManagerComponent>("IntersceneManagerComponent"),
         RecordClassOf<LocationComponent>("LocationComponent"),
+        RecordClassOf<LocationIconComponent>("LocationIconComponent"),
+        RecordClassOf<LocationUIComponent>("LocationUIComponent"),
         RecordClassOf<MapsUIComponent>("MapsUIComponent"),
         RecordClassOf<ModelFaderComponent>("ModelFaderComponent"),
         RecordClassOf<MoveComponent>("MoveComponent"),
@@ -126,6 +141,7 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<PlayerDataComponent>("PlayerDataComponent"),
         RecordClassOf<PlayerInputComponent>("PlayerInputComponent"),
         RecordClassOf<PlayerSkinSwapperComponent>("PlayerSkinSwapperComponent"),
+        RecordClassOf<PlayerTutorialComponent>("PlayerTutorialComponent"),
         RecordClassOf<PolluterComponent>("PolluterComponent"),
         RecordClassOf<PollutionAreaComponent>("PollutionAreaComponent"),
         RecordClassOf<PollutionComponent>("PollutionComponent"),
@@ -143,6 +159,7 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<ResConverterTreasureComponent>("ResConverterTreasureComponent"),
         RecordClassOf<ResCountPanelComponent>("ResCountPanelComponent"),
         RecordClassOf<ResDotPoleComponent>("ResDotPoleComponent"),
+        RecordClassOf<ResDotPoleUIComponent>("ResDotPoleUIComponent"),
         RecordClassOf<ResDropComponent>("ResDropComponent"),
         RecordClassOf<ResDropDisplayerComponent>("ResDropDisplayerComponent"),
         RecordClassOf<ResFlyComponent>("ResFlyComponent"),
@@ -151,6 +168,7 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<ResTraderComponent>("ResTraderComponent"),
         RecordClassOf<ResurrectorComponent>("ResurrectorComponent"),
         RecordClassOf<SelfExploderComponent>("SelfExploderComponent"),
+        RecordClassOf<SpeechBubbleUIComponent>("SpeechBubbleUIComponent"),
         RecordClassOf<SpeechBubblerComponent>("SpeechBubblerComponent"),
         RecordClassOf<SplitFragsComponent>("SplitFragsComponent"),
         RecordClassOf<SplitObjComponent>("SplitObjComponent"),
@@ -158,9 +176,13 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<StaminaBarComponent>("StaminaBarComponent"),
         RecordClassOf<StaminaComponent>("StaminaComponent"),
         RecordClassOf<StaticDotPoleComponent>("StaticDotPoleComponent"),
+        RecordClassOf<StaticDotPoleShowerComponent>("StaticDotPoleShowerComponent"),
+        RecordClassOf<StaticDotPoleUIComponent>("StaticDotPoleUIComponent"),
+        RecordClassOf<TutorialArrowComponent>("TutorialArrowComponent"),
         RecordClassOf<UICoordinatorComponent>("UICoordinatorComponent"),
         RecordClassOf<UpgradeCheckerComponent>("UpgradeCheckerComponent"),
         RecordClassOf<UpgradeDotPoleComponent>("UpgradeDotPoleComponent"),
+        RecordClassOf<UpgradeDotPoleShowerComponent>("UpgradeDotPoleShowerComponent"),
         RecordClassOf<UpgradeHolderComponent>("UpgradeHolderComponent"),
         RecordClassOf<UpgradeScreenUIComponent>("UpgradeScreenUIComponent"),
         RecordClassOf<UpgradeScreenUIShowerComponent>("UpgradeScreenUIShowerComponent"),

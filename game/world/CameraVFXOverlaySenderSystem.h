@@ -3,6 +3,17 @@
 
 namespace game {
 
-class CameraVFXOverlaySenderSystem : public AGameSystem {};
+struct CameraVFXOverlaySenderComponent;
+
+// Turns a sender's request into an overlay flash with a sprite and a colour of its own, each
+// drawn at random.
+class CameraVFXOverlaySenderSystem : public AGameSystem {
+public:
+    void SetupEvents() override;
+    void OnDestroy() override;
+
+    // Dropped when the sender has no sprite or no colour.
+    void Send(CameraVFXOverlaySenderComponent* sender);
+};
 
 }  // namespace game

@@ -4,6 +4,10 @@
 
 namespace game {
 
-ZX_REGISTER(SpeechBubblerComponent, ZX_BASES(game::IComponent));
+const int SpeechBubblerComponent::Parameter_Face = engine::Animator::StringToHash("int_face");
+
+ZX_REGISTER(SpeechBubblerComponent, ZX_BASES(game::IComponent), introMessages, idleMessageInterval,
+            defaultReadingDuration, idleMessages, collectingTrashMessages, collectingMoneyMessages, maxCapacityMessages,
+            zarvexAnimator);
 
 }  // namespace game

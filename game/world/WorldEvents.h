@@ -4,20 +4,23 @@
 #include <vector>
 
 #include "engine/core/Delegate.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "game/resources/ResCount.h"
 #include "game/world/MachineType.h"
 #include "game/world/BranchActivatorComponent.h"
+#include "game/world/LocationComponent.h"
 #include "game/world/NextMapUISystem.h"
 
 namespace engine {
+class Sprite;
 class Transform;
 }
 
 namespace game {
 
-struct LocationComponent;
+class LocationTag;
 struct PollutionComponent;
 struct PollutionAreaComponent;
 
@@ -29,6 +32,7 @@ class Map;
 class Upgrade;
 class MapManagerCachedMachine;
 struct SpeechBubblerComponent;
+struct CameraVFXOverlaySenderComponent;
 struct CameraComponent;
 struct CameraInterestPosComponent;
 struct VehicleFuelComponent;
@@ -118,8 +122,36 @@ struct WorldEvents {
     // Owned by the cutscene and speech features.
     engine::Delegate<void(std::string)> OnPlayCutscene;
     engine::Delegate<void(SpeechBubblerComponent*)> OnSpeechBubblerIntro;
+    engine::Delegate<void(SpeechBubblerComponent*)> OnTrySpeechBubblerCollectingTrash;
+    engine::Delegate<void(SpeechBubblerComponent*)> OnTrySpeechBubblerCollectingMoney;
+    // (line, seconds it stays readable between the bubble's pop-in and pop-out).
+    engine::Delegate<void(std::string, float)> OnShowSpeechBubbleUI;
     // Hides the location's screen-edge icon and returns it to its pool shortly after.
     engine::Delegate<void(LocationComponent*)> OnDestroyLocationIcon;
+    // Makes the location's icon, or refreshes and force-shows the one it has.
+    engine::Delegate<void(LocationComponent*)> OnMakeLocationIcon;
+    // Show or hide every icon whose location holds that very runtime record.
+    engine::Delegate<void(LocationComponent::LocationIDRuntime*)> OnShowLocationIcon;
+    engine::Delegate<void(LocationComponent::LocationIDRuntime*)> OnHideLocationIcon;
+    engine::Delegate<void()> OnForceShowAllLocationIcons;
+    engine::Delegate<void()> OnForceHideAllLocationIcons;
+    // Location queries; null or empty when no location matches. The lists are copies.
+    engine::Delegate<LocationComponent*(std::string)> GetLocationByID;
+    engine::Delegate<std::vector<LocationComponent*>(std::string)> GetLocationsByID;
+    engine::Delegate<LocationComponent*(std::string, engine::Vector3)> GetNearestLocationByID;
+    engine::Delegate<LocationComponent*(const LocationTag*)> GetLocationByTag;
+    engine::Delegate<std::vector<LocationComponent*>(const LocationTag*)> GetLocationsByTag;
+    engine::Delegate<void(LocationComponent*, engine::Sprite*)> OnOverrideLocationRuntimeIcon;
+    // Guide arrows: the aiming arrow (origin, target), the go-here marker and the tutorial
+    // location icon (target, icon).
+    engine::Delegate<void(engine::Transform*, engine::Transform*)> OnShowTutorialArrow;
+    engine::Delegate<void()> OnHideTutorialArrow;
+    engine::Delegate<void(engine::Transform*)> OnShowGoHereArrow;
+    engine::Delegate<void(engine::Transform*)> OnMoveGoHereArrow;
+    engine::Delegate<void()> OnHideGoHereArrow;
+    engine::Delegate<void(engine::Transform*, engine::Sprite*)> OnShowTutorialLocationIcon;
+    engine::Delegate<void(engine::Transform*, engine::Sprite*)> OnMoveTutorialLocationIcon;
+    engine::Delegate<void()> OnHideTutorialLocationIcon;
     // The camera's point to which flying icons and collected drops travel.
     engine::Delegate<engine::Transform*()> GetCameraFlyingIconTargetPos;
 
@@ -144,6 +176,13 @@ struct WorldEvents {
     // Camera: pulls the follow camera back by a distance in units; the big shake.
     engine::Delegate<void(float)> OnPullCamera;
     engine::Delegate<void()> OnPlayCameraVFXShakeBig;
+    engine::Delegate<void()> OnPlayCameraVFXShakeSmall;
+    engine::Delegate<void()> OnPlayCameraVFXShakeGiantStep;
+    engine::Delegate<void()> OnPlayCameraVFXUpgrade;
+    engine::Delegate<void()> OnPlayCameraVFXReceiveDamage;
+    // A flash of the sprite in the colour on a free overlay; dropped when none is free.
+    engine::Delegate<void(engine::Sprite*, engine::Color)> OnPlayCameraVFXCustomOverlay;
+    engine::Delegate<void(CameraVFXOverlaySenderComponent*)> OnTriggerCameraVFXOverlaySender;
     // A negative duration (seconds) means the rig's default.
     engine::Delegate<void(engine::Transform*, float)> OnChangeCameraTarget;
     engine::Delegate<void()> OnChangeCameraTargetToPlayer;

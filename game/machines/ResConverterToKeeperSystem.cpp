@@ -1,0 +1,28 @@
+#include "game/machines/ResConverterToKeeperSystem.h"
+
+#include "game/framework/ComponentChunk.h"
+#include "game/framework/ECSDefinition.h"
+#include "game/framework/EntityComponent.h"
+#include "game/framework/EntityManager.h"
+#include "game/framework/GameEvent.h"
+#include "game/machines/ResConverterToKeeperComponent.h"
+#include "game/resources/ResKeeperComponent.h"
+
+namespace game {
+
+void ResConverterToKeeperSystem::SetupEvents() {
+    groupIndex = ECSDefinition::GetComponentGroupIDSlot<ResConverterToKeeperComponentGroup>();
+    chunk = &entityManager->ChunkOf(groupIndex);
+    chunk->OnSetupComponent +=
+        [](ComponentGroup* g) { static_cast<ResConverterToKeeperComponentGroup*>(g)->data1->resKeeper = nullptr; };
+    gameEvent->OnReevaluateResConverterToKeeper = [](ResConverterToKeeperComponent* link) { Reevaluate(link); };
+}
+
+void ResConverterToKeeperSystem::Reevaluate(ResConverterToKeeperComponent* link) {
+    if (!link || link->resKeeper) return;
+    const EntityComponent* holder = link->resKeeperEC.get();
+    if (!holder || !holder->owner()) return;
+    holder->owner()->TryGetComponent(link->resKeeper);
+}
+
+}  // namespace game

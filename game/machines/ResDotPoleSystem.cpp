@@ -1,0 +1,273 @@
+#include "game/machines/ResDotPoleSystem.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "corvash/StringUtility.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Content.h"
+#include "game/framework/ComponentChunk.h"
+#include "game/framework/ECSDefinition.h"
+#include "game/framework/EntityManager.h"
+#include "game/framework/GameEvent.h"
+#include "game/machines/ResDotPoleComponent.h"
+#include "game/resources/ResItem.h"
+
+namespace game {
+
+namespace {
+
+// A zero duration reads as already over, so the curves are never asked at NaN.
+float Ratio(float time, float duration) { return duration > 0.0f ? time / duration : 1.0f; }
+
+void SetScale(ResDotPoleComponent* c, float scale) {
+    if (engine::CanvasGroup* main = c->mainCanvasGroup.get())
+        main->transform().set_localScale(engine::Vector3(scale, scale, scale));
+}
+
+void SetOpacity(ResDotPoleComponent* c, float opacity) {
+    if (engine::CanvasGroup* main = c->mainCanvasGroup.get()) main->alpha = opacity;
+}
+
+void SetShowLook(ResDotPoleComponent* c, float u) {
+    SetScale(c, c->showScaleCurve.Evaluate(u));
+    SetOpacity(c, c->showOpacityCurve.Evaluate(u));
+}
+
+// The check mark's pose at point v of the completion: scale, and turns about its own z axis.
+void SetCheckPose(ResDotPoleComponent* c, float v) {
+    engine::CanvasGroup* check = c->checkCanvasGroup.get();
+    if (!check) return;
+    engine::Transform& t = check->transform();
+    const float scale = c->checkScaleCurve.Evaluate(v);
+    t.set_localScale(engine::Vector3(scale, scale, scale));
+    const engine::Vector3 euler = t.localEulerAngles();
+    t.set_localEulerAngles(engine::Vector3(euler.x, euler.y, c->checkRotationCurve.Evaluate(v) * 360.0f));
+}
+
+void Place(ResDotPoleComponent* c, const engine::Camera* camera) {
+    engine::Transform* target = c->target.get();
+    Entity* entity = c->owner();
+    if (!target || !camera || !entity) return;
+    engine::Vector3 screen = camera->WorldToScreenPoint(target->position());
+    screen.z = 0.0f;
+    entity->transform->set_position(screen);
+}
+
+std::string CountText(const std::string& textTemplate, int current, int max) {
+    const std::array<std::pair<std::string_view, std::string>, 2> keys{{
+        {ResDotPoleComponent::CURRENT_COUNT, std::to_string(current)},
+        {ResDotPoleComponent::MAX_COUNT, std::to_string(max)},
+    }};
+    return corvash::StringUtility::Replace(textTemplate, keys);
+}
+
+}  // namespace
+
+void ResDotPoleSystem::FinishingAnimationState::Finish() {
+    IsDone = true;
+    if (OnDone) OnDone();
+}
+
+void ResDotPoleSystem::AnimationState_Show::Update(float deltaTime) {
+    if (IsDone) return;
+    ResDotPoleComponent* c = Component;
+    if (Time <= c->showDuration) {
+        Time += deltaTime;
+        SetShowLook(c, Ratio(Time, c->showDuration));
+        return;
+    }
+    SetShowLook(c, 1.0f);
+    Finish();
+}
+
+void ResDotPoleSystem::AnimationState_Beat::Update(float deltaTime) {
+    if (IsDone) return;
+    ResDotPoleComponent* c = Component;
+    if (Time <= c->beatDuration) {
+        Time += deltaTime;
+        SetScale(c, c->beatScaleCurve.Evaluate(Ratio(Time, c->beatDuration)));
+        return;
+    }
+    SetScale(c, c->beatScaleCurve.Evaluate(1.0f));
+    Finish();
+}
+
+void ResDotPoleSystem::AnimationState_Idle::Update(float deltaTime) {
+    ResDotPoleComponent* c = Component;
+    Time = c->idleDuration > 0.0f ? std::fmod(Time + deltaTime, c->idleDuration) : 0.0f;
+    if (engine::CanvasGroup* pole = c->poleCanvasGroup.get())
+        pole->alpha = c->poleIdleOpacityCurve.Evaluate(c->idleDuration > 0.0f ? Time / c->idleDuration : 0.0f);
+}
+
+void ResDotPoleSystem::AnimationState_Hide::Update(float deltaTime) {
+    if (IsDone) return;
+    ResDotPoleComponent* c = Component;
+    if (Time <= c->showDuration) {
+        Time += deltaTime;
+        SetShowLook(c, 1.0f - Ratio(Time, c->showDuration));
+        return;
+    }
+    SetShowLook(c, 0.0f);
+    Finish();
+}
+
+void ResDotPoleSystem::AnimationState_Complete::Update(float deltaTime) {
+    if (IsDone) return;
+    ResDotPoleComponent* c = Component;
+    if (Time <= c->completedDuration) {
+        Time += deltaTime;
+        SetShowLook(c, std::clamp(1.0f - Ratio(Time, c->showDuration), 0.0f, 1.0f));
+        SetCheckPose(c, std::clamp(Ratio(Time, c->completedDuration), 0.0f, 1.0f));
+        return;
+    }
+    SetShowLook(c, 0.0f);
+    SetCheckPose(c, 1.0f);
+    Finish();
+}
+
+void ResDotPoleSystem::SetupEvents() {
+    groupIndex = ECSDefinition::GetComponentGroupIDSlot<ResDotPoleComponentGroup>();
+    chunk = &entityManager->ChunkOf(groupIndex);
+    chunk->OnSetupComponent += engine::Bind<&ResDotPoleSystem::OnSetupComponent>(this);
+
+    GameEvent& e = *gameEvent;
+    e.OnUpdateResDotPole += engine::Bind<&ResDotPoleSystem::UpdateResDotPole>(this);
+    e.OnShowResDotPole += engine::Bind<&ResDotPoleSystem::ShowResDotPole>(this);
+    e.OnBeatResDotPole += engine::Bind<&ResDotPoleSystem::BeatResDotPole>(this);
+    e.OnHideResDotPole += engine::Bind<&ResDotPoleSystem::HideResDotPole>(this);
+    e.OnCompleteResDotPole += engine::Bind<&ResDotPoleSystem::CompleteResDotPole>(this);
+}
+
+void ResDotPoleSystem::OnDestroy() {
+    if (chunk) chunk->OnSetupComponent -= engine::Bind<&ResDotPoleSystem::OnSetupComponent>(this);
+    if (!gameEvent) return;
+    GameEvent& e = *gameEvent;
+    e.OnUpdateResDotPole -= engine::Bind<&ResDotPoleSystem::UpdateResDotPole>(this);
+    e.OnShowResDotPole -= engine::Bind<&ResDotPoleSystem::ShowResDotPole>(this);
+    e.OnBeatResDotPole -= engine::Bind<&ResDotPoleSystem::BeatResDotPole>(this);
+    e.OnHideResDotPole -= engine::Bind<&ResDotPoleSystem::HideResDotPole>(this);
+    e.OnCompleteResDotPole -= engine::Bind<&ResDotPoleSystem::CompleteResDotPole>(this);
+}
+
+void ResDotPoleSystem::OnSetupComponent(ComponentGroup* group) {
+    ResDotPoleComponent* c = static_cast<ResDotPoleComponentGroup*>(group)->data1;
+
+    if (engine::RectTransform* parent = c->counterParent.get())
+        for (const auto& child : parent->transform().children()) engine::Destroy(*child);
+    c->target.reset();
+    c->counters.clear();
+    c->currentAnimationState = nullptr;
+    if (engine::CanvasGroup* check = c->checkCanvasGroup.get()) {
+        engine::Transform& t = check->transform();
+        if (!c->checkRestPoseTaken) {
+            c->checkRestScale = t.localScale();
+            c->checkRestRotation = t.localRotation();
+            c->checkRestPoseTaken = true;
+        } else {
+            t.set_localScale(c->checkRestScale);
+            t.set_localRotation(c->checkRestRotation);
+        }
+    }
+
+    for (AnimationState* s : std::initializer_list<AnimationState*>{&c->showState, &c->beatState, &c->idleState,
+                                                                   &c->hideState, &c->hiddenState, &c->completeState})
+        s->Component = c;
+    c->showState.OnDone = [this, c] { Idle(c); };
+    c->beatState.OnDone = [this, c] { Idle(c); };
+    c->hideState.OnDone = [this, c] { Hidden(c); };
+
+    ShowResDotPole(c);
+}
+
+void ResDotPoleSystem::OnUpdate(float deltaTime) {
+    const engine::Camera* camera = engine::Camera::main();
+    chunk->Iterate<ResDotPoleComponentGroup>(
+        [camera](ResDotPoleComponentGroup& g, float dt) {
+            ResDotPoleComponent* c = g.data1;
+            Place(c, camera);
+            if (c->currentAnimationState) c->currentAnimationState->Update(dt);
+        },
+        deltaTime);
+}
+
+void ResDotPoleSystem::UpdateResDotPole(ResDotPoleComponent* c, const ResDotPoleData& data) {
+    if (!c) return;
+    c->target.reset(data.Target);
+
+    if (engine::Text* title = c->titleText.get()) {
+        const bool hasTitle = !data.Title.empty();
+        title->gameObject().SetActive(hasTitle);
+        if (hasTitle) title->text = data.Title;
+    }
+
+    for (const ResDotPoleCounterData& entry : data.Counters) {
+        engine::Ref<ResDotPoleCounter>& slot = c->counters[entry.Item];
+        if (!slot) {
+            const ResDotPoleCounter* prefab = c->counterPrefab.get();
+            engine::RectTransform* parent = c->counterParent.get();
+            if (!prefab || !parent) continue;
+            slot.reset(&engine::Instantiate(*prefab, &parent->transform()));
+        }
+        ResDotPoleCounter* row = slot.get();
+        if (engine::Image* icon = row->IconImage()) icon->sprite = entry.Item ? entry.Item->Icon() : nullptr;
+        if (engine::Text* text = row->CountText())
+            text->text = CountText(c->countTextTemplate, entry.CurrentCount, entry.MaxCount);
+    }
+
+    Place(c, engine::Camera::main());
+}
+
+void ResDotPoleSystem::ShowResDotPole(ResDotPoleComponent* c) {
+    if (!c || c->currentAnimationState == &c->showState) return;
+    c->showState.Reset();
+    SetScale(c, 0.0f);
+    c->currentAnimationState = &c->showState;
+}
+
+void ResDotPoleSystem::BeatResDotPole(ResDotPoleComponent* c) {
+    if (!c) return;
+    // A Beat that is running starts again, so quick payments keep the sign beating.
+    c->beatState.Reset();
+    SetScale(c, 0.0f);
+    c->currentAnimationState = &c->beatState;
+}
+
+void ResDotPoleSystem::Idle(ResDotPoleComponent* c) {
+    if (c->currentAnimationState == &c->idleState) return;
+    c->idleState.Reset();
+    c->currentAnimationState = &c->idleState;
+}
+
+void ResDotPoleSystem::HideResDotPole(ResDotPoleComponent* c) {
+    if (!c || c->currentAnimationState == &c->hideState) return;
+    c->hideState.Reset();
+    c->currentAnimationState = &c->hideState;
+}
+
+void ResDotPoleSystem::Hidden(ResDotPoleComponent* c) {
+    if (c->currentAnimationState == &c->hiddenState) return;
+    c->hiddenState.Reset();
+    SetShowLook(c, 0.0f);
+    c->currentAnimationState = &c->hiddenState;
+}
+
+void ResDotPoleSystem::CompleteResDotPole(ResDotPoleComponent* c, std::function<void()> onFinished) {
+    if (!c || c->currentAnimationState == &c->completeState) return;
+    c->completeState.Reset();
+    c->completeState.OnDone = [this, c, finish = std::move(onFinished)] {
+        if (finish) finish();
+        // The finish action may already have taken the sign into play again.
+        if (c->currentAnimationState == &c->completeState) Hidden(c);
+    };
+    c->currentAnimationState = &c->completeState;
+}
+
+}  // namespace game

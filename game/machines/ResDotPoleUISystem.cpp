@@ -1,0 +1,69 @@
+#include "game/machines/ResDotPoleUISystem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/runtime/Runtime.h"
+#include "game/framework/Entity.h"
+#include "game/framework/EntityComponent.h"
+#include "game/framework/GameEvent.h"
+#include "game/machines/ResDotPoleComponent.h"
+#include "game/machines/ResDotPoleUIComponent.h"
+
+namespace game {
+
+void ResDotPoleUISystem::SetupEvents() {
+    GameEvent& e = *gameEvent;
+    e.OnSetupEntity += engine::Bind<&ResDotPoleUISystem::OnSetupEntity>(this);
+    listeningForRecord_ = true;
+    e.OnSpawnResDotPole += engine::Bind<&ResDotPoleUISystem::SpawnResDotPole>(this);
+    e.OnSpawnCustomResDotPole += engine::Bind<&ResDotPoleUISystem::SpawnCustomResDotPole>(this);
+    e.OnRemoveResDotPole_Completed += engine::Bind<&ResDotPoleUISystem::RemoveResDotPoleCompleted>(this);
+}
+
+void ResDotPoleUISystem::OnDestroy() {
+    if (!gameEvent) return;
+    GameEvent& e = *gameEvent;
+    if (listeningForRecord_) e.OnSetupEntity -= engine::Bind<&ResDotPoleUISystem::OnSetupEntity>(this);
+    listeningForRecord_ = false;
+    e.OnSpawnResDotPole -= engine::Bind<&ResDotPoleUISystem::SpawnResDotPole>(this);
+    e.OnSpawnCustomResDotPole -= engine::Bind<&ResDotPoleUISystem::SpawnCustomResDotPole>(this);
+    e.OnRemoveResDotPole_Completed -= engine::Bind<&ResDotPoleUISystem::RemoveResDotPoleCompleted>(this);
+}
+
+void ResDotPoleUISystem::OnSetupEntity(Entity* entity) {
+    ResDotPoleUIComponent* record = nullptr;
+    if (!entity->TryGetComponent(record)) return;
+    component = record;
+    gameEvent->OnSetupEntity -= engine::Bind<&ResDotPoleUISystem::OnSetupEntity>(this);
+    listeningForRecord_ = false;
+    for (const auto& child : entity->transform->children()) engine::Destroy(*child);
+}
+
+ResDotPoleComponent* ResDotPoleUISystem::SpawnResDotPole() {
+    return SpawnCustomResDotPole(component ? component->resDotPolePrefab.get() : nullptr);
+}
+
+ResDotPoleComponent* ResDotPoleUISystem::SpawnCustomResDotPole(EntityComponent* prefab) {
+    // Signs live under the holder's canvas; before it is found there is nowhere to show one.
+    if (!component || !prefab) return nullptr;
+    Entity* entity = gameEvent->OnSpawnEntityFromPool(prefab);
+    if (!entity) return nullptr;
+    entity->transform->SetParent(component->owner()->transform);
+    entity->transform->set_localScale(prefab->transform().localScale());
+    gameEvent->OnInitializeEntity(entity);
+    ResDotPoleComponent* pole = nullptr;
+    entity->TryGetComponent(pole);
+    return pole;
+}
+
+void ResDotPoleUISystem::RemoveResDotPoleCompleted(ResDotPoleComponent* pole) {
+    if (!pole) return;
+    Entity* entity = pole->owner();
+    GameEvent* bus = gameEvent;
+    gameEvent->OnCompleteResDotPole(pole, [bus, entity] {
+        entity->sceneObject->SetActive(false);
+        bus->OnUninitializeEntity(entity);
+    });
+}
+
+}  // namespace game

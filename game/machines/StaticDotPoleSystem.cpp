@@ -1,0 +1,158 @@
+#include "game/machines/StaticDotPoleSystem.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "game/framework/ComponentChunk.h"
+#include "game/framework/ECSDefinition.h"
+#include "game/framework/EntityManager.h"
+#include "game/framework/GameEvent.h"
+#include "game/machines/StaticDotPoleComponent.h"
+
+namespace game {
+
+namespace {
+
+// A zero duration reads as already over, so the curves are never asked at NaN.
+float Ratio(float time, float duration) { return duration > 0.0f ? time / duration : 1.0f; }
+
+void SetShowLook(StaticDotPoleComponent* c, float u) {
+    engine::CanvasGroup* main = c->mainCanvasGroup.get();
+    if (!main) return;
+    const float scale = c->showScaleCurve.Evaluate(u);
+    main->transform().set_localScale(engine::Vector3(scale, scale, scale));
+    main->alpha = c->showOpacityCurve.Evaluate(u);
+}
+
+void Place(StaticDotPoleComponent* c, const engine::Camera* camera) {
+    engine::Transform* target = c->targetPos.get();
+    Entity* entity = c->owner();
+    if (!target || !camera || !entity) return;
+    engine::Vector3 screen = camera->WorldToScreenPoint(target->position());
+    screen.z = 0.0f;
+    entity->transform->set_position(screen);
+}
+
+}  // namespace
+
+void StaticDotPoleSystem::AnimationState_Show::Update(float deltaTime) {
+    if (IsDone) return;
+    StaticDotPoleComponent* c = Component;
+    if (Time <= c->showDuration) {
+        Time += deltaTime;
+        SetShowLook(c, Ratio(Time, c->showDuration));
+        return;
+    }
+    SetShowLook(c, 1.0f);
+    IsDone = true;
+    if (OnDone) OnDone();
+}
+
+void StaticDotPoleSystem::AnimationState_Idle::Update(float deltaTime) {
+    StaticDotPoleComponent* c = Component;
+    Time = c->idleDuration > 0.0f ? std::fmod(Time + deltaTime, c->idleDuration) : 0.0f;
+    if (engine::CanvasGroup* pole = c->poleCanvasGroup.get())
+        pole->alpha = c->poleIdleOpacityCurve.Evaluate(c->idleDuration > 0.0f ? Time / c->idleDuration : 0.0f);
+}
+
+void StaticDotPoleSystem::AnimationState_Hide::Update(float deltaTime) {
+    if (IsDone) return;
+    StaticDotPoleComponent* c = Component;
+    if (Time <= c->showDuration) {
+        Time += deltaTime;
+        SetShowLook(c, 1.0f - Ratio(Time, c->showDuration));
+        return;
+    }
+    SetShowLook(c, 0.0f);
+    IsDone = true;
+    if (OnDone) OnDone();
+}
+
+void StaticDotPoleSystem::SetupEvents() {
+    groupIndex = ECSDefinition::GetComponentGroupIDSlot<StaticDotPoleComponentGroup>();
+    chunk = &entityManager->ChunkOf(groupIndex);
+    chunk->OnSetupComponent += engine::Bind<&StaticDotPoleSystem::OnSetupComponent>(this);
+
+    GameEvent& e = *gameEvent;
+    e.OnUpdateStaticDotPole += engine::Bind<&StaticDotPoleSystem::UpdateStaticDotPole>(this);
+    e.OnShowStaticDotPole += engine::Bind<&StaticDotPoleSystem::ShowStaticDotPole>(this);
+    e.OnHideStaticDotPole += engine::Bind<&StaticDotPoleSystem::HideStaticDotPole>(this);
+}
+
+void StaticDotPoleSystem::OnDestroy() {
+    if (chunk) chunk->OnSetupComponent -= engine::Bind<&StaticDotPoleSystem::OnSetupComponent>(this);
+    if (!gameEvent) return;
+    GameEvent& e = *gameEvent;
+    e.OnUpdateStaticDotPole -= engine::Bind<&StaticDotPoleSystem::UpdateStaticDotPole>(this);
+    e.OnShowStaticDotPole -= engine::Bind<&StaticDotPoleSystem::ShowStaticDotPole>(this);
+    e.OnHideStaticDotPole -= engine::Bind<&StaticDotPoleSystem::HideStaticDotPole>(this);
+}
+
+void StaticDotPoleSystem::OnSetupComponent(ComponentGroup* group) {
+    StaticDotPoleComponent* c = static_cast<StaticDotPoleComponentGroup*>(group)->data1;
+    c->targetPos.reset();
+    c->currentAnimationState = nullptr;
+    for (AnimationState* s : std::initializer_list<AnimationState*>{&c->showState, &c->idleState, &c->hideState,
+                                                                   &c->hiddenState})
+        s->Component = c;
+    c->showState.OnDone = [this, c] { Idle(c); };
+}
+
+void StaticDotPoleSystem::OnUpdate(float deltaTime) {
+    const engine::Camera* camera = engine::Camera::main();
+    chunk->Iterate<StaticDotPoleComponentGroup>(
+        [camera](StaticDotPoleComponentGroup& g, float dt) {
+            StaticDotPoleComponent* c = g.data1;
+            Place(c, camera);
+            if (c->currentAnimationState) c->currentAnimationState->Update(dt);
+        },
+        deltaTime);
+}
+
+void StaticDotPoleSystem::UpdateStaticDotPole(StaticDotPoleComponent* c, const StaticDotPoleData& data) {
+    if (!c) return;
+    c->targetPos.reset(data.TargetPos);
+    if (engine::Text* text = c->text.get()) text->text = data.Text;
+    if (engine::Image* icon = c->iconImage.get()) {
+        if (data.Icon) icon->sprite = data.Icon;
+        if (engine::Transform* holder = icon->transform().parent()) holder->gameObject().SetActive(data.Icon != nullptr);
+    }
+}
+
+void StaticDotPoleSystem::ShowStaticDotPole(StaticDotPoleComponent* c) {
+    if (!c) return;
+    c->showState.Time = 0.0f;
+    c->showState.IsDone = false;
+    if (engine::CanvasGroup* main = c->mainCanvasGroup.get()) main->transform().set_localScale(engine::Vector3::zero());
+    c->currentAnimationState = &c->showState;
+}
+
+void StaticDotPoleSystem::Idle(StaticDotPoleComponent* c) {
+    if (c->currentAnimationState == &c->idleState) return;
+    c->idleState.Time = 0.0f;
+    c->currentAnimationState = &c->idleState;
+}
+
+void StaticDotPoleSystem::HideStaticDotPole(StaticDotPoleComponent* c, std::function<void()> onFinished) {
+    if (!c) return;
+    c->hideState.Time = 0.0f;
+    c->hideState.IsDone = false;
+    c->hideState.OnDone = [this, c, finish = std::move(onFinished)] {
+        if (finish) finish();
+        // The finish action may already have taken the sign into play again.
+        if (c->currentAnimationState == &c->hideState) Hidden(c);
+    };
+    c->currentAnimationState = &c->hideState;
+}
+
+void StaticDotPoleSystem::Hidden(StaticDotPoleComponent* c) {
+    if (c->currentAnimationState == &c->hiddenState) return;
+    c->hiddenState.Time = 0.0f;
+    SetShowLook(c, 0.0f);
+    c->currentAnimationState = &c->hiddenState;
+}
+
+}  // namespace game

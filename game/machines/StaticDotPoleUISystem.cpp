@@ -1,0 +1,66 @@
+#include "game/machines/StaticDotPoleUISystem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/runtime/Runtime.h"
+#include "game/framework/Entity.h"
+#include "game/framework/EntityComponent.h"
+#include "game/framework/GameEvent.h"
+#include "game/machines/StaticDotPoleComponent.h"
+#include "game/machines/StaticDotPoleUIComponent.h"
+
+namespace game {
+
+void StaticDotPoleUISystem::SetupEvents() {
+    GameEvent& e = *gameEvent;
+    e.OnSetupEntity += engine::Bind<&StaticDotPoleUISystem::OnSetupEntity>(this);
+    listeningForRecord_ = true;
+    e.OnSpawnStaticDotPole = engine::Bind<&StaticDotPoleUISystem::SpawnStaticDotPole>(this);
+    e.OnRemoveStaticDotPole = engine::Bind<&StaticDotPoleUISystem::RemoveStaticDotPole>(this);
+}
+
+void StaticDotPoleUISystem::OnDestroy() {
+    if (!gameEvent) return;
+    GameEvent& e = *gameEvent;
+    if (listeningForRecord_) e.OnSetupEntity -= engine::Bind<&StaticDotPoleUISystem::OnSetupEntity>(this);
+    listeningForRecord_ = false;
+    e.OnSpawnStaticDotPole -= engine::Bind<&StaticDotPoleUISystem::SpawnStaticDotPole>(this);
+    e.OnRemoveStaticDotPole -= engine::Bind<&StaticDotPoleUISystem::RemoveStaticDotPole>(this);
+}
+
+void StaticDotPoleUISystem::OnSetupEntity(Entity* entity) {
+    StaticDotPoleUIComponent* record = nullptr;
+    if (!entity->TryGetComponent(record)) return;
+    component = record;
+    gameEvent->OnSetupEntity -= engine::Bind<&StaticDotPoleUISystem::OnSetupEntity>(this);
+    listeningForRecord_ = false;
+    for (const auto& child : entity->transform->children()) engine::Destroy(*child);
+}
+
+StaticDotPoleComponent* StaticDotPoleUISystem::SpawnStaticDotPole(const StaticDotPoleSystem::StaticDotPoleData& data) {
+    // Signs live under the holder's canvas; before it is found there is nowhere to show one.
+    if (!component) return nullptr;
+    EntityComponent* prefab = data.OverridePrefab ? data.OverridePrefab : component->defaultDotPolePrefab.get();
+    if (!prefab) return nullptr;
+    Entity* entity = gameEvent->OnSpawnEntityFromPool(prefab);
+    if (!entity) return nullptr;
+    entity->transform->SetParent(component->owner()->transform);
+    gameEvent->OnInitializeEntity(entity);
+    StaticDotPoleComponent* pole = nullptr;
+    if (!entity->TryGetComponent(pole)) return nullptr;
+    gameEvent->OnUpdateStaticDotPole(pole, data);
+    gameEvent->OnShowStaticDotPole(pole);
+    return pole;
+}
+
+void StaticDotPoleUISystem::RemoveStaticDotPole(StaticDotPoleComponent* pole) {
+    if (!pole) return;
+    Entity* entity = pole->owner();
+    GameEvent* bus = gameEvent;
+    gameEvent->OnHideStaticDotPole(pole, [bus, entity] {
+        entity->sceneObject->SetActive(false);
+        bus->OnUninitializeEntity(entity);
+    });
+}
+
+}  // namespace game

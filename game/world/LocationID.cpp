@@ -1,0 +1,10 @@
+#include "game/world/LocationID.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/world/LocationTag.h"
+
+namespace game {
+
+ZX_REGISTER(LocationID, ZX_BASES(engine::Asset), id, tags, displayName, dotColor, gpsIconColor, icon);
+
+}  // namespace game
