@@ -64,6 +64,14 @@ std::string Logins() {
     return std::to_string(host->saveManager->SaveData().Player().LoginCount());
 }
 
+// The saved current map group and the clears of all groups, "-" before the host has started.
+std::string Progress() {
+    auto* host = engine::FindObjectOfType<game::GameManager>();
+    if (!host || !host->IsStarted() || !host->saveManager) return "group=- clears=-";
+    const game::SaveData& save = host->saveManager->SaveData();
+    return fmt::format("group={} clears={}", save.CurrentMapGroupID().value_or("-"), save.GetTotalClearCount());
+}
+
 // The host's save store is still reading the save file. `host` caches the lookup across frames.
 bool HostStarting(engine::Ref<game::GameManager>& host) {
     if (!host) host = engine::FindObjectOfType<game::GameManager>();
@@ -99,9 +107,9 @@ std::string Carried(game::GameEvent* bus) {
 
 void Status(const char* label) {
     game::GameEvent* bus = Bus();
-    fmt::print("{} t={:.2f}s frame={} scenes={} objects={} routines={} logins={} player={} carried={}\n", label,
+    fmt::print("{} t={:.2f}s frame={} scenes={} objects={} routines={} logins={} {} player={} carried={}\n", label,
                engine::Time::time(), engine::Time::frameCount(), SceneList(), ObjectCount(), engine::Routines::count(),
-               Logins(), PlayerPos(bus), Carried(bus));
+               Logins(), Progress(), PlayerPos(bus), Carried(bus));
     std::fflush(stdout);
 }
 

@@ -50,8 +50,6 @@ struct MachineEvents {
     // Lowers the first price with a paid count by that many units, to no less than 0.
     engine::Delegate<void(BuildingTransactorComponent*, int)> OnReduceAnyPaidCountBuildingTransactor;
     engine::Delegate<void(BuildingTransactorComponent*, int)> OnRemoveBuildingTransactorPriceMultiplier;
-    // The completion sound of a finished payment, without cooldown.
-    engine::Delegate<void()> OnPlaySFXComplete;
     // Price-sign showers on a building's entity; their systems are never created, so these have
     // no owner in the running game.
     engine::Delegate<void(StaticDotPoleShowerComponent*)> OnActivateStaticDotPoleShower;

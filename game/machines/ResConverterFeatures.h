@@ -1,11 +1,21 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "game/resources/ResCount.h"
+
+namespace engine {
+class Sprite;
+class Transform;
+}  // namespace engine
 
 namespace game {
 
+class ColliderTriggerProxy;
+class EntityComponent;
+class StaticDotPoleConversion;
 struct GameEvent;
+struct PlayerInputComponent;
 struct ResConverterComponent;
 
 // The pluggable behaviours of a converter.
@@ -36,12 +46,37 @@ struct ResConverterFeatures {
         virtual void OnConvertedAll() {}
     };
 
-    // The price pole of a converter; kinds derived from it show other poles.
+    // The conversion sign of a converter: shown over `pos` while the player stands in `collider`
+    // or pays, with the input icon, the progress of the running conversion and the counts waiting
+    // on either side. Kinds derived from it show other poles.
     struct Feature_DotPole : Feature {
+        bool initiallyShow = false;
         // Whether the pole may show; kinds that show a pole hide it at once when this clears.
         bool canShow = true;
+        engine::Ref<EntityComponent> dotPolePrefab;
+        engine::Ref<ColliderTriggerProxy> collider;
+        engine::Ref<engine::Transform> pos;
+        // When none, the converter's overrides are taken at Setup.
+        engine::Sprite* fromItemIconOverride = nullptr;
+        engine::Sprite* toItemIconOverride = nullptr;
 
-        virtual void SetCanShow(bool value) { canShow = value; }
+        StaticDotPoleConversion* currentDotPole = nullptr;
+        PlayerInputComponent* currentPlayer = nullptr;
+        int lastConversionRatePercentage = 0;
+
+        virtual void SetCanShow(bool value);
+
+        void Setup() override;
+        void OnActivate() override;
+        void OnDeactivate() override;
+        void OnStartTransaction() override { ShowDotPole(); }
+        void OnUpdate(float /*deltaTime*/) override { UpdateDotPole(); }
+
+    private:
+        void ShowDotPole();
+        void HideDotPole();
+        void UpdateDotPole();
+        engine::Sprite* FromIcon() const;
     };
 
     // Produces without input while its converter is active.

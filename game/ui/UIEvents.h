@@ -23,6 +23,8 @@ struct UIEvents {
     engine::Delegate<void(PopUpUISystem::PopUpParameter)> OnSpawnPopUpPanel;
     engine::Delegate<void(PopUpUISystem::PopUpParameter_Special)> OnSpawnPopUpPanel_Special;
     engine::Delegate<void()> OnPlaySFXGive;
+    // The completion sound of a finished payment, without cooldown.
+    engine::Delegate<void()> OnPlaySFXComplete;
     engine::Delegate<void(PopUpUISystem::PopUpParameter)> OnSpawnPopUpPanel_Calm;
     engine::Delegate<void(PopUpUISystem::PopUpParameter_Special)> OnSpawnPopUpPanel_Message;
     engine::Delegate<void(PopUpUISystem::PopUpParameter_Special)> OnSpawnPopUpPanel_Success;

@@ -85,12 +85,14 @@ TEST_F(PlayerPrefabTest, TheDemoScriptWalksThePlayerAround) {
     bus->OnInitializeEntity(padObject.GetComponent<EntityComponent>()->ToEntity());
     engine::GameObject& player = engine::Instantiate(engine::Content::Prefab("Player"));
     bus->OnInitializeEntity(player.GetComponent<EntityComponent>()->ToEntity());
-    engine::InputSystem::Current().Play(
-        engine::TouchScript::Load(std::filesystem::path(ZX_SOURCE_DIR) / "content/demo/touches.json"));
+    const auto script = engine::TouchScript::Load(std::filesystem::path(ZX_SOURCE_DIR) / "content/demo/touches.json");
+    ASSERT_FALSE(script.samples.empty());
+    engine::InputSystem::Current().Play(script);
 
     const engine::Vector3 start = player.transform().position();
     float farthest = 0.0f, lowest = 0.0f, highest = 0.0f;
-    for (int frame = 0; frame < 14 * 50; ++frame) {
+    const int frames = static_cast<int>((script.samples.back().time + 1.0f) * 50.0f);
+    for (int frame = 0; frame < frames; ++frame) {
         Step(1, kStep);
         const engine::Vector3 p = player.transform().position();
         farthest = std::max(farthest, (p - start).magnitude());

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/ShippedGame.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/SceneManager.h"
+#include "game/framework/Entity.h"
+#include "game/machines/BuildingBuilderComponent.h"
+#include "game/machines/BuildingComponent.h"
+#include "game/machines/ResConverterComponent.h"
+#include "game/resources/ResItem.h"
+#include "game/save/SaveData.h"
+#include "game/world/PlayerComponent.h"
+
+namespace zx::test {
+namespace {
+
+constexpr const char* kTouches = "content/demo/touches.json";
+
+std::filesystem::path FreshDir(const std::string& name) {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+bool Loaded(const char* scene) { return engine::SceneManager::GetSceneByName(scene) != nullptr; }
+
+int Carried(game::GameEvent& bus, const char* id) {
+    if (!bus.GetPlayerResCollector || !bus.GetCollectorAllResCounts) return 0;
+    game::ResCollectorComponent* collector = bus.GetPlayerResCollector();
+    if (!collector) return 0;
+    int n = 0;
+    for (const auto& rc : bus.GetCollectorAllResCounts(collector))
+        if (rc.item && rc.item->ID() == id) n += rc.count;
+    return n;
+}
+
+game::ResConverterComponent* Converter(game::GameEvent& bus, const char* id) {
+    if (!bus.GetAllResConverters) return nullptr;
+    for (game::ResConverterComponent* c : bus.GetAllResConverters())
+        if (c && c->id == id) return c;
+    return nullptr;
+}
+
+bool AnyBuildingBuilt(game::GameEvent& bus) {
+    if (!bus.GetAllBuildings) return false;
+    for (game::BuildingComponent* b : bus.GetAllBuildings()) {
+        if (!b) continue;
+        game::BuildingBuilderComponent* builder = nullptr;
+        if (b->owner()->TryGetComponent(builder) && builder->isBuilt) return true;
+    }
+    return false;
+}
+
+// When each step of the loop was first seen, in seconds of game time (-1: never).
+struct Milestones {
+    float trashCollected = -1, grinderPaid = -1, moneyCollected = -1, buildingBuilt = -1, recyclerActive = -1,
+          cleared = -1, nextGroupLoaded = -1;
+    int maxTrash = 0, maxMoney = 0, progress = 0, clears = 0;
+    std::string endGroup;
+    int endClearCount = 0, endMoney = 0;
+    float endX = 0, endZ = 0;
+};
+
+void Mark(float& at, bool now, float t) {
+    if (now && at < 0) at = t;
+}
+
+// Plays the demo touch script on a fresh save for `seconds` and notes the loop's steps.
+Milestones PlayDemo(const std::string& dirName, float seconds) {
+    ShippedGame game(FreshDir(dirName), kTouches);
+    Milestones m;
+    EXPECT_TRUE(game.RunUntilStarted());
+    game::GameEvent* subscribed = nullptr;
+    float t = 0;
+    const long frames = static_cast<long>(seconds / ShippedGame::kFrame);
+    for (long f = 0; f < frames; ++f) {
+        game.Frame();
+        t += ShippedGame::kFrame;
+        game::GameEvent* bus = game.Started() ? game.Bus() : nullptr;
+        if (!bus) continue;
+        if (bus != subscribed && m.cleared < 0) {
+            subscribed = bus;
+            bus->OnIncreaseProgress += [&m](int increment) { m.progress += increment; };
+            bus->OnClearCurrentMapGroup += [&m] { ++m.clears; };
+        }
+        const int trash = Carried(*bus, "trash_bottle");
+        const int money = Carried(*bus, "money");
+        m.maxTrash = std::max(m.maxTrash, trash);
+        Mark(m.trashCollected, trash >= 5, t);
+        Mark(m.grinderPaid, m.trashCollected >= 0 && trash == 0 && Loaded("Scrapyard"), t);
+        Mark(m.moneyCollected, money > 0, t);
+        m.maxMoney = std::max(m.maxMoney, money);
+        Mark(m.buildingBuilt, AnyBuildingBuilt(*bus) && Loaded("Scrapyard"), t);
+        game::ResConverterComponent* recycler = Converter(*bus, "recycler");
+        Mark(m.recyclerActive, recycler && recycler->isActive && Loaded("Scrapyard"), t);
+        Mark(m.cleared, m.clears > 0, t);
+        Mark(m.nextGroupLoaded, Loaded("Harbour") && !Loaded("Scrapyard"), t);
+    }
+    if (game::SaveData* save = game.Save()) {
+        m.endGroup = save->CurrentMapGroupID().value_or("");
+        m.endClearCount = save->GetTotalClearCount();
+        for (const auto& r : save->Res())
+            if (r.ID() == "money") m.endMoney = r.Count();
+    }
+    if (game::GameEvent* bus = game.Bus(); bus && bus->GetPlayer && bus->GetPlayer()) {
+        engine::Vector3 p = bus->GetPlayer()->owner()->transform->position();
+        m.endX = p.x;
+        m.endZ = p.z;
+    }
+    return m;
+}
+
+// The demo touch script plays the first group's loop from a fresh save: trash is collected and
+// paid into the grinder, its money collected and paid into the workshop, which completes and
+// starts its recycler; the progress reaches the maximum, the group clears and the harbour loads.
+TEST(CoreLoop, TheDemoScriptPlaysTheFirstGroupToItsClearAndTheNextGroupLoads) {
+    const Milestones m = PlayDemo("zx_e2e_loop", 50.0f);
+    EXPECT_GE(m.trashCollected, 0) << "trash collected";
+    EXPECT_GT(m.grinderPaid, m.trashCollected) << "the grinder took the trash";
+    EXPECT_GT(m.moneyCollected, m.grinderPaid) << "its money was collected";
+    EXPECT_GT(m.buildingBuilt, m.moneyCollected) << "the workshop was paid and built";
+    EXPECT_GE(m.recyclerActive, m.buildingBuilt) << "the workshop's machine started";
+    EXPECT_EQ(m.progress, 100);
+    EXPECT_GE(m.cleared, m.buildingBuilt);
+    EXPECT_EQ(m.clears, 1);
+    EXPECT_GT(m.nextGroupLoaded, m.cleared);
+
+    // The save file of the new run holds the new group, the clear and the money.
+    ShippedGame again(std::filesystem::temp_directory_path() / "zx_e2e_loop");
+    ASSERT_TRUE(again.RunUntilStarted());
+    EXPECT_EQ(again.Save()->CurrentMapGroupID().value_or(""), "g1");
+    EXPECT_EQ(again.Save()->GetTotalClearCount(), 1);
+    int money = 0;
+    for (const auto& r : again.Save()->Res())
+        if (r.ID() == "money") money = r.Count();
+    EXPECT_EQ(money, m.endMoney);
+    EXPECT_GT(money, 0);
+}
+
+// The same script gives the same end state on every run.
+TEST(CoreLoop, TheDemoScriptEndsInTheSameStateOnEveryRun) {
+    const Milestones a = PlayDemo("zx_e2e_loop_a", 50.0f);
+    const Milestones b = PlayDemo("zx_e2e_loop_b", 50.0f);
+    EXPECT_EQ(a.endGroup, b.endGroup);
+    EXPECT_EQ(a.endClearCount, b.endClearCount);
+    EXPECT_EQ(a.endMoney, b.endMoney);
+    EXPECT_FLOAT_EQ(a.endX, b.endX);
+    EXPECT_FLOAT_EQ(a.endZ, b.endZ);
+    EXPECT_FLOAT_EQ(a.buildingBuilt, b.buildingBuilt);
+    EXPECT_FLOAT_EQ(a.nextGroupLoaded, b.nextGroupLoaded);
+}
+
+}  // namespace
+}  // namespace zx::test

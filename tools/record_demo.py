@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""Records the demo touch script by playing it back step by step.
+
+A route file is {"keep": SECONDS, "steps": [...]}: the presses of the existing script up to
+`keep` seconds stay as they are (0 records from scratch), then each step is recorded. A step
+["go", x, z] walks the hero to the ground point (x, z) with one
+press-drag-hold-release of the virtual pad, corrected by further presses until he is within
+0.3 m; ["wait", seconds] stands still. Every press is checked by running `zarvex play` on the
+script so far (the game is deterministic), so the script stays right when movement or content
+changes. Writes {"touches": [...]} to the script file.
+
+usage: tools/record_demo.py ZARVEX CONTENT ROUTE.json SCRIPT.json
+  e.g. tools/record_demo.py build/release/app/zarvex content content/demo/route.json content/demo/touches.json
+"""
+import json
+import math
+import re
+import subprocess
+import sys
+import tempfile
+
+PAD = (540.0, 1300.0)   # where every press starts, in screen pixels
+DRAG = 100.0            # how far the finger drags: the pad's full deflection
+SPEED = 5.0             # first guess of the hero's speed in m/s, refined from each press
+
+
+def screen_dir(dx, dz):
+    # The camera looks along the world diagonal: screen right is world (+1, +1), screen up is
+    # world (-1, +1), both over sqrt 2.
+    n = math.hypot(dx, dz)
+    return ((dx + dz) / (n * math.sqrt(2.0)), (dz - dx) / (n * math.sqrt(2.0)))
+
+
+def position_at(zarvex, content, touches, seconds):
+    with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False) as f:
+        json.dump({"touches": touches}, f)
+        script = f.name
+    with tempfile.TemporaryDirectory() as data:
+        out = subprocess.run([zarvex, "play", "--content", content, "--data-dir", data, "--seconds", f"{seconds:.2f}",
+                              "--touches", script, "--status-every", "1000", "--log-level", "silent"],
+                             capture_output=True, text=True, check=True).stdout
+    m = re.search(r"summary t=\S+ .* player=\((-?[\d.]+),(-?[\d.]+)\)", out)
+    if not m:
+        raise SystemExit("no player position in:\n" + out)
+    return float(m.group(1)), float(m.group(2))
+
+
+def press(t, sx, sy, hold):
+    end = (PAD[0] + sx * DRAG, PAD[1] + sy * DRAG)
+    out = [{"time": round(t, 3), "position": [PAD[0], PAD[1]], "down": True}]
+    for i in range(1, 6):
+        out.append({"time": round(t + 0.02 * i, 3),
+                    "position": [round(PAD[0] + sx * DRAG * i / 5, 1), round(PAD[1] + sy * DRAG * i / 5, 1)],
+                    "down": True})
+    out.append({"time": round(t + 0.1 + hold, 3), "position": [round(end[0], 1), round(end[1], 1)], "down": True})
+    out.append({"time": round(t + 0.15 + hold, 3), "position": [round(end[0], 1), round(end[1], 1)], "down": False})
+    return out
+
+
+def main():
+    if len(sys.argv) != 5:
+        raise SystemExit(__doc__)
+    zarvex, content, route_file, out_file = sys.argv[1:]
+    route = json.load(open(route_file))
+    keep = float(route.get("keep", 0))
+    touches = []
+    if keep > 0:
+        touches = [p for p in json.load(open(out_file))["touches"] if p["time"] <= keep]
+    t = (touches[-1]["time"] + 0.3) if touches else 1.5
+    speed = SPEED
+    for step in route["steps"]:
+        if step[0] == "wait":
+            t += float(step[1])
+            continue
+        target = (float(step[1]), float(step[2]))
+        for _ in range(6):
+            here = position_at(zarvex, content, touches, t)
+            dx, dz = target[0] - here[0], target[1] - here[1]
+            dist = math.hypot(dx, dz)
+            if dist < 0.3:
+                break
+            sx, sy = screen_dir(dx, dz)
+            hold = max(0.02, dist / speed - 0.1)
+            touches += press(t, sx, sy, hold)
+            t += 0.15 + hold + 0.35
+            there = position_at(zarvex, content, touches, t)
+            moved = math.hypot(there[0] - here[0], there[1] - here[1])
+            if moved > 0.5:
+                speed = max(1.0, min(10.0, moved / (hold + 0.1)))
+        print(f"t={t:.2f}s at {position_at(zarvex, content, touches, t)} for {target}", file=sys.stderr)
+        t += 0.2
+    with open(out_file, "w") as f:
+        f.write('{"touches": [\n')
+        f.write(",\n".join("  " + json.dumps(p) for p in touches))
+        f.write("\n]}\n")
+
+
+if __name__ == "__main__":
+    main()
