@@ -32,6 +32,7 @@
 #include "game/save/SaveDataModel_v3_Converter.h"
 #include "game/save/SaveJSONUtility.h"
 #include "support/EngineFixture.h"
+#include "support/TestAssets.h"
 
 namespace {
 
@@ -39,13 +40,7 @@ using game::BuildingBuilderComponent;
 using game::BuildingComponent;
 using State = game::BuildingSystem::GetBuildingParameters::BuildingComponentState;
 
-class MasterDriver : public engine::Behaviour {
-public:
-    game::MasterSystem* master = nullptr;
-    void Update() override {
-        if (master) master->OnUpdate(engine::Time::deltaTime());
-    }
-};
+using zx::test::MasterDriver;
 
 // What a quest sees when it is told that a building was built.
 struct Notice {

@@ -38,16 +38,11 @@
 #include "game/save/SaveJSONUtility.h"
 #include "game/world/PlayerInputComponent.h"
 #include "support/EngineFixture.h"
+#include "support/TestAssets.h"
 
 namespace bttest {
 
-class MasterDriver : public engine::Behaviour {
-public:
-    game::MasterSystem* master = nullptr;
-    void Update() override {
-        if (master) master->OnUpdate(engine::Time::deltaTime());
-    }
-};
+using zx::test::MasterDriver;
 
 struct Payment {
     game::ResItem* item;
@@ -135,7 +130,7 @@ struct Site {
     bool CircleShown() const { return circle->activeSelf(); }
 };
 
-class BuildingTransactorFixture : public zx::test::EngineFixture {
+class BuildingTransactorFixture : public zx::test::EngineFixture, public zx::test::TestAssets {
 protected:
     void SetUp() override {
         game::ECSDefinition::InitVariables();
@@ -154,14 +149,6 @@ protected:
         EngineFixture::TearDown();
     }
 
-    game::ResItem* Item(const std::string& id) {
-        auto owned = std::make_unique<game::ResItem>();
-        game::ResItem* item = owned.get();
-        item->set_name(id);
-        item->id = id;
-        assets.push_back(std::move(owned));
-        return item;
-    }
     static game::EntityComponent& Template(std::string name) {
         return engine::SceneManager::TemplateScene().CreateGameObject(std::move(name)).AddComponent<game::EntityComponent>();
     }
@@ -302,7 +289,6 @@ protected:
     size_t PooledFree(game::EntityComponent* tmpl) { return pools->inactivePool[tmpl->GetInstanceID()].size(); }
     size_t PooledAll(game::EntityComponent* tmpl) { return pools->pool[tmpl->GetInstanceID()].size(); }
 
-    std::vector<std::unique_ptr<engine::Object>> assets;
     game::ResItem *a = nullptr, *b = nullptr, *money = nullptr;
     game::EntityComponent* model = nullptr;  // a's display model
     game::EntityComponent* vfx = nullptr;

@@ -27,16 +27,11 @@
 #include "game/save/SaveDataModel_v3_Converter.h"
 #include "game/save/SaveJSONUtility.h"
 #include "support/EngineFixture.h"
+#include "support/TestAssets.h"
 
 namespace convtest {
 
-class MasterDriver : public engine::Behaviour {
-public:
-    game::MasterSystem* master = nullptr;
-    void Update() override {
-        if (master) master->OnUpdate(engine::Time::deltaTime());
-    }
-};
+using zx::test::MasterDriver;
 
 struct Credit {
     game::ResItem* item;
@@ -105,7 +100,7 @@ struct Extras {
     bool keeper = false;
 };
 
-class ConverterFixture : public zx::test::EngineFixture {
+class ConverterFixture : public zx::test::EngineFixture, public zx::test::TestAssets {
 protected:
     void SetUp() override {
         game::ECSDefinition::InitVariables();
@@ -124,19 +119,6 @@ protected:
         EngineFixture::TearDown();
     }
 
-    template <class T>
-    T* Asset(const std::string& name) {
-        auto owned = std::make_unique<T>();
-        T* raw = owned.get();
-        raw->set_name(name);
-        assets.push_back(std::move(owned));
-        return raw;
-    }
-    game::ResItem* Item(const std::string& id) {
-        auto* item = Asset<game::ResItem>(id);
-        item->id = id;
-        return item;
-    }
 
     void Start(bool reload = false) {
         if (reload)
@@ -207,7 +189,6 @@ protected:
         return 0;
     }
 
-    std::vector<std::unique_ptr<engine::Object>> assets;
     game::ResItem *a = nullptr, *b = nullptr, *money = nullptr, *gem = nullptr;  // one gem is worth 10 money
     game::ResItemList* list = nullptr;
     std::unique_ptr<game::SaveData> save = std::make_unique<game::SaveData>();

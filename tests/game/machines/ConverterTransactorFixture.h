@@ -24,6 +24,7 @@
 #include "game/ui/AnimationCurves_Transfer.h"
 #include "game/ui/PopUpUISystem.h"
 #include "game/world/PlayerInputComponent.h"
+#include "support/TestAssets.h"
 
 namespace cvtxtest {
 
@@ -84,7 +85,7 @@ struct Player {
     game::PlayerInputComponent* input = nullptr;
 };
 
-class ConverterTransactorFixture : public zx::test::EngineFixture {
+class ConverterTransactorFixture : public zx::test::EngineFixture, public zx::test::TestAssets {
 protected:
     static constexpr engine::Vector3 FAR{30.0f, 0.0f, 0.0f};
     static constexpr engine::Vector3 IN_AREA{0.0f, 0.0f, 0.0f};
@@ -123,14 +124,6 @@ protected:
         EngineFixture::TearDown();
     }
 
-    template <class T>
-    T* Asset(const std::string& name) {
-        auto owned = std::make_unique<T>();
-        T* raw = owned.get();
-        raw->set_name(name);
-        assets.push_back(std::move(owned));
-        return raw;
-    }
     // An item whose one unit is shown by a model without colliders, or none.
     game::ResItem* Item(const std::string& id, bool withModel) {
         auto* item = Asset<game::ResItem>(id);
@@ -254,7 +247,6 @@ protected:
         return out;
     }
 
-    std::vector<std::unique_ptr<engine::Object>> assets;
     std::vector<std::unique_ptr<Machine>> machines;
     engine::Sprite* icon = nullptr;
     game::ResItem *a = nullptr, *b = nullptr, *bare = nullptr;  // `bare` has no display model

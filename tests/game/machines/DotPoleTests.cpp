@@ -32,6 +32,7 @@
 #include "game/registry/ComponentRegistry.h"
 #include "game/resources/ResItem.h"
 #include "support/EngineFixture.h"
+#include "support/TestAssets.h"
 #include "support/HeapCounter.h"
 
 namespace {
@@ -68,7 +69,7 @@ struct Parts {
 
 // Sign curves: scale u, opacity 0.5 + u / 2, beat scale 2 + u, idle pole opacity u, check-mark
 // scale 0.25 + v and a quarter turn over the completion.
-class DotPoleTest : public zx::test::EngineFixture {
+class DotPoleTest : public zx::test::EngineFixture, public zx::test::TestAssets {
 protected:
     void SetUp() override {
         game::ECSDefinition::InitVariables();
@@ -100,14 +101,6 @@ protected:
         EngineFixture::TearDown();
     }
 
-    template <class T>
-    T* Asset(const std::string& name) {
-        auto owned = std::make_unique<T>();
-        T* raw = owned.get();
-        raw->set_name(name);
-        assets.push_back(std::move(owned));
-        return raw;
-    }
     game::ResItem* Item(const std::string& id) {
         auto* item = Asset<game::ResItem>(id);
         item->id = id;
@@ -220,7 +213,6 @@ protected:
     }
     void Frames(int n) { Step(n, kFrame); }
 
-    std::vector<std::unique_ptr<engine::Object>> assets;
     engine::Camera* camera = nullptr;
     game::ResItem *a = nullptr, *b = nullptr;
     game::ResDotPoleCounter* row = nullptr;

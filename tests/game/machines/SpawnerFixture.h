@@ -33,16 +33,11 @@
 #include "game/save/SaveData.h"
 #include "game/world/PlayerInputComponent.h"
 #include "support/EngineFixture.h"
+#include "support/TestAssets.h"
 
 namespace spawntest {
 
-class MasterDriver : public engine::Behaviour {
-public:
-    game::MasterSystem* master = nullptr;
-    void Update() override {
-        if (master) master->OnUpdate(engine::Time::deltaTime());
-    }
-};
+using zx::test::MasterDriver;
 
 struct Flight {
     game::ResDropComponent* drop;
@@ -86,7 +81,7 @@ struct PlayerRig {
     game::PlayerInputComponent* input;
 };
 
-class SpawnerFixture : public zx::test::EngineFixture {
+class SpawnerFixture : public zx::test::EngineFixture, public zx::test::TestAssets {
 protected:
     // The collect area of every machine is a 4 x 4 box centred here.
     static constexpr engine::Vector3 AREA{0.0f, 0.0f, -5.0f};
@@ -109,19 +104,6 @@ protected:
         EngineFixture::TearDown();
     }
 
-    template <class T>
-    T* Asset(const std::string& name) {
-        auto owned = std::make_unique<T>();
-        T* raw = owned.get();
-        raw->set_name(name);
-        assets.push_back(std::move(owned));
-        return raw;
-    }
-    game::ResItem* Item(const std::string& id) {
-        auto* item = Asset<game::ResItem>(id);
-        item->id = id;
-        return item;
-    }
     // A drop template that lands in 0.1 s, never idles out and flies in 0.2 s.
     static game::EntityComponent* Template(const std::string& name, bool withDrop = true) {
         engine::GameObject& go = engine::SceneManager::TemplateScene().CreateGameObject(name);
@@ -237,7 +219,6 @@ protected:
         return n;
     }
 
-    std::vector<std::unique_ptr<engine::Object>> assets;
     game::EntityComponent* coin = nullptr;   // money's display model
     game::EntityComponent* token = nullptr;  // an override model
     game::ResItem* money = nullptr;

@@ -28,6 +28,7 @@
 #include "game/save/SaveJSONUtility.h"
 #include "game/world/PlayerComponent.h"
 #include "support/EngineFixture.h"
+#include "support/TestAssets.h"
 
 namespace restest {
 
@@ -62,7 +63,7 @@ public:
     }
 };
 
-class ResFixture : public zx::test::EngineFixture {
+class ResFixture : public zx::test::EngineFixture, public zx::test::TestAssets {
 protected:
     void SetUp() override {
         game::ECSDefinition::InitVariables();
@@ -85,14 +86,6 @@ protected:
         EngineFixture::TearDown();
     }
 
-    template <class T>
-    T* Asset(const std::string& name) {
-        auto owned = std::make_unique<T>();
-        T* raw = owned.get();
-        raw->set_name(name);
-        assets.push_back(std::move(owned));
-        return raw;
-    }
     game::ResItem* Item(const std::string& id, int w, int c) {
         game::ResItem* item = Asset<game::ResItem>(id);
         item->id = id;
@@ -198,7 +191,6 @@ protected:
     // One fixed step per frame.
     void Frames(int n) { Step(n, 0.02f); }
 
-    std::vector<std::unique_ptr<engine::Object>> assets;
     game::ResMeta* weight = nullptr;
     game::ResMeta* capacity = nullptr;
     game::ResItem* money = nullptr;

@@ -32,17 +32,11 @@
 #include "game/world/PollutionComponent.h"
 #include "game/world/PollutionSystem.h"
 #include "support/EngineFixture.h"
+#include "support/TestAssets.h"
 
 namespace game::test {
 
-// Runs the master system's frame phase from the engine's frame loop.
-class MasterDriver : public engine::Behaviour {
-public:
-    MasterSystem* master = nullptr;
-    void Update() override {
-        if (master) master->OnUpdate(engine::Time::deltaTime());
-    }
-};
+using zx::test::MasterDriver;
 
 class PollutionFixture : public zx::test::EngineFixture {
 protected:
