@@ -5,6 +5,23 @@
 
 namespace engine {
 
+namespace detail {
+// The liveness slots: a slot's generation changes when its object dies, so a (slot, generation)
+// pair taken from a live object never matches again once it is gone, even after the slot is reused.
+// Only the main thread creates and destroys objects, so the table needs no lock.
+struct LiveTable {
+    std::vector<std::uint32_t> generations;
+    std::vector<std::uint32_t> freeSlots;
+    int nextInstanceId = 1;
+};
+// Never destroyed: objects owned by other process-wide holders (prefab templates, data assets)
+// are released during static destruction, possibly after this function's statics would be.
+inline LiveTable& LiveObjects() {
+    static LiveTable* table = new LiveTable;
+    return *table;
+}
+}  // namespace detail
+
 // Base of everything the engine can destroy while others still point at it. Each live object
 // holds a slot in a process-wide table; the slot's generation changes when the object dies,
 // which is how Ref<T> notices that its target is gone without owning it.
@@ -29,7 +46,10 @@ public:
     std::uint32_t liveGeneration() const { return generation_; }
 
     // Whether a (slot, generation) pair still names a live object.
-    static bool IsAlive(std::uint32_t slot, std::uint32_t generation);
+    static bool IsAlive(std::uint32_t slot, std::uint32_t generation) {
+        const auto& generations = detail::LiveObjects().generations;
+        return slot < generations.size() && generations[slot] == generation;
+    }
 
 protected:
     std::string name_;
