@@ -165,7 +165,11 @@ void LocationUISystem::UpdateEntry(LocationUIComponent::LocationIconProperties& 
                                    const engine::Vector3& playerPos, float deltaTime) {
     LocationIconComponent& icon = *entry.iconComponent;
     const engine::Transform* point = entry.location->locationPos.get();
-    if (!point) return;
+    if (!point) {
+        // The point is gone: an icon frozen where it last was would point at nothing.
+        Hide(icon);
+        return;
+    }
     const engine::Vector3 worldPos = point->position();
     const engine::Vector3 screenPoint = camera.WorldToScreenPoint(worldPos);
     const engine::Vector2 size = icon.Size();

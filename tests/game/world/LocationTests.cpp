@@ -8,6 +8,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/runtime/Runtime.h"
 #include "game/dormant/HealthComponent.h"
 #include "LocationFixture.h"
 #include "support/HeapCounter.h"
@@ -320,6 +321,24 @@ TEST_F(LocationTest, DistanceTextAndLimits) {
         EXPECT_EQ(Shown(icon), c.shown);
         EXPECT_EQ(icon.distanceText->text, c.text);
     }
+}
+
+TEST_F(LocationTest, AnIconWhosePointIsDestroyedHides) {
+    MakeCanvas();
+    player->transform->set_position({0.0f, 0.0f, 0.0f});
+    LocationComponent& location = MakeLocation("Target", {20.0f, 0.0f, 0.0f}, &Asset("target"));
+    engine::GameObject& point = scene->CreateGameObject("Point");
+    point.transform().set_position({30.0f, 0.0f, 0.0f});
+    location.locationPos.reset(&point.transform());
+    Init(location);
+    LocationIconComponent& icon = *IconOf(location);
+    Frames(1);
+    ASSERT_TRUE(Shown(icon));
+    EXPECT_EQ(icon.distanceText->text, "30<size=42>m") << "measured to the authored point";
+
+    engine::DestroyImmediate(point);
+    Frames(1);
+    EXPECT_FALSE(Shown(icon));
 }
 
 TEST_F(LocationTest, AForcedHideOutlastsTheFrameStepUntilForceShownOrMadeAgain) {
