@@ -233,8 +233,10 @@ void BuildingTransactorSystem::OnNearEnter(BuildingTransactorComponent* c, engin
     // A trigger switched on again around a player who stands in it enters him a second time
     // without an exit; his earlier handler goes so that only one is ever attached.
     if (c->handlePlayerStopInput != engine::DelegateToken{}) input->OnStopped -= c->handlePlayerStopInput;
-    c->handlePlayerStopInput = input->OnStopped += [c] {
-        c->currentTransferCooldownBetweenDuration = c->transferCooldownBetweenDuration;
+    // The record goes with its holder; the handler does not write into it after that.
+    engine::Ref<EntityComponent> holder(c->owner()->sceneObject->GetComponent<EntityComponent>());
+    c->handlePlayerStopInput = input->OnStopped += [holder, c] {
+        if (holder) c->currentTransferCooldownBetweenDuration = c->transferCooldownBetweenDuration;
     };
 }
 

@@ -135,9 +135,7 @@ void DotPole::UpdateDotPole() {
     const auto& to = resConverter->toItems;
     if (!toIcon && !to.empty() && to.front().item) toIcon = to.front().item->Icon();
     SetImage(currentDotPole->ToIconImage(), toIcon);
-    int converted = 0;
-    if (resConverter->toProcessor)
-        for (const ResCount& c : resConverter->toProcessor->GetConverted()) converted += c.count;
+    const int converted = resConverter->toProcessor ? resConverter->toProcessor->ConvertedUnitCount() : 0;
     SetCountText(currentDotPole->ToCountText(), converted);
 }
 

@@ -140,7 +140,10 @@ void ResConverterSpawnerSystem::OnCollectEnter(Spawner* s, engine::Collider& oth
     RemoveStopHandler(s);
     s->handlePlayerStopInput.input = input;
     s->handlePlayerStopInput.inputObject = holder->owner()->sceneObject;
-    s->handlePlayerStopInput.token = input->OnStopped += [s] {
+    // The record goes with its holder; the handler does not write into it after that.
+    engine::Ref<EntityComponent> self(s->owner()->sceneObject->GetComponent<EntityComponent>());
+    s->handlePlayerStopInput.token = input->OnStopped += [self, s] {
+        if (!self) return;
         s->isSlowedDownCollect = false;
         s->currentCollectDelay = 0.0f;
     };

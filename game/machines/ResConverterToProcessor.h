@@ -38,6 +38,12 @@ struct ResConverterToProcessor {
         virtual bool TryIncreaseCollectorItem(ResCollectorComponent* collector, GameEvent* gameEvent, int& given);
         virtual void ResetConverted() { converted = ResDictionary(); }
         virtual std::vector<ResCount> GetConverted() { return ResDictionaryUtility::GetResCountList(converted); }
+        // The units waiting in the store, without building a list.
+        int ConvertedUnitCount() const {
+            int units = 0;
+            for (const auto& entry : converted.Entries()) units += entry.second;
+            return units;
+        }
         virtual std::vector<SaveData::ResCountData> GetConvertedSaveData() {
             return ResCountDataUtility::GetResCountDataList(converted);
         }
