@@ -7,6 +7,7 @@
 
 #include "support/ShippedGame.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "game/framework/Entity.h"
 #include "game/machines/BuildingBuilderComponent.h"
@@ -77,11 +78,10 @@ Milestones PlayDemo(const std::string& dirName, float seconds) {
     Milestones m;
     EXPECT_TRUE(game.RunUntilStarted());
     game::GameEvent* subscribed = nullptr;
-    float t = 0;
-    const long frames = static_cast<long>(seconds / ShippedGame::kFrame);
-    for (long f = 0; f < frames; ++f) {
+    // Game time: the touch script runs on it, whatever number of frames the start-up took.
+    while (engine::Time::time() < seconds) {
         game.Frame();
-        t += ShippedGame::kFrame;
+        const float t = engine::Time::time();
         game::GameEvent* bus = game.Started() ? game.Bus() : nullptr;
         if (!bus) continue;
         if (bus != subscribed && m.cleared < 0) {
