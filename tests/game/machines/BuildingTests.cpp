@@ -32,6 +32,7 @@
 #include "game/save/SaveDataModel_v3_Converter.h"
 #include "game/save/SaveJSONUtility.h"
 #include "support/EngineFixture.h"
+#include "support/SaveFile.h"
 #include "support/TestAssets.h"
 
 namespace {
@@ -139,14 +140,9 @@ protected:
     // Save, write the file text, read it back into a new tree and start again on it.
     void Reload() {
         master->Save(*save);
-        game::SaveDataModel_v3 model;
-        game::SaveDataModel_v3_Converter::ConvertTo(*save, model);
-        const std::string json = game::SaveJSONUtility::ToJson(model);
+        auto next = zx::test::ThroughTheFile(*save);
         master.reset();
-        save = std::make_unique<game::SaveData>();
-        game::SaveDataModel_v3 readModel;
-        int version = 0;
-        game::SaveJSONUtility::ReadSave(json, *save, readModel, version);
+        save = std::move(next);
         Start(true);
     }
 

@@ -38,6 +38,7 @@
 #include "game/save/SaveJSONUtility.h"
 #include "game/world/PlayerInputComponent.h"
 #include "support/EngineFixture.h"
+#include "support/SaveFile.h"
 #include "support/TestAssets.h"
 
 namespace bttest {
@@ -176,14 +177,9 @@ protected:
     // Save, write the file text, read it back into a new tree and start again on it.
     void Reload() {
         master->Save(*save);
-        game::SaveDataModel_v3 model3;
-        game::SaveDataModel_v3_Converter::ConvertTo(*save, model3);
-        const std::string json = game::SaveJSONUtility::ToJson(model3);
+        auto next = zx::test::ThroughTheFile(*save);
         master.reset();
-        save = std::make_unique<game::SaveData>();
-        game::SaveDataModel_v3 readModel;
-        int version = 0;
-        game::SaveJSONUtility::ReadSave(json, *save, readModel, version);
+        save = std::move(next);
         Start(true);
     }
 

@@ -23,6 +23,7 @@
 #include "game/save/SaveJSONUtility.h"
 #include "game/world/MapTestWorld.h"
 #include "support/EngineFixture.h"
+#include "support/SaveFile.h"
 
 namespace game {
 namespace {
@@ -142,13 +143,7 @@ TEST_F(ProgressTest, ProgressIsKeptPerMapGroupAndSurvivesAReload) {
     EXPECT_EQ(save->GetMapGroupData("g0").Progress().CurrentProgress(), 42);
     EXPECT_EQ(save->GetMapGroupData("g1").Progress().CurrentProgress(), 7) << "another group's record is untouched";
 
-    SaveDataModel_v3 model;
-    SaveDataModel_v3_Converter::ConvertTo(*save, model);
-    const std::string json = SaveJSONUtility::ToJson(model);
-    save = std::make_unique<SaveData>();
-    int version = 0;
-    SaveDataModel_v3 readModel;
-    SaveJSONUtility::ReadSave(json, *save, readModel, version);
+    save = zx::test::ThroughTheFile(*save);
 
     auto session = std::make_unique<Session>(*save);
     session->SetUpRecordsAndStart();

@@ -1,0 +1,25 @@
+#pragma once
+// The save tree as the next run reads it: converted to the file's text and read back into a new
+// tree, as a save and a later start do.
+#include <memory>
+#include <string>
+
+#include "game/save/SaveData.h"
+#include "game/save/SaveDataModel_v3.h"
+#include "game/save/SaveDataModel_v3_Converter.h"
+#include "game/save/SaveJSONUtility.h"
+
+namespace zx::test {
+
+inline std::unique_ptr<game::SaveData> ThroughTheFile(const game::SaveData& save) {
+    game::SaveDataModel_v3 model;
+    game::SaveDataModel_v3_Converter::ConvertTo(save, model);
+    const std::string json = game::SaveJSONUtility::ToJson(model);
+    auto read = std::make_unique<game::SaveData>();
+    game::SaveDataModel_v3 readModel;
+    int version = 0;
+    game::SaveJSONUtility::ReadSave(json, *read, readModel, version);
+    return read;
+}
+
+}  // namespace zx::test
