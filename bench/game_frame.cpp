@@ -17,13 +17,6 @@ namespace {
 
 constexpr float kFrame = zx::test::ShippedGame::kFrame;
 
-std::filesystem::path FreshDataDir(const char* name) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 void BM_EmptySceneFrame(benchmark::State& state) {
     engine::Runtime runtime;
     engine::SceneManager::SetBuildList({{"Empty", [](engine::Scene&) {}}});
@@ -35,7 +28,7 @@ BENCHMARK(BM_EmptySceneFrame);
 
 // The shipped first map after start-up and a settling minute; a steady frame must not allocate.
 void BM_ShippedFirstMapFrame(benchmark::State& state) {
-    zx::test::ShippedGame game(FreshDataDir("zx_bench_frame"));
+    zx::test::ShippedGame game(zx::test::FreshDataDir("zx_bench_frame"));
     if (!game.RunUntilStarted()) {
         state.SkipWithError("the host did not start");
         return;
@@ -57,7 +50,7 @@ BENCHMARK(BM_ShippedFirstMapFrame);
 
 // Start-up and one minute of game time at 60 frames per second with the demo touch script.
 void BM_OneMinuteOfPlay(benchmark::State& state) {
-    const std::filesystem::path dir = FreshDataDir("zx_bench_minute");
+    const std::filesystem::path dir = zx::test::FreshDataDir("zx_bench_minute");
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove_all(dir);

@@ -22,15 +22,6 @@ namespace {
 
 constexpr const char* kTouches = "content/demo/touches.json";
 
-std::filesystem::path FreshDir(const std::string& name) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-bool Loaded(const char* scene) { return engine::SceneManager::GetSceneByName(scene) != nullptr; }
-
 int Carried(game::GameEvent& bus, const char* id) {
     if (!bus.GetPlayerResCollector || !bus.GetCollectorAllResCounts) return 0;
     game::ResCollectorComponent* collector = bus.GetPlayerResCollector();
@@ -74,7 +65,7 @@ void Mark(float& at, bool now, float t) {
 
 // Plays the demo touch script on a fresh save for `seconds` and notes the loop's steps.
 Milestones PlayDemo(const std::string& dirName, float seconds) {
-    ShippedGame game(FreshDir(dirName), kTouches);
+    ShippedGame game(FreshDataDir(dirName), kTouches);
     Milestones m;
     EXPECT_TRUE(game.RunUntilStarted());
     game::GameEvent* subscribed = nullptr;
@@ -93,14 +84,14 @@ Milestones PlayDemo(const std::string& dirName, float seconds) {
         const int money = Carried(*bus, "money");
         m.maxTrash = std::max(m.maxTrash, trash);
         Mark(m.trashCollected, trash >= 5, t);
-        Mark(m.grinderPaid, m.trashCollected >= 0 && trash == 0 && Loaded("Scrapyard"), t);
+        Mark(m.grinderPaid, m.trashCollected >= 0 && trash == 0 && SceneLoaded("Scrapyard"), t);
         Mark(m.moneyCollected, money > 0, t);
         m.maxMoney = std::max(m.maxMoney, money);
-        Mark(m.buildingBuilt, AnyBuildingBuilt(*bus) && Loaded("Scrapyard"), t);
+        Mark(m.buildingBuilt, AnyBuildingBuilt(*bus) && SceneLoaded("Scrapyard"), t);
         game::ResConverterComponent* recycler = Converter(*bus, "recycler");
-        Mark(m.recyclerActive, recycler && recycler->isActive && Loaded("Scrapyard"), t);
+        Mark(m.recyclerActive, recycler && recycler->isActive && SceneLoaded("Scrapyard"), t);
         Mark(m.cleared, m.clears > 0, t);
-        Mark(m.nextGroupLoaded, Loaded("Harbour") && !Loaded("Scrapyard"), t);
+        Mark(m.nextGroupLoaded, SceneLoaded("Harbour") && !SceneLoaded("Scrapyard"), t);
     }
     if (game::SaveData* save = game.Save()) {
         m.endGroup = save->CurrentMapGroupID().value_or("");

@@ -32,26 +32,6 @@ namespace {
 
 using Flag = game::SaveData::OneTimeTutorialFixedID;
 
-std::filesystem::path FreshDir(const char* name) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-// The base scene's root `root`, or the object at `rest` below it.
-engine::GameObject* Find(std::string_view root, std::string_view rest = {}) {
-    engine::Scene* base = engine::SceneManager::GetSceneByName("Base");
-    if (!base) return nullptr;
-    for (const auto& r : base->roots()) {
-        if (r->name() != root) continue;
-        if (rest.empty()) return r.get();
-        engine::Transform* t = r->transform().Find(rest);
-        return t ? &t->gameObject() : nullptr;
-    }
-    return nullptr;
-}
-
 template <class Record>
 Record* RecordOn(engine::GameObject* object) {
     game::EntityComponent* holder = object ? object->GetComponent<game::EntityComponent>() : nullptr;
@@ -63,13 +43,13 @@ Record* RecordOn(engine::GameObject* object) {
 // The grinder and the workshop are found by id and each has its own live icon under the icon
 // canvas, wearing the location's picture and colours and showing its distance from the hero.
 TEST(GuidanceContent, TheGrinderAndTheWorkshopShowTheirIconsFromTheStart) {
-    ShippedGame game(FreshDir("zx_e2e_guidance_locations"));
+    ShippedGame game(FreshDataDir("zx_e2e_guidance_locations"));
     ASSERT_TRUE(game.RunUntilStarted());
     game.Run(0.5f);
     game::GameEvent* bus = game.Bus();
     ASSERT_TRUE(bus->GetLocationByID);
 
-    auto* ui = RecordOn<game::LocationUIComponent>(Find("Canvas", "LocationIcons/Icons"));
+    auto* ui = RecordOn<game::LocationUIComponent>(FindInBase("Canvas", "LocationIcons/Icons"));
     ASSERT_NE(ui, nullptr) << "the icon canvas is set up";
     engine::Transform& canvas = ui->owner()->sceneObject->transform();
     const engine::Vector3 hero = bus->GetPlayer()->owner()->transform->position();
@@ -106,9 +86,9 @@ TEST(GuidanceContent, TheGrinderAndTheWorkshopShowTheirIconsFromTheStart) {
 // Without input the swipe hint comes up 5 s after the start and the hero says an intro line at
 // about the same time; the first swipe then stores flag 10 and the hint plays out and goes.
 TEST(GuidanceContent, TheSwipeHintShowsAfterFiveSecondsAndTheFirstSwipeEndsIt) {
-    ShippedGame game(FreshDir("zx_e2e_guidance_swipe"));
+    ShippedGame game(FreshDataDir("zx_e2e_guidance_swipe"));
     ASSERT_TRUE(game.RunUntilStarted());
-    engine::GameObject* hintObject = Find("Canvas", "SwipeToMove");
+    engine::GameObject* hintObject = FindInBase("Canvas", "SwipeToMove");
     ASSERT_NE(hintObject, nullptr);
     ASSERT_NE(hintObject->GetComponent<game::SwipeToMoveCanvas>(), nullptr);
     engine::Ref<engine::GameObject> hint(hintObject);
@@ -122,7 +102,7 @@ TEST(GuidanceContent, TheSwipeHintShowsAfterFiveSecondsAndTheFirstSwipeEndsIt) {
 
     // The intro line is up by now.
     game.Run(1.0f);
-    auto* bubble = RecordOn<game::SpeechBubbleUIComponent>(Find("Canvas", "SpeechBubble"));
+    auto* bubble = RecordOn<game::SpeechBubbleUIComponent>(FindInBase("Canvas", "SpeechBubble"));
     auto* bubbler = RecordOn<game::SpeechBubblerComponent>(game.Bus()->GetPlayer()->owner()->sceneObject);
     ASSERT_NE(bubble, nullptr);
     ASSERT_NE(bubbler, nullptr);
@@ -147,10 +127,10 @@ TEST(GuidanceContent, TheSwipeHintShowsAfterFiveSecondsAndTheFirstSwipeEndsIt) {
 // A big shake raised on the bus moves the rig about and puts it back where the follow camera
 // holds it.
 TEST(GuidanceContent, ACameraShakeMovesTheRigAndItReturns) {
-    ShippedGame game(FreshDir("zx_e2e_guidance_shake"));
+    ShippedGame game(FreshDataDir("zx_e2e_guidance_shake"));
     ASSERT_TRUE(game.RunUntilStarted());
     game.Run(2.0f);
-    engine::GameObject* rig = Find("CameraRig");
+    engine::GameObject* rig = FindInBase("CameraRig");
     ASSERT_NE(rig, nullptr);
     const engine::Vector3 rest = rig->transform().position();
 

@@ -12,45 +12,24 @@
 namespace zx::test {
 namespace {
 
-std::filesystem::path FreshDir(const char* name) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-// The object at `rest` below the root `root` of the base scene.
-engine::GameObject* Find(std::string_view root, std::string_view rest) {
-    engine::Scene* base = engine::SceneManager::GetSceneByName("Base");
-    if (!base) return nullptr;
-    for (const auto& r : base->roots()) {
-        if (r->name() != root) continue;
-        engine::Transform* t = r->transform().Find(rest);
-        return t ? &t->gameObject() : nullptr;
-    }
-    return nullptr;
-}
-
-bool Loaded(const char* scene) { return engine::SceneManager::GetSceneByName(scene) != nullptr; }
-
 // The shipped base scene carries the camera rig, the "Clear" cutscene and the next-map panel: a
 // clear of the first group plays the cutscene, shows the panel, moves on by itself, and the
 // stored file then names the second group with one clear.
 TEST(MapClear, TheShippedGameClearsTheFirstGroupAndMovesOnToTheSecond) {
-    const std::filesystem::path dir = FreshDir("zx_e2e_clear");
+    const std::filesystem::path dir = FreshDataDir("zx_e2e_clear");
     {
         ShippedGame game(dir);
         ASSERT_TRUE(game.RunUntilStarted());
-        ASSERT_TRUE(Loaded("Scrapyard"));
+        ASSERT_TRUE(SceneLoaded("Scrapyard"));
         ASSERT_TRUE(game.Bus()->GetCamera && game.Bus()->GetCamera()) << "the rig is set up";
 
         game.Bus()->OnClearCurrentMapGroup();
         game.Run(1.0f);
-        engine::GameObject* confetti = Find("Cutscenes", "Confetti");
+        engine::GameObject* confetti = FindInBase("Cutscenes", "Confetti");
         ASSERT_NE(confetti, nullptr);
         EXPECT_TRUE(confetti->activeSelf()) << "the Clear timeline is playing";
 
-        engine::GameObject* panel = Find("Canvas", "NextMapPanel");
+        engine::GameObject* panel = FindInBase("Canvas", "NextMapPanel");
         ASSERT_NE(panel, nullptr);
         auto* animator = panel->GetComponent<engine::Animator>();
         EXPECT_EQ(animator->GetInteger("int_state"), 0);
@@ -60,8 +39,8 @@ TEST(MapClear, TheShippedGameClearsTheFirstGroupAndMovesOnToTheSecond) {
         // The forced Next comes 3.5 s after the panel; the game saves and reloads into g1.
         game.Run(4.0f);
         ASSERT_TRUE(game.RunUntilStarted());
-        EXPECT_TRUE(Loaded("Harbour"));
-        EXPECT_FALSE(Loaded("Scrapyard"));
+        EXPECT_TRUE(SceneLoaded("Harbour"));
+        EXPECT_FALSE(SceneLoaded("Scrapyard"));
         EXPECT_EQ(game.Save()->CurrentMapGroupID().value_or(""), "g1");
         EXPECT_TRUE(game.Bus()->GetPlayer && game.Bus()->GetPlayer()) << "the harbour has its hero";
     }
@@ -70,7 +49,7 @@ TEST(MapClear, TheShippedGameClearsTheFirstGroupAndMovesOnToTheSecond) {
     ASSERT_TRUE(again.RunUntilStarted());
     EXPECT_EQ(again.Save()->CurrentMapGroupID().value_or(""), "g1");
     EXPECT_EQ(again.Save()->GetTotalClearCount(), 1);
-    EXPECT_TRUE(Loaded("Harbour"));
+    EXPECT_TRUE(SceneLoaded("Harbour"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "engine/core/Object.h"
@@ -13,6 +14,7 @@
 #include "engine/io/PersistentData.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Content.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/framework/GameEvent.h"
 #include "game/framework/MasterSystem.h"
@@ -20,6 +22,29 @@
 #include "game/save/SaveManager.h"
 
 namespace zx::test {
+
+// A new, empty data folder of that name under the system's temporary folder.
+inline std::filesystem::path FreshDataDir(const std::string& name) {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+inline bool SceneLoaded(std::string_view name) { return engine::SceneManager::GetSceneByName(name) != nullptr; }
+
+// The base scene's root `root`, or the object at `rest` below it.
+inline engine::GameObject* FindInBase(std::string_view root, std::string_view rest = {}) {
+    engine::Scene* base = engine::SceneManager::GetSceneByName("Base");
+    if (!base) return nullptr;
+    for (const auto& r : base->roots()) {
+        if (r->name() != root) continue;
+        if (rest.empty()) return r.get();
+        engine::Transform* t = r->transform().Find(rest);
+        return t ? &t->gameObject() : nullptr;
+    }
+    return nullptr;
+}
 
 class ShippedGame {
 public:
