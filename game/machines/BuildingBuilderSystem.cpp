@@ -18,13 +18,19 @@ namespace game {
 
 void BuildingBuilderSystem::SetupEvents() {
     chunk = &entityManager->ChunkOf<BuildingBuilderComponentGroup>();
-    chunk->OnSetupComponent += [this](ComponentGroup* g) { OnSetupComponent(g); };
-    chunk->OnAfterSetupComponent += [this](ComponentGroup* g) { OnAfterSetupComponent(g); };
+    chunk->OnSetupComponent += engine::Bind<&BuildingBuilderSystem::OnSetupComponent>(this);
+    chunk->OnAfterSetupComponent += engine::Bind<&BuildingBuilderSystem::OnAfterSetupComponent>(this);
 
     GameEvent& e = *gameEvent;
     e.OnBuildBuildingPartly += [this](BuildingBuilderComponent* b, float ratio) { BuildPartly(b, ratio); };
     e.OnBuildBuildingCompletely += [this](BuildingBuilderComponent* b) { BuildCompletely(b); };
     e.OnUnbuildBuilding += [this](BuildingBuilderComponent* b) { Unbuild(b); };
+}
+
+void BuildingBuilderSystem::OnDestroy() {
+    if (!chunk) return;
+    chunk->OnSetupComponent -= engine::Bind<&BuildingBuilderSystem::OnSetupComponent>(this);
+    chunk->OnAfterSetupComponent -= engine::Bind<&BuildingBuilderSystem::OnAfterSetupComponent>(this);
 }
 
 void BuildingBuilderSystem::Load(SaveData& saveData) {

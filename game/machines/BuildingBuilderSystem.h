@@ -15,6 +15,7 @@ struct BuildingBuilderComponent;
 class BuildingBuilderSystem : public AGameSystem {
 public:
     void SetupEvents() override;
+    void OnDestroy() override;
     void Load(SaveData& saveData) override;
     void Save(SaveData& saveData) override;
 

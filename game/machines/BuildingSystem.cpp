@@ -15,10 +15,14 @@ namespace game {
 
 void BuildingSystem::SetupEvents() {
     chunk = &entityManager->ChunkOf<BuildingComponentGroup>();
-    chunk->OnSetupComponent += [this](ComponentGroup* g) { OnSetupComponent(g); };
+    chunk->OnSetupComponent += engine::Bind<&BuildingSystem::OnSetupComponent>(this);
 
     gameEvent->GetNearestBuilding = [this](const GetBuildingParameters& p) { return GetNearestBuilding(p); };
     gameEvent->GetAllBuildings = [this] { return GetAllBuildings(); };
+}
+
+void BuildingSystem::OnDestroy() {
+    if (chunk) chunk->OnSetupComponent -= engine::Bind<&BuildingSystem::OnSetupComponent>(this);
 }
 
 void BuildingSystem::OnSetupComponent(ComponentGroup* group) {

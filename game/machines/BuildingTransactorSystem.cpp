@@ -73,8 +73,8 @@ ResDotPoleSystem::ResDotPoleData GetResDotPoleData(const BuildingTransactorCompo
 void BuildingTransactorSystem::SetupEvents() {
     groupIndex = ECSDefinition::GetComponentGroupIDSlot<BuildingTransactorComponentGroup>();
     chunk = &entityManager->ChunkOf(groupIndex);
-    chunk->OnSetupComponent += [this](ComponentGroup* g) { OnSetupComponent(g); };
-    chunk->OnAfterSetupComponent += [this](ComponentGroup* g) { OnAfterSetupComponent(g); };
+    chunk->OnSetupComponent += engine::Bind<&BuildingTransactorSystem::OnSetupComponent>(this);
+    chunk->OnAfterSetupComponent += engine::Bind<&BuildingTransactorSystem::OnAfterSetupComponent>(this);
 
     GameEvent& e = *gameEvent;
     e.OnEnableBuildingTransactorDetectable = [this](BuildingTransactorComponent* c) { EnableDetectable(c); };
@@ -88,6 +88,12 @@ void BuildingTransactorSystem::SetupEvents() {
     e.OnRemoveBuildingTransactorPriceMultiplier = [this](BuildingTransactorComponent* c, int key) {
         RemovePriceMultiplier(c, key);
     };
+}
+
+void BuildingTransactorSystem::OnDestroy() {
+    if (!chunk) return;
+    chunk->OnSetupComponent -= engine::Bind<&BuildingTransactorSystem::OnSetupComponent>(this);
+    chunk->OnAfterSetupComponent -= engine::Bind<&BuildingTransactorSystem::OnAfterSetupComponent>(this);
 }
 
 void BuildingTransactorSystem::Load(SaveData& saveData) {

@@ -37,7 +37,7 @@ float ResConverterUtilities::GetDelayPerDrop(int count) {
 void ResConverterSpawnerSystem::SetupEvents() {
     groupIndex = ECSDefinition::GetComponentGroupIDSlot<ResConverterSpawnerComponentGroup>();
     chunk = &entityManager->ChunkOf(groupIndex);
-    chunk->OnSetupComponent += [this](ComponentGroup* g) { OnSetupComponent(g); };
+    chunk->OnSetupComponent += engine::Bind<&ResConverterSpawnerSystem::OnSetupComponent>(this);
 
     GameEvent& e = *gameEvent;
     e.OnResConverterSpawnDisplayModels = [this](Spawner* s, const std::vector<ResCount>& output) {
@@ -51,6 +51,10 @@ void ResConverterSpawnerSystem::SetupEvents() {
                                                           ResItemList* list) {
         SpawnDisplayModelsBySaveData(s, data, list);
     };
+}
+
+void ResConverterSpawnerSystem::OnDestroy() {
+    if (chunk) chunk->OnSetupComponent -= engine::Bind<&ResConverterSpawnerSystem::OnSetupComponent>(this);
 }
 
 void ResConverterSpawnerSystem::OnSetupComponent(ComponentGroup* group) {

@@ -31,6 +31,7 @@ struct ResConverterUtilities {
 class ResConverterSpawnerSystem : public AGameSystem, public IUpdateSystem {
 public:
     void SetupEvents() override;
+    void OnDestroy() override;
     void OnUpdate(float deltaTime) override;
 
     void SpawnDisplayModels(ResConverterSpawnerComponent* spawner, const std::vector<ResCount>& output);

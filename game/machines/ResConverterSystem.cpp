@@ -18,8 +18,8 @@ namespace game {
 void ResConverterSystem::SetupEvents() {
     groupIndex = ECSDefinition::GetComponentGroupIDSlot<ResConverterComponentGroup>();
     chunk = &entityManager->ChunkOf(groupIndex);
-    chunk->OnSetupComponent += [this](ComponentGroup* g) { OnSetupComponent(g); };
-    chunk->OnAfterSetupComponent += [this](ComponentGroup* g) { OnAfterSetupComponent(g); };
+    chunk->OnSetupComponent += engine::Bind<&ResConverterSystem::OnSetupComponent>(this);
+    chunk->OnAfterSetupComponent += engine::Bind<&ResConverterSystem::OnAfterSetupComponent>(this);
 
     GameEvent& e = *gameEvent;
     e.OnActivateResConverter = [this](ResConverterComponent* c) { Activate(c); };
@@ -37,6 +37,12 @@ void ResConverterSystem::SetupEvents() {
         chunk->Iterate<ResConverterComponentGroup>([&](ResConverterComponentGroup& g) { all.push_back(g.data1); });
         return all;
     };
+}
+
+void ResConverterSystem::OnDestroy() {
+    if (!chunk) return;
+    chunk->OnSetupComponent -= engine::Bind<&ResConverterSystem::OnSetupComponent>(this);
+    chunk->OnAfterSetupComponent -= engine::Bind<&ResConverterSystem::OnAfterSetupComponent>(this);
 }
 
 void ResConverterSystem::Load(SaveData& saveData) {

@@ -46,7 +46,7 @@ const engine::Vector2 LOW_POP_UP_POS{0.0f, 64.0f};
 void ResConverterTransactorSystem::SetupEvents() {
     groupIndex = ECSDefinition::GetComponentGroupIDSlot<ResConverterTransactorComponentGroup>();
     chunk = &entityManager->ChunkOf(groupIndex);
-    chunk->OnSetupComponent += [this](ComponentGroup* g) { OnSetupComponent(g); };
+    chunk->OnSetupComponent += engine::Bind<&ResConverterTransactorSystem::OnSetupComponent>(this);
 
     GameEvent& e = *gameEvent;
     e.OnEnableResConverterTransactor = [](Transactor* t) {
@@ -85,6 +85,10 @@ void ResConverterTransactorSystem::SetupEvents() {
             [&](ResConverterTransactorComponentGroup& g) { all.push_back(g.data1); });
         return all;
     };
+}
+
+void ResConverterTransactorSystem::OnDestroy() {
+    if (chunk) chunk->OnSetupComponent -= engine::Bind<&ResConverterTransactorSystem::OnSetupComponent>(this);
 }
 
 void ResConverterTransactorSystem::OnSetupComponent(ComponentGroup* group) {

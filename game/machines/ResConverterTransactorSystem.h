@@ -28,6 +28,7 @@ struct ResConverterTransactorComponent;
 class ResConverterTransactorSystem : public AGameSystem, public IUpdateSystem {
 public:
     void SetupEvents() override;
+    void OnDestroy() override;
     void OnUpdate(float deltaTime) override;
 
 private:

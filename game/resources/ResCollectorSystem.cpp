@@ -72,7 +72,7 @@ engine::Vector2 ScreenOffset(const engine::Vector3& worldPos) {
 void ResCollectorSystem::SetupEvents() {
     groupIndex = ECSDefinition::GetComponentGroupIDSlot<ResCollectorComponentGroup>();
     chunk = &entityManager->ChunkOf(groupIndex);
-    chunk->OnSetupComponent += [this](ComponentGroup* group) { OnSetupComponent(group); };
+    chunk->OnSetupComponent += engine::Bind<&ResCollectorSystem::OnSetupComponent>(this);
 
     GameEvent& e = *gameEvent;
     e.OnActivateResCollector = [](ResCollectorComponent* c) {
@@ -179,6 +179,10 @@ void ResCollectorSystem::SetupEvents() {
         c->colliderScaleFormula.RemoveMultiplier(key);
         ApplyColliderScale(c);
     };
+}
+
+void ResCollectorSystem::OnDestroy() {
+    if (chunk) chunk->OnSetupComponent -= engine::Bind<&ResCollectorSystem::OnSetupComponent>(this);
 }
 
 void ResCollectorSystem::Load(SaveData& saveData) { resSaveDatas = &saveData.Res(); }

@@ -24,6 +24,7 @@ struct ResDropComponent;
 class ResCollectorSystem : public AGameSystem {
 public:
     void SetupEvents() override;
+    void OnDestroy() override;
     void Load(SaveData& saveData) override;
     void Save(SaveData& saveData) override;
     void StartGame() override;

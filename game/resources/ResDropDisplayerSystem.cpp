@@ -19,7 +19,7 @@ using A = ResDropDisplayerAnimation;
 void ResDropDisplayerSystem::SetupEvents() {
     groupIndex = ECSDefinition::GetComponentGroupIDSlot<ResDropDisplayerComponentGroup>();
     chunk = &entityManager->ChunkOf(groupIndex);
-    chunk->OnSetupComponent += [this](ComponentGroup* g) { OnSetupComponent(g); };
+    chunk->OnSetupComponent += engine::Bind<&ResDropDisplayerSystem::OnSetupComponent>(this);
 
     GameEvent& e = *gameEvent;
     e.OnAddToResDropDisplayer = [this](ResDropDisplayerComponent* d, const AddParameters& p) { AddResDropModels(d, p); };
@@ -31,6 +31,10 @@ void ResDropDisplayerSystem::SetupEvents() {
     e.GetResDropDisplayVacantCollectPos = [this](ResDropDisplayerComponent* d) {
         return GetResDropDisplayVacantCollectPos(d);
     };
+}
+
+void ResDropDisplayerSystem::OnDestroy() {
+    if (chunk) chunk->OnSetupComponent -= engine::Bind<&ResDropDisplayerSystem::OnSetupComponent>(this);
 }
 
 void ResDropDisplayerSystem::OnSetupComponent(ComponentGroup* group) {
