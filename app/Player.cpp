@@ -14,6 +14,7 @@
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
+#include "engine/runtime/Workers.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
 #include "game/host/GameManager.h"
@@ -157,9 +158,10 @@ int Play(const PlayOptions& o) {
         if (o.realtime) {
             std::this_thread::sleep_until(start + std::chrono::duration<double>(f * dt));
         } else if (HostStarting(host)) {
-            // The save file is read on a worker thread; without a pause, frames simulated at full
-            // speed would run many game seconds ahead of a read that takes a device a frame or two.
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            // The save file is read on a worker thread. Frames simulated at full speed would run
+            // ahead of the read by however many the machine fits in; waiting for it makes it land
+            // on the next frame, the same one on every run, as a read of a frame or two on a device.
+            engine::Workers::WaitIdle(std::chrono::seconds(5));
         }
     }
     auto wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/runtime/Routine.h"
+#include "engine/runtime/Workers.h"
 
 namespace engine {
 
@@ -47,21 +48,29 @@ public:
     static Task Run(std::function<T()> fn) {
         Task t;
         t.state_ = std::make_shared<State>();
-        std::weak_ptr<State> weak = t.state_;
         auto* raw = t.state_.get();
-        raw->worker = std::async(std::launch::async, [raw, fn = std::move(fn)] {
-            std::optional<T> v;
-            std::exception_ptr err;
-            try {
-                v.emplace(fn());
-            } catch (...) {
-                err = std::current_exception();
-            }
-            std::lock_guard lock(raw->mutex);
-            raw->value = std::move(v);
-            raw->error = err;
-            raw->done = true;
-        });
+        Workers::detail::Started();
+        try {
+            raw->worker = std::async(std::launch::async, [raw, fn = std::move(fn)] {
+                std::optional<T> v;
+                std::exception_ptr err;
+                try {
+                    v.emplace(fn());
+                } catch (...) {
+                    err = std::current_exception();
+                }
+                {
+                    std::lock_guard lock(raw->mutex);
+                    raw->value = std::move(v);
+                    raw->error = err;
+                    raw->done = true;
+                }
+                Workers::detail::Finished();
+            });
+        } catch (...) {
+            Workers::detail::Finished();
+            throw;
+        }
         return t;
     }
 

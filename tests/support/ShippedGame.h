@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "engine/core/Object.h"
 #include "engine/input/InputSystem.h"
 #include "engine/io/PersistentData.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/Workers.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -67,11 +67,11 @@ public:
     ShippedGame(const ShippedGame&) = delete;
     ShippedGame& operator=(const ShippedGame&) = delete;
 
-    // One frame. While the save file is read on its worker, pauses a millisecond after the frame,
-    // as `zarvex play` does, so that the read lands within a few frames as on a device.
+    // One frame. While the save file is read on its worker, waits for the read after the frame,
+    // as `zarvex play` does, so that it lands on the same frame on every run.
     void Frame() {
         runtime_->Frame(kFrame);
-        if (Starting()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (Starting()) engine::Workers::WaitIdle(std::chrono::seconds(5));
     }
     void Run(float seconds) {
         const long frames = static_cast<long>(seconds / kFrame + 0.5f);

@@ -14,6 +14,7 @@
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/Task.h"
 #include "engine/runtime/Time.h"
+#include "engine/runtime/Workers.h"
 #include "tests/engine/runtime/Recorder.h"
 
 namespace {
@@ -238,6 +239,23 @@ TEST_F(RoutineScheduling, TaskCompletingLaterContinuesOnTheMainThreadInTheNextFr
     EXPECT_EQ(seen.frame, frame);
     EXPECT_EQ(seen.thread, std::this_thread::get_id());
     EXPECT_NE(seen.thread, worker);
+}
+
+// A runner waiting for the workers sees a running task as busy until it returns, and idle after.
+TEST(Workers, WaitIdleReturnsOnceTheRunningTaskHasFinished) {
+    ASSERT_TRUE(Workers::WaitIdle(std::chrono::seconds(10)));  // an earlier test's worker winding down
+    std::atomic<bool> release{false};
+    auto task = Task<int>::Run([&] {
+        while (!release.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return 1;
+    });
+    EXPECT_EQ(Workers::running(), 1);
+    EXPECT_FALSE(Workers::WaitIdle(std::chrono::milliseconds(20)));
+    release = true;
+    EXPECT_TRUE(Workers::WaitIdle(std::chrono::seconds(10)));
+    EXPECT_EQ(Workers::running(), 0);
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_EQ(task.Result(), 1);
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#include "engine/runtime/Workers.h"
+
+#include <condition_variable>
+#include <mutex>
+
+namespace engine::Workers {
+namespace {
+
+std::mutex gMutex;
+std::condition_variable gIdle;
+int gRunning = 0;
+
+}  // namespace
+
+int running() {
+    std::lock_guard lock(gMutex);
+    return gRunning;
+}
+
+bool WaitIdle(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(gMutex);
+    return gIdle.wait_for(lock, timeout, [] { return gRunning == 0; });
+}
+
+namespace detail {
+
+void Started() {
+    std::lock_guard lock(gMutex);
+    ++gRunning;
+}
+
+void Finished() {
+    std::lock_guard lock(gMutex);
+    if (--gRunning == 0) gIdle.notify_all();
+}
+
+}  // namespace detail
+}  // namespace engine::Workers
