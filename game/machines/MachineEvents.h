@@ -24,10 +24,12 @@ struct ResConverterComponent;
 struct ResConverterSpawnerComponent;
 struct ResConverterToKeeperComponent;
 struct ResConverterTransactorComponent;
+struct ResConverterTreasureComponent;
 struct ResDotPoleComponent;
 struct StaticDotPoleComponent;
 struct StaticDotPoleShowerComponent;
 struct UpgradeDotPoleShowerComponent;
+class ResItem;
 class ResItemList;
 
 struct MachineEvents {
@@ -83,6 +85,8 @@ struct MachineEvents {
     engine::Delegate<std::vector<ResConverterTransactorComponent*>()> GetAllResConvertersTransactors;
     // Machine id, payment; no owner: quests add themselves.
     engine::Delegate<void(const std::string&, const std::vector<ResCount>&)> OnQuest_ResConverterTransactorPaid;
+    // One treasure paid into the grinder, to queue.
+    engine::Delegate<void(ResConverterTreasureComponent*, ResItem*)> OnStartPayingToConvertTreasure;
     engine::Delegate<void(ResConverterSpawnerComponent*, const std::vector<ResCount>&)> OnResConverterSpawnDisplayModels;
     // One batch's output, then the total.
     engine::Delegate<void(ResConverterSpawnerComponent*, const std::vector<ResCount>&, const std::vector<ResCount>&)>

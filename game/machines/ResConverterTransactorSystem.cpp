@@ -20,6 +20,7 @@
 #include "game/host/EntityComponentProxyUtility.h"
 #include "game/machines/ResConverterComponent.h"
 #include "game/machines/ResConverterTransactorComponent.h"
+#include "game/machines/ResConverterTreasureComponent.h"
 #include "game/resources/ResCollectorComponent.h"
 #include "game/resources/ResDropComponent.h"
 #include "game/resources/ResItem.h"
@@ -136,7 +137,11 @@ void ResConverterTransactorSystem::OnSetupComponent(ComponentGroup* group) {
     }
 
     ResConverterComponent* converter = nullptr;
-    if (g->entity->TryGetComponent(converter)) WireConverter(t, converter);
+    ResConverterTreasureComponent* grinder = nullptr;
+    if (g->entity->TryGetComponent(converter))
+        WireConverter(t, converter);
+    else if (g->entity->TryGetComponent(grinder))
+        WireGrinder(t, grinder);
 }
 
 void ResConverterTransactorSystem::WireConverter(Transactor* t, ResConverterComponent* c) {
@@ -171,6 +176,27 @@ void ResConverterTransactorSystem::WireConverter(Transactor* t, ResConverterComp
         if (c->fromItemIconOverride) return c->fromItemIconOverride;
         if (!c->fromItems.empty() && c->fromItems.front().item) return c->fromItems.front().item->Icon();
         return nullptr;
+    };
+}
+
+// A grinder takes one treasure per payment, the first of its targets the player carries; it
+// neither auto-collects nor shows "LOW".
+void ResConverterTransactorSystem::WireGrinder(Transactor* t, ResConverterTreasureComponent* grinder) {
+    GameEvent* bus = gameEvent;
+    t->resConverterID = grinder->id;
+    t->IsConverterActive = [grinder] { return grinder->isActive; };
+    t->OnTryPay = [bus, grinder, t](std::vector<ResCount>& paid) {
+        ResCollectorComponent* collector = t->currentTransactingCollector;
+        for (ResItem* treasure : grinder->targetTreasures) {
+            const bool carried = std::any_of(collector->currentItems.begin(), collector->currentItems.end(),
+                                             [treasure](const ResRuntime& r) { return r.item == treasure && r.count > 0; });
+            if (!treasure || !carried) continue;
+            if (bus->OnDecreaseCollectorItem) bus->OnDecreaseCollectorItem(collector, treasure, 1);
+            if (bus->OnStartPayingToConvertTreasure) bus->OnStartPayingToConvertTreasure(grinder, treasure);
+            paid.emplace_back(treasure, 1);
+            return true;
+        }
+        return false;
     };
 }
 

@@ -21,6 +21,7 @@ struct PlayerInputComponent;
 struct ResCollectorComponent;
 struct ResConverterComponent;
 struct ResConverterTransactorComponent;
+struct ResConverterTreasureComponent;
 
 // Machine payment points: the payment trigger with its accelerating payments, the flights of the
 // paid models, the automatic trigger for loose items, the "LOW" pop-up and the keyed increments
@@ -34,6 +35,7 @@ public:
 private:
     void OnSetupComponent(ComponentGroup* group);
     void WireConverter(ResConverterTransactorComponent* t, ResConverterComponent* c);
+    void WireGrinder(ResConverterTransactorComponent* t, ResConverterTreasureComponent* grinder);
 
     void OnEnterTransaction(ResConverterTransactorComponent* t, engine::Collider& other);
     void OnExitTransaction(ResConverterTransactorComponent* t, engine::Collider& other);

@@ -19,6 +19,7 @@
 #include "game/machines/ResConverterFeatures.h"
 #include "game/machines/ResConverterTransactorComponent.h"
 #include "game/machines/ResConverterTransactorSystem.h"
+#include "game/machines/ResConverterTreasureComponent.h"
 #include "game/resources/ResDropComponent.h"
 #include "game/resources/ResDropSystem.h"
 #include "game/ui/AnimationCurves_Transfer.h"
@@ -71,6 +72,8 @@ struct RecordingFeature : game::ResConverterFeatures::Feature {
 // What a machine of the fixture is built with.
 struct Options {
     bool converter = true;
+    // Treasures of a grinder in place of the converter, when `converter` is false.
+    std::vector<game::ResItem*> grinderTreasures{};
     bool payArea = true;
     bool hopper = true;
     bool canShowLow = true;
@@ -160,6 +163,7 @@ protected:
         engine::GameObject* go = nullptr;
         engine::Transform* payArea = nullptr;
         game::ResConverterComponent* converter = nullptr;
+        game::ResConverterTreasureComponent* grinder = nullptr;
         game::ResConverterTransactorComponent* transactor = nullptr;
         std::vector<std::string> log;
     };
@@ -197,12 +201,18 @@ protected:
             feature->log = &m->log;
             c->features.emplace_back(std::move(feature));
             holder.components.emplace_back(std::move(c));
+        } else if (!o.grinderTreasures.empty()) {
+            auto g = std::make_unique<game::ResConverterTreasureComponent>();
+            g->id = "grinder";
+            g->targetTreasures = o.grinderTreasures;
+            holder.components.emplace_back(std::move(g));
         }
         holder.components.emplace_back(std::move(t));
         game::Entity* e = holder.ToEntity();
         bus->OnInitializeEntity(e);
         m->transactor = e->GetComponent<game::ResConverterTransactorComponent>();
         if (o.converter) m->converter = e->GetComponent<game::ResConverterComponent>();
+        if (!o.grinderTreasures.empty()) m->grinder = e->GetComponent<game::ResConverterTreasureComponent>();
         machines.push_back(std::move(m));
         return *machines.back();
     }

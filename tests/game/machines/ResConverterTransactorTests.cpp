@@ -333,6 +333,47 @@ TEST_F(ResConverterTransactorTest, AutomaticTriggerWithoutAMachineToTakeItemsLea
     EXPECT_TRUE(m.transactor->transferAnimations.empty());
 }
 
+// A grinder takes one treasure per payment, the first of its targets that the player carries,
+// pays nothing while inactive, never shows "LOW" and leaves loose items lying.
+TEST_F(ResConverterTransactorTest, GrinderTakesOneTreasurePerPaymentInTheOrderOfItsTargets) {
+    Machine& m = MakeMachine({}, {.converter = false, .grinderTreasures = {a, b}});
+    player.collector->currentItems = {{b, 1}, {bare, 5}, {a, 2}};
+    bus->OnDecreaseCollectorItem = [](game::ResCollectorComponent* c, game::ResItem* item, int n) {
+        for (auto& r : c->currentItems)
+            if (r.item == item) r.count -= n;
+    };
+    std::vector<game::ResItem*> queued;
+    bus->OnStartPayingToConvertTreasure = [&](game::ResConverterTreasureComponent* g, game::ResItem* item) {
+        EXPECT_EQ(g, m.grinder);
+        queued.push_back(item);
+    };
+
+    WalkTo(IN_AREA);
+    Seconds(2.0f);
+    EXPECT_TRUE(probe->paid.empty()) << "an inactive grinder takes nothing";
+    WalkTo(FAR);
+    Step(2, 0.02f);
+    m.grinder->isActive = true;
+    WalkTo(IN_AREA);
+    player.input->OnStopped();
+    Seconds(6.0f);
+
+    EXPECT_EQ(queued, (std::vector<game::ResItem*>{a, a, b}));
+    ASSERT_EQ(probe->paid.size(), 3u);
+    for (const Paid& p : probe->paid) EXPECT_EQ(p.id, "grinder");
+    EXPECT_EQ(probe->paid[0].payment, (std::vector<ResCount>{{a, 1}}));
+    EXPECT_EQ(probe->paid[2].payment, (std::vector<ResCount>{{b, 1}}));
+    std::vector<int> left;
+    for (const game::ResRuntime& r : player.collector->currentItems) left.push_back(r.count);
+    EXPECT_EQ(left, (std::vector<int>{0, 5, 0})) << "b, bare, a";
+    EXPECT_TRUE(probe->popUps.empty()) << "a grinder shows no LOW";
+
+    game::ResDropComponent* drop = MakeDrop(a, 1, HOPPER);
+    Step(3, 0.02f);
+    EXPECT_FALSE(drop->isCollected);
+    EXPECT_EQ(queued.size(), 3u);
+}
+
 TEST_F(ResConverterTransactorTest, DeactivationWhilePayingLetsThePlayerGo) {
     Machine& m = MakeMachine({{a, 1}});
     standIn->held[a] = 100;
