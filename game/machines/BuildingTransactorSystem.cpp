@@ -61,13 +61,6 @@ engine::Vector3 OwnPosition(const BuildingTransactorComponent* c) {
     return e && e->transform ? e->transform->position() : engine::Vector3{};
 }
 
-ResDotPoleSystem::ResDotPoleData GetResDotPoleData(const BuildingTransactorComponent* c) {
-    std::vector<ResDotPoleSystem::ResDotPoleCounterData> counters;
-    counters.reserve(c->prices.size());
-    for (const Price& p : c->prices) counters.emplace_back(p.Item(), p.paidCount, p.Count());
-    return ResDotPoleSystem::ResDotPoleData(c->resDotPolePos.get(), c->resDotPoleTitle, std::move(counters));
-}
-
 }  // namespace
 
 void BuildingTransactorSystem::SetupEvents() {
@@ -438,7 +431,7 @@ void BuildingTransactorSystem::ShowResDotPole(BuildingTransactorComponent* c) {
             c->resDotPole = bus.OnSpawnResDotPole();
     }
     if (!c->resDotPole) return;
-    if (bus.OnUpdateResDotPole) bus.OnUpdateResDotPole(c->resDotPole, GetResDotPoleData(c));
+    if (bus.OnUpdateResDotPole) bus.OnUpdateResDotPole(c->resDotPole, FillResDotPoleData(c));
     if (bus.OnShowResDotPole) bus.OnShowResDotPole(c->resDotPole);
 }
 
@@ -449,8 +442,18 @@ void BuildingTransactorSystem::HideResDotPole(BuildingTransactorComponent* c) {
 void BuildingTransactorSystem::UpdateResDotPole(BuildingTransactorComponent* c) {
     if (!c->resDotPole) return;
     GameEvent& bus = *gameEvent;
-    if (bus.OnUpdateResDotPole) bus.OnUpdateResDotPole(c->resDotPole, GetResDotPoleData(c));
+    if (bus.OnUpdateResDotPole) bus.OnUpdateResDotPole(c->resDotPole, FillResDotPoleData(c));
     if (bus.OnBeatResDotPole) bus.OnBeatResDotPole(c->resDotPole);
+}
+
+const ResDotPoleSystem::ResDotPoleData& BuildingTransactorSystem::FillResDotPoleData(
+    const BuildingTransactorComponent* c) {
+    ResDotPoleSystem::ResDotPoleData& d = resDotPoleData;
+    d.Target = c->resDotPolePos.get();
+    d.Title = c->resDotPoleTitle;
+    d.Counters.clear();
+    for (const Price& p : c->prices) d.Counters.emplace_back(p.Item(), p.paidCount, p.Count());
+    return d;
 }
 
 void BuildingTransactorSystem::RemoveResDotPole(BuildingTransactorComponent* c) {

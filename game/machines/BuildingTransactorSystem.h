@@ -5,6 +5,7 @@
 #include "engine/math/Vector3.h"
 #include "game/framework/AGameSystem.h"
 #include "game/framework/IUpdateSystem.h"
+#include "game/machines/ResDotPoleSystem.h"
 #include "game/save/SaveData.h"
 
 namespace engine {
@@ -62,6 +63,8 @@ private:
     void HideResDotPole(BuildingTransactorComponent* c);
     void UpdateResDotPole(BuildingTransactorComponent* c);
     void RemoveResDotPole(BuildingTransactorComponent* c);
+    // The sign's data for the site, filled into one buffer kept across payments.
+    const ResDotPoleSystem::ResDotPoleData& FillResDotPoleData(const BuildingTransactorComponent* c);
 
     void LoadToComponent(BuildingTransactorComponent* c);
     void ApplyCurrentPaidPrices(BuildingTransactorComponent* c);
@@ -72,6 +75,7 @@ private:
     ComponentChunk* chunk = nullptr;
     // The current map group's records, held from Load on.
     std::vector<SaveData::BuildingTransactorData>* buildingTransactorSaveDatas = nullptr;
+    ResDotPoleSystem::ResDotPoleData resDotPoleData{nullptr, {}, {}};
 };
 
 }  // namespace game

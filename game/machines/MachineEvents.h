@@ -101,7 +101,7 @@ struct MachineEvents {
     engine::Delegate<ResDotPoleComponent*()> OnSpawnResDotPole;
     engine::Delegate<ResDotPoleComponent*(EntityComponent*)> OnSpawnCustomResDotPole;
     engine::Delegate<void(ResDotPoleComponent*)> OnRemoveResDotPole_Completed;
-    engine::Delegate<void(ResDotPoleComponent*, ResDotPoleSystem::ResDotPoleData)> OnUpdateResDotPole;
+    engine::Delegate<void(ResDotPoleComponent*, const ResDotPoleSystem::ResDotPoleData&)> OnUpdateResDotPole;
     engine::Delegate<void(ResDotPoleComponent*)> OnShowResDotPole;
     engine::Delegate<void(ResDotPoleComponent*)> OnBeatResDotPole;
     engine::Delegate<void(ResDotPoleComponent*)> OnHideResDotPole;

@@ -455,13 +455,20 @@ inline thread_local std::size_t heapAllocations = 0;
 
 namespace {
 
-TEST_F(BuildingTransactorTest, PayingFrameByFrameWithFlightsAllocatesNothingOnceWarm) {
+TEST_F(BuildingTransactorTest, PayingFrameByFrameWithFlightsAndItsSignAllocatesNothingOnceWarm) {
     Transactor r = Record({Price(a, 100000)});
     r.transferAccelerator = 0.1f;
     r.maxDesiredPayItemCount = 1;
     r.transferDuration = 0.3f;
-    Site s = Make(std::move(r), {.pole = false});
+    Site s = Make(std::move(r));
     Give(a, 100000);
+    // The sign hears of every payment; this stand-in only reads what it is told.
+    int signUpdates = 0, signPaid = 0;
+    bus->OnUpdateResDotPole = [&](game::ResDotPoleComponent*, const game::ResDotPoleSystem::ResDotPoleData& d) {
+        ++signUpdates;
+        signPaid = d.Counters.empty() ? -1 : d.Counters[0].CurrentCount;
+    };
+    bus->OnBeatResDotPole = [](game::ResDotPoleComponent*) {};
     standIn->payments.reserve(1000);
     Enter();
     Step(60, 0.02f);
@@ -477,6 +484,8 @@ TEST_F(BuildingTransactorTest, PayingFrameByFrameWithFlightsAllocatesNothingOnce
     ASSERT_EQ(probe, 1u) << "the counter counts";
     EXPECT_EQ(zx::test::heapAllocations, probe);
     EXPECT_EQ(standIn->payments.size(), before + 60) << "one payment and one flight per frame";
+    EXPECT_GE(signUpdates, 60);
+    EXPECT_EQ(signPaid, static_cast<int>(standIn->payments.size()));
 }
 
 }  // namespace
