@@ -42,6 +42,11 @@ constexpr float TRANSFER_STEP_TOTAL_MAX = 0.75f;
 
 const engine::Vector2 LOW_POP_UP_POS{0.0f, 64.0f};
 
+bool Carries(const ResCollectorComponent& collector, const ResItem* item) {
+    return std::any_of(collector.currentItems.begin(), collector.currentItems.end(),
+                       [item](const ResRuntime& r) { return r.item == item && r.count > 0; });
+}
+
 }  // namespace
 
 void ResConverterTransactorSystem::SetupEvents() {
@@ -188,9 +193,7 @@ void ResConverterTransactorSystem::WireGrinder(Transactor* t, ResConverterTreasu
     t->OnTryPay = [bus, grinder, t](std::vector<ResCount>& paid) {
         ResCollectorComponent* collector = t->currentTransactingCollector;
         for (ResItem* treasure : grinder->targetTreasures) {
-            const bool carried = std::any_of(collector->currentItems.begin(), collector->currentItems.end(),
-                                             [treasure](const ResRuntime& r) { return r.item == treasure && r.count > 0; });
-            if (!treasure || !carried) continue;
+            if (!treasure || !Carries(*collector, treasure)) continue;
             if (bus->OnDecreaseCollectorItem) bus->OnDecreaseCollectorItem(collector, treasure, 1);
             if (bus->OnStartPayingToConvertTreasure) bus->OnStartPayingToConvertTreasure(grinder, treasure);
             paid.emplace_back(treasure, 1);
