@@ -31,6 +31,15 @@ protected:
         return engine::SceneManager::LoadImmediately(0, engine::LoadSceneMode::Single);
     }
 
+    // An empty scene 0: booted the first time; on a reload loaded again in the same runtime, so
+    // that templates and assets survive as they do in the game.
+    void BootOrReload(bool reload) {
+        if (reload)
+            engine::SceneManager::LoadImmediately(0, engine::LoadSceneMode::Single);
+        else
+            Boot([](engine::Scene&) {});
+    }
+
     // Frames of `dt` unscaled seconds.
     void Step(int frames = 1, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < frames; ++i) runtime_->Frame(dt);

@@ -3,7 +3,9 @@
 // tree, as a save and a later start do.
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "game/framework/MasterSystem.h"
 #include "game/save/SaveData.h"
 #include "game/save/SaveDataModel_v3.h"
 #include "game/save/SaveDataModel_v3_Converter.h"
@@ -20,6 +22,14 @@ inline std::unique_ptr<game::SaveData> ThroughTheFile(const game::SaveData& save
     int version = 0;
     game::SaveJSONUtility::ReadSave(json, *read, readModel, version);
     return read;
+}
+
+// Saves the systems into `save`, stops them and leaves in `save` the tree the next run reads.
+inline void StopThroughTheFile(std::unique_ptr<game::MasterSystem>& master, std::unique_ptr<game::SaveData>& save) {
+    master->Save(*save);
+    auto next = ThroughTheFile(*save);
+    master.reset();
+    save = std::move(next);
 }
 
 }  // namespace zx::test

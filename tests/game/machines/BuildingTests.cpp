@@ -41,7 +41,6 @@ using game::BuildingBuilderComponent;
 using game::BuildingComponent;
 using State = game::BuildingSystem::GetBuildingParameters::BuildingComponentState;
 
-using zx::test::MasterDriver;
 
 // What a quest sees when it is told that a building was built.
 struct Notice {
@@ -106,10 +105,7 @@ protected:
     }
 
     void Start(bool reload = false) {
-        if (reload)
-            engine::SceneManager::LoadImmediately(0, engine::LoadSceneMode::Single);
-        else
-            Boot([](engine::Scene&) {});
+        BootOrReload(reload);
         std::vector<std::unique_ptr<game::AGameSystem>> systems;
         systems.push_back(std::make_unique<game::PoolSystem>());
         systems.push_back(std::make_unique<game::EventInvokerSystem>());
@@ -121,12 +117,10 @@ protected:
             systems.push_back(std::make_unique<game::ResConverterSystem>());
         }
         systems.push_back(std::make_unique<Recorder>());
-        master = std::make_unique<game::MasterSystem>(std::move(systems));
+        master = zx::test::StartSystems(std::move(systems), *save);
         progressSystem = static_cast<game::ProgressSystem*>(master->systems[2].get());
         recorder = static_cast<Recorder*>(master->systems.back().get());
         bus = master->gameEvent.get();
-        activeScene().CreateGameObject("Driver").AddComponent<MasterDriver>().master = master.get();
-        master->Load(*save);
 
         engine::GameObject& progressGo = activeScene().CreateGameObject("Progress");
         auto& holder = progressGo.AddComponent<game::EntityComponent>();
@@ -139,10 +133,7 @@ protected:
 
     // Save, write the file text, read it back into a new tree and start again on it.
     void Reload() {
-        master->Save(*save);
-        auto next = zx::test::ThroughTheFile(*save);
-        master.reset();
-        save = std::move(next);
+        zx::test::StopThroughTheFile(master, save);
         Start(true);
     }
 

@@ -32,7 +32,6 @@
 
 namespace convtest {
 
-using zx::test::MasterDriver;
 
 struct Credit {
     game::ResItem* item;
@@ -122,26 +121,18 @@ protected:
 
 
     void Start(bool reload = false) {
-        if (reload)
-            engine::SceneManager::LoadImmediately(0, engine::LoadSceneMode::Single);
-        else
-            Boot([](engine::Scene&) {});
+        BootOrReload(reload);
         std::vector<std::unique_ptr<game::AGameSystem>> systems;
         systems.push_back(std::make_unique<StandIn>());
         systems.push_back(std::make_unique<game::ResConverterSystem>());
-        master = std::make_unique<game::MasterSystem>(std::move(systems));
+        master = zx::test::StartSystems(std::move(systems), *save);
         standIn = static_cast<StandIn*>(master->systems[0].get());
         bus = master->gameEvent.get();
-        activeScene().CreateGameObject("Driver").AddComponent<MasterDriver>().master = master.get();
-        master->Load(*save);
     }
 
     // Save, write the file text, read it back into a new tree and start again on it.
     void Reload() {
-        master->Save(*save);
-        auto next = zx::test::ThroughTheFile(*save);
-        master.reset();
-        save = std::move(next);
+        zx::test::StopThroughTheFile(master, save);
         Start(true);
     }
 

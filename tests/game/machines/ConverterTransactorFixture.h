@@ -114,12 +114,10 @@ protected:
         systems.push_back(std::make_unique<game::ResDropSystem>());
         systems.push_back(std::make_unique<game::ResConverterSystem>());
         systems.push_back(std::make_unique<game::ResConverterTransactorSystem>());
-        master = std::make_unique<game::MasterSystem>(std::move(systems));
+        master = zx::test::StartSystems(std::move(systems), save);
         standIn = static_cast<convtest::StandIn*>(master->systems[1].get());
         probe = static_cast<Probe*>(master->systems[2].get());
         bus = master->gameEvent.get();
-        activeScene().CreateGameObject("Driver").AddComponent<convtest::MasterDriver>().master = master.get();
-        master->Load(save);
         player = MakePlayer();
     }
     void TearDown() override {

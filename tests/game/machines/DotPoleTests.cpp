@@ -44,14 +44,6 @@ using StaticData = game::StaticDotPoleSystem::StaticDotPoleData;
 // A power of two, so that state times and curve points below are exact.
 constexpr float kFrame = 0.0625f;
 
-class Driver : public engine::Behaviour {
-public:
-    game::MasterSystem* master = nullptr;
-    void Update() override {
-        if (master) master->OnUpdate(engine::Time::deltaTime());
-    }
-};
-
 std::vector<std::unique_ptr<game::AGameSystem>> PoleSystems() {
     std::vector<std::unique_ptr<game::AGameSystem>> systems;
     systems.push_back(std::make_unique<game::PoolSystem>());
@@ -90,7 +82,7 @@ protected:
         master = std::make_unique<game::MasterSystem>(PoleSystems());
         bus = master->gameEvent.get();
         pools = static_cast<game::PoolSystem*>(master->systems[0].get());
-        activeScene().CreateGameObject("Driver").AddComponent<Driver>().master = master.get();
+        activeScene().CreateGameObject("Driver").AddComponent<zx::test::MasterDriver>().master = master.get();
         priceCanvas = &Holder<game::ResDotPoleUIComponent>("PriceCanvas", *master, price);
         staticCanvas = &Holder<game::StaticDotPoleUIComponent>("StaticCanvas", *master, machine);
         target = &activeScene().CreateGameObject("Target").transform();

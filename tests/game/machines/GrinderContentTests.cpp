@@ -42,18 +42,11 @@
 #include "game/world/MapManager.h"
 #include "game/world/PlayerInputComponent.h"
 #include "support/EngineFixture.h"
+#include "support/TestAssets.h"
 
 namespace {
 
 using game::ResCount;
-
-class Driver : public engine::Behaviour {
-public:
-    game::MasterSystem* master = nullptr;
-    void Update() override {
-        if (master) master->OnUpdate(engine::Time::deltaTime());
-    }
-};
 
 class GrinderContentTest : public zx::test::EngineFixture {
 protected:
@@ -88,7 +81,7 @@ protected:
         systems.push_back(std::make_unique<game::StaticDotPoleSystem>());
         master = std::make_unique<game::MasterSystem>(std::move(systems));
         bus = master->gameEvent.get();
-        activeScene().CreateGameObject("Driver").AddComponent<Driver>().master = master.get();
+        activeScene().CreateGameObject("Driver").AddComponent<zx::test::MasterDriver>().master = master.get();
 
         signHolder = &engine::Instantiate(engine::Content::Prefab("ui/StaticDotPoles"));
         grinder = &engine::Instantiate(engine::Content::Prefab("world/Grinder"), GRINDER, engine::Quaternion::identity());

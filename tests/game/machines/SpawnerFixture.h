@@ -37,7 +37,6 @@
 
 namespace spawntest {
 
-using zx::test::MasterDriver;
 
 struct Flight {
     game::ResDropComponent* drop;
@@ -119,10 +118,7 @@ protected:
     }
 
     void Start(bool reload = false) {
-        if (reload)
-            engine::SceneManager::LoadImmediately(0, engine::LoadSceneMode::Single);
-        else
-            Boot([](engine::Scene&) {});
+        BootOrReload(reload);
         std::vector<std::unique_ptr<game::AGameSystem>> systems;
         systems.push_back(std::make_unique<game::PoolSystem>());
         systems.push_back(std::make_unique<game::ResDropSystem>());
@@ -130,11 +126,9 @@ protected:
         systems.push_back(std::make_unique<game::ResConverterSpawnerSystem>());
         systems.push_back(std::make_unique<game::ResConverterToKeeperSystem>());
         systems.push_back(std::make_unique<Probe>());
-        master = std::make_unique<game::MasterSystem>(std::move(systems));
+        master = zx::test::StartSystems(std::move(systems), *save);
         probe = static_cast<Probe*>(master->systems.back().get());
         bus = master->gameEvent.get();
-        activeScene().CreateGameObject("Driver").AddComponent<MasterDriver>().master = master.get();
-        master->Load(*save);
     }
 
     // A converter that yields one money per batch, with `positions` display positions (none: no

@@ -43,17 +43,10 @@
 #include "game/world/MapManager.h"
 #include "game/world/PlayerInputComponent.h"
 #include "support/EngineFixture.h"
+#include "support/TestAssets.h"
 
 namespace game::test {
 namespace {
-
-class Driver : public engine::Behaviour {
-public:
-    MasterSystem* master = nullptr;
-    void Update() override {
-        if (master) master->OnUpdate(engine::Time::deltaTime());
-    }
-};
 
 // The shipped workshop and price-sign prefabs, placed where the yard has the workshop, with the
 // real pay point, builder, converter and sign systems and a bare player who carries a collector.
@@ -89,7 +82,7 @@ protected:
         systems.push_back(std::make_unique<BuildingTransactorSystem>());
         master = std::make_unique<MasterSystem>(std::move(systems));
         bus = master->gameEvent.get();
-        activeScene().CreateGameObject("Driver").AddComponent<Driver>().master = master.get();
+        activeScene().CreateGameObject("Driver").AddComponent<zx::test::MasterDriver>().master = master.get();
         bus->OnIncreaseProgress += [this](int n) { progress.push_back(n); };
         bus->OnQuest_BuildingBuilt += [this](BuildingTag* tag) { builtTags.push_back(tag); };
 

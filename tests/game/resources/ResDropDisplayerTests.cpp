@@ -20,6 +20,7 @@
 #include "game/resources/ResItem.h"
 #include "game/resources/Slotter.h"
 #include "support/EngineFixture.h"
+#include "support/TestAssets.h"
 
 using engine::Vector3;
 using game::Entity;
@@ -27,14 +28,6 @@ using game::ResDropDisplayerComponent;
 using P = game::ResDropDisplayerParameters;
 
 namespace {
-
-class Driver : public engine::Behaviour {
-public:
-    game::MasterSystem* master = nullptr;
-    void Update() override {
-        if (master) master->OnUpdate(engine::Time::deltaTime());
-    }
-};
 
 const engine::AnimationCurve kLinear{{0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
 const engine::AnimationCurve kZero = engine::AnimationCurve::Constant(0, 1, 0);
@@ -50,7 +43,7 @@ protected:
         systems.push_back(std::make_unique<game::ResDropDisplayerSystem>());
         master = std::make_unique<game::MasterSystem>(std::move(systems));
         bus = master->gameEvent.get();
-        activeScene().CreateGameObject("Driver").AddComponent<Driver>().master = master.get();
+        activeScene().CreateGameObject("Driver").AddComponent<zx::test::MasterDriver>().master = master.get();
         a = Item("a");
         b = Item("b");
         stack = Displayer("Stack", {0, 0, 0});

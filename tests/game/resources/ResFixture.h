@@ -33,18 +33,6 @@
 
 namespace restest {
 
-// Drives the master system from the engine frame loop, as the host does.
-class MasterDriver : public engine::Behaviour {
-public:
-    game::MasterSystem* master = nullptr;
-    void FixedUpdate() override {
-        if (master) master->OnFixedUpdate(engine::Time::fixedDeltaTime());
-    }
-    void Update() override {
-        if (master) master->OnUpdate(engine::Time::deltaTime());
-    }
-};
-
 // Owns GetPlayer and listens to what the collector raises towards the screen and the quests.
 class BusProbe : public game::AGameSystem {
 public:
@@ -105,10 +93,7 @@ protected:
     // A fresh scene and a fresh set of systems loaded from `save`. A reload keeps the runtime,
     // so templates survive as they do in the game.
     void StartGame(bool reload = false) {
-        if (reload)
-            engine::SceneManager::LoadImmediately(0, engine::LoadSceneMode::Single);
-        else
-            Boot([](engine::Scene&) {});
+        BootOrReload(reload);
         std::vector<std::unique_ptr<game::AGameSystem>> systems;
         systems.push_back(std::make_unique<game::PoolSystem>());
         systems.push_back(std::make_unique<game::EventInvokerSystem>());
@@ -116,20 +101,15 @@ protected:
         systems.push_back(std::make_unique<game::DynamicResDropperSystem>());
         systems.push_back(std::make_unique<game::ResDropSystem>());
         systems.push_back(std::make_unique<game::ResCollectorSystem>());
-        master = std::make_unique<game::MasterSystem>(std::move(systems));
+        master = zx::test::StartSystems(std::move(systems), *save);
         probe = static_cast<BusProbe*>(master->systems[2].get());
         dropper = static_cast<game::DynamicResDropperSystem*>(master->systems[3].get());
         bus = master->gameEvent.get();
-        activeScene().CreateGameObject("Driver").AddComponent<MasterDriver>().master = master.get();
-        master->Load(*save);
     }
 
     // Save, write the file text, read it into a new tree and start again on it.
     void Reload() {
-        master->Save(*save);
-        auto next = zx::test::ThroughTheFile(*save);
-        master.reset();
-        save = std::move(next);
+        zx::test::StopThroughTheFile(master, save);
         StartGame(true);
     }
 

@@ -11,7 +11,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
@@ -36,17 +35,9 @@
 #include "game/world/LocationUISystem.h"
 #include "game/world/PlayerComponent.h"
 #include "support/EngineFixture.h"
+#include "support/TestAssets.h"
 
 namespace game::test {
-
-// Runs the master system's frame phase from the engine's frame loop.
-class LocationSystemsDriver : public engine::Behaviour {
-public:
-    MasterSystem* master = nullptr;
-    void Update() override {
-        if (master) master->OnUpdate(engine::Time::deltaTime());
-    }
-};
 
 class LocationFixture : public zx::test::EngineFixture {
 protected:
@@ -75,7 +66,7 @@ protected:
         systems.push_back(std::move(locations));
         master = std::make_unique<MasterSystem>(std::move(systems));
         bus = master->gameEvent.get();
-        scene->CreateGameObject("Host").AddComponent<LocationSystemsDriver>().master = master.get();
+        scene->CreateGameObject("Host").AddComponent<zx::test::MasterDriver>().master = master.get();
 
         engine::GameObject& cameraObject = scene->CreateGameObject("Main Camera");
         cameraObject.set_tag("MainCamera");

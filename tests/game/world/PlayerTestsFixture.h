@@ -37,23 +37,9 @@
 #include "game/world/VirtualPadComponent.h"
 #include "game/world/VirtualPadSystem.h"
 #include "support/EngineFixture.h"
+#include "support/TestAssets.h"
 
 namespace game::test {
-
-// Drives the systems from the engine's calls, as the host does.
-class SystemsDriver : public engine::Behaviour {
-public:
-    MasterSystem* master = nullptr;
-    void Update() override {
-        if (master) master->OnUpdate(engine::Time::deltaTime());
-    }
-    void FixedUpdate() override {
-        if (master) master->OnFixedUpdate(engine::Time::fixedDeltaTime());
-    }
-    void LateUpdate() override {
-        if (master) master->OnLateUpdate(engine::Time::deltaTime());
-    }
-};
 
 class PlayerWorld : public zx::test::EngineFixture {
 protected:
@@ -75,7 +61,7 @@ protected:
         scene = &Boot([](engine::Scene&) {});
 
         if (options.withInput) broadcaster = &scene->CreateGameObject("Input").AddComponent<InputBroadcasterComponent>();
-        driver = &scene->CreateGameObject("Host").AddComponent<SystemsDriver>();
+        driver = &scene->CreateGameObject("Host").AddComponent<zx::test::MasterDriver>();
 
         if (options.withPad) {
             engine::GameObject& canvasObject = scene->CreateGameObject("PadCanvas");
@@ -217,7 +203,7 @@ protected:
 
     engine::Scene* scene = nullptr;
     InputBroadcasterComponent* broadcaster = nullptr;
-    SystemsDriver* driver = nullptr;
+    zx::test::MasterDriver* driver = nullptr;
     engine::Canvas* canvas = nullptr;
     engine::RectTransform* panel = nullptr;
     engine::RectTransform* knob = nullptr;
