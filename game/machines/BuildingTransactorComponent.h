@@ -107,8 +107,6 @@ struct BuildingTransactorComponent : IComponent {
     int currentPayCount = 0;
     int currentDesiredPayItemCount = 1;
     std::vector<ResDropTransferAnimation::ParabolaAnimation> transferAnimations;
-    // Landed flights kept for their curve storage, so that a new flight copies no curve.
-    std::vector<ResDropTransferAnimation::ParabolaAnimation> landedAnimations;
     ResDotPoleComponent* resDotPole = nullptr;
     RuntimeCallback<void()> OnAllPaid;
     RuntimeCallback<void()> OnPartlyPaid;

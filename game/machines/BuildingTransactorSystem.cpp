@@ -39,13 +39,6 @@ Entity* EntityOf(const engine::Collider& other) {
     return holder->owner();
 }
 
-// The collector's first entry for that very item.
-ResRuntime* TryGetCollectorItem(ResCollectorComponent* collector, const ResItem* item) {
-    for (ResRuntime& entry : collector->currentItems)
-        if (entry.item == item) return &entry;
-    return nullptr;
-}
-
 void SetCircleShown(BuildingTransactorComponent* c, bool shown) {
     if (engine::SpriteRenderer* circle = c->circle.get()) circle->gameObject().SetActive(shown);
 }
@@ -292,7 +285,7 @@ void BuildingTransactorSystem::Pay(BuildingTransactorComponent* c) {
     for (Price& p : c->prices) {
         const int owed = p.Count() - p.paidCount;
         if (owed <= 0) continue;
-        const ResRuntime* entry = TryGetCollectorItem(collector, p.Item());
+        const ResRuntime* entry = collector->FindItem(p.Item());
         if (!entry || entry->count < 1) continue;
         chosen = &p;
         amount = std::min({c->currentDesiredPayItemCount, owed, entry->count});
@@ -339,30 +332,15 @@ void BuildingTransactorSystem::SpawnTransferModelAndAnimation(BuildingTransactor
         e->sceneObject->SetActive(false);
         if (bus->OnUninitializeEntity) bus->OnUninitializeEntity(e);
     };
-    if (c->landedAnimations.empty()) {
-        c->transferAnimations.emplace_back(e->transform, end, c->transferDuration, c->transferPosCurve,
-                                           c->transferPosCurveExtraY, c->transferScaleCurve, onLanded, 0.0f);
-        return;
-    }
-    // A landed flight lends its curves' storage; assigning into it copies keys without allocating.
-    Flight& spare = c->landedAnimations.back();
-    Flight flight(e->transform, end, c->transferDuration, std::move(spare.PosCurve), std::move(spare.PosCurveExtraY),
-                  std::move(spare.ScaleCurve), onLanded, 0.0f);
-    c->landedAnimations.pop_back();
-    flight.PosCurve = c->transferPosCurve;
-    flight.PosCurveExtraY = c->transferPosCurveExtraY;
-    flight.ScaleCurve = c->transferScaleCurve;
-    c->transferAnimations.push_back(std::move(flight));
+    c->transferAnimations.emplace_back(e->transform, end, c->transferDuration, c->transferPosCurve,
+                                       c->transferPosCurveExtraY, c->transferScaleCurve, onLanded, 0.0f);
 }
 
 void BuildingTransactorSystem::UpdateTransactionAnimations(BuildingTransactorComponent* c, float deltaTime) {
     auto& flights = c->transferAnimations;
     for (Flight& flight : flights) flight.Update(deltaTime);
-    for (size_t i = flights.size(); i-- > 0;) {
-        if (!flights[i].IsFinished()) continue;
-        c->landedAnimations.push_back(std::move(flights[i]));
-        flights.erase(flights.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+    for (size_t i = flights.size(); i-- > 0;)
+        if (flights[i].IsFinished()) flights.erase(flights.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 void BuildingTransactorSystem::PayAll(BuildingTransactorComponent* c) {

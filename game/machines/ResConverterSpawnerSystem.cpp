@@ -133,7 +133,7 @@ void ResConverterSpawnerSystem::OnUpdate(float deltaTime) {
 
 void ResConverterSpawnerSystem::OnCollectEnter(Spawner* s, engine::Collider& other) {
     EntityComponent* holder = nullptr;
-    if (!EntityComponentProxyUtility::TryGetEntityComponent(other, holder) || !holder->owner()) return;
+    if (!EntityComponentProxyUtility::TryGetEntityComponent(other, holder)) return;
     ResCollectorComponent* collector = nullptr;
     PlayerInputComponent* input = nullptr;
     if (!holder->owner()->TryGetComponent(collector) || !holder->owner()->TryGetComponent(input)) return;
@@ -156,7 +156,7 @@ void ResConverterSpawnerSystem::OnCollectEnter(Spawner* s, engine::Collider& oth
 
 void ResConverterSpawnerSystem::OnCollectExit(Spawner* s, engine::Collider& other) {
     EntityComponent* holder = nullptr;
-    if (!EntityComponentProxyUtility::TryGetEntityComponent(other, holder) || !holder->owner()) return;
+    if (!EntityComponentProxyUtility::TryGetEntityComponent(other, holder)) return;
     ResCollectorComponent* collector = nullptr;
     PlayerInputComponent* input = nullptr;
     if (!holder->owner()->TryGetComponent(collector) || collector != s->currentCollectingCollector ||
@@ -259,9 +259,7 @@ void ResConverterSpawnerSystem::SpawnDisplayModelsBySaveData(Spawner* s, const S
     const int every = s->spawnToDisplayModelEveryCount;
     if (every <= 0) return;
     if (EntityComponent* model = s->overrideToDisplayModel.get()) {
-        int sum = 0;
-        for (const SaveData::ResCountData& entry : data.CurrentConverted()) sum += entry.Count();
-        const int n = sum / every;
+        const int n = ResCountDataUtility::SumCount(data.CurrentConverted()) / every;
         for (int i = 0; i < n && s->vacantPosCount > 0; ++i) SpawnDisplayModel(s, model);
         return;
     }

@@ -61,7 +61,8 @@ struct ResConverterTransactorComponent : IComponent {
     int currentMultiPayCount = 0;
     KeyedContributions<float> colliderScaleIncrements;
     engine::Vector3 colliderInitialScale = engine::Vector3::one();
-    // Shared so that a copied record stays copyable; every set-up starts an empty list.
+    // Held by pointer: a flight's finish action may start new flights while the list is being
+    // stepped. Every set-up starts an empty list.
     std::vector<std::shared_ptr<ResDropTransferAnimation::ParabolaAnimation>> transferAnimations;
     // Engine time in seconds of the last payment or "LOW" pop-up.
     float lastSpawnedPopUpPanelTime = 0;

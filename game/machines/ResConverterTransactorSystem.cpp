@@ -4,10 +4,10 @@
 #include <memory>
 #include <utility>
 
+#include "corvash/MathUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/math/Random.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Time.h"
@@ -19,6 +19,7 @@
 #include "game/host/ColliderTriggerProxy.h"
 #include "game/host/EntityComponentProxyUtility.h"
 #include "game/machines/ResConverterComponent.h"
+#include "game/machines/ResConverterSpawnerSystem.h"
 #include "game/machines/ResConverterTransactorComponent.h"
 #include "game/machines/ResConverterTreasureComponent.h"
 #include "game/resources/ResCollectorComponent.h"
@@ -35,17 +36,7 @@ namespace {
 using Transactor = ResConverterTransactorComponent;
 using Animation = ResDropTransferAnimation::ParabolaAnimation;
 
-// Seconds between the starts of two models of one payment, and the most that all of them may
-// be spread over.
-constexpr float TRANSFER_STEP = 0.075f;
-constexpr float TRANSFER_STEP_TOTAL_MAX = 0.75f;
-
 const engine::Vector2 LOW_POP_UP_POS{0.0f, 64.0f};
-
-bool Carries(const ResCollectorComponent& collector, const ResItem* item) {
-    return std::any_of(collector.currentItems.begin(), collector.currentItems.end(),
-                       [item](const ResRuntime& r) { return r.item == item && r.count > 0; });
-}
 
 }  // namespace
 
@@ -193,7 +184,8 @@ void ResConverterTransactorSystem::WireGrinder(Transactor* t, ResConverterTreasu
     t->OnTryPay = [bus, grinder, t](std::vector<ResCount>& paid) {
         ResCollectorComponent* collector = t->currentTransactingCollector;
         for (ResItem* treasure : grinder->targetTreasures) {
-            if (!treasure || !Carries(*collector, treasure)) continue;
+            const ResRuntime* held = treasure ? collector->FindItem(treasure) : nullptr;
+            if (!held || held->count <= 0) continue;
             if (bus->OnDecreaseCollectorItem) bus->OnDecreaseCollectorItem(collector, treasure, 1);
             if (bus->OnStartPayingToConvertTreasure) bus->OnStartPayingToConvertTreasure(grinder, treasure);
             paid.emplace_back(treasure, 1);
@@ -349,9 +341,8 @@ void ResConverterTransactorSystem::Transfer(Transactor* t, const std::vector<Res
                                             const std::function<void()>& done) {
     int units = 0;
     for (const ResCount& entry : list) units += std::max(0, entry.count);
-    const float step = static_cast<float>(units) * TRANSFER_STEP > TRANSFER_STEP_TOTAL_MAX
-                           ? TRANSFER_STEP_TOTAL_MAX / static_cast<float>(units)
-                           : TRANSFER_STEP;
+    // The models of one payment start one after another, all within three quarters of a second.
+    const float step = ResConverterUtilities::GetDelayPerDrop(units);
     // Each entry starts again at no delay; an entry without a model ends the run.
     for (const ResCount& entry : list) {
         EntityComponent* model = entry.item ? entry.item->DisplayModel() : nullptr;
@@ -370,11 +361,8 @@ void ResConverterTransactorSystem::TransferModel(Transactor* t, EntityComponent*
     entity->transform->set_position(start);
     gameEvent->OnInitializeEntity(entity);
 
-    const engine::Vector3 r = t->endPosRandomRange;
     const engine::Vector3 target = t->endPos ? t->endPos->position() : t->owner()->transform->position();
-    const engine::Vector3 end = target + engine::Vector3(engine::Random::Range(-r.x, r.x),
-                                                         engine::Random::Range(-r.y, r.y),
-                                                         engine::Random::Range(-r.z, r.z));
+    const engine::Vector3 end = target + corvash::MathUtility::GetRandomVector3(t->endPosRandomRange);
     const AnimationCurves_Transfer& curves = *t->transferCurves;
     GameEvent* bus = gameEvent;
     t->transferAnimations.push_back(std::make_shared<Animation>(

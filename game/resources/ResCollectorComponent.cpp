@@ -13,4 +13,14 @@ ZX_REGISTER(ResCollectorComponent, ZX_BASES(game::IComponent), isInitiallyActive
             delayDistanceMultiplier, resItemList, resSaveSettings, resMetaWeight, resMetaCapacity, collider,
             defaultCollectPos, features);
 
+ResRuntime* ResCollectorComponent::FindItem(const ResItem* item) {
+    for (ResRuntime& entry : currentItems)
+        if (entry.item == item) return &entry;
+    return nullptr;
+}
+
+const ResRuntime* ResCollectorComponent::FindItem(const ResItem* item) const {
+    return const_cast<ResCollectorComponent*>(this)->FindItem(item);
+}
+
 }  // namespace game

@@ -107,6 +107,10 @@ struct ResCollectorComponent : IComponent {
     RuntimeCallback<void(ResItem*, int, Slotter*)> OnDecreasedWithSlotter;
     RuntimeCallback<void(BuffContainer*)> OnApplyBuff;
     RuntimeCallback<engine::Transform*()> GetCurrentCollectPos;
+
+    // The held entry for that very item, or null.
+    ResRuntime* FindItem(const ResItem* item);
+    const ResRuntime* FindItem(const ResItem* item) const;
 };
 
 class ResCollectorComponentGroup : public ComponentGroup1<ResCollectorComponentGroup, ResCollectorComponent> {};

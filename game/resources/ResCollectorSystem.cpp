@@ -41,12 +41,6 @@ bool HasSaveSetting(const ResCollectorComponent& c, const ResItem* item) {
     return false;
 }
 
-ResRuntime* FindEntry(ResCollectorComponent& c, const ResItem* item) {
-    for (ResRuntime& entry : c.currentItems)
-        if (entry.item == item) return &entry;
-    return nullptr;
-}
-
 template <class F>
 void ForEachFeature(ResCollectorComponent& c, F&& call) {
     for (auto& feature : c.features)
@@ -109,7 +103,7 @@ void ResCollectorSystem::SetupEvents() {
     e.DoesCollectorHaveItem = [](ResCollectorComponent* c, ResCount asked) {
         if (asked.count <= 0) return true;
         if (!c) return false;
-        const ResRuntime* entry = FindEntry(*c, asked.item);
+        const ResRuntime* entry = c->FindItem(asked.item);
         return entry && entry->count >= asked.count;
     };
     e.DoesCollectorHaveItems = [this](ResCollectorComponent* c, const std::vector<ResCount>& asked) {
@@ -126,7 +120,7 @@ void ResCollectorSystem::SetupEvents() {
         return ResCount();
     };
     e.GetCollectorResCount = [](ResCollectorComponent* c, ResItem* item) {
-        const ResRuntime* entry = c ? FindEntry(*c, item) : nullptr;
+        const ResRuntime* entry = c ? c->FindItem(item) : nullptr;
         return entry ? entry->count : 0;
     };
     e.GetCollectorAllResCounts = [](ResCollectorComponent* c) {
@@ -297,7 +291,7 @@ void ResCollectorSystem::CreditDrop(ResCollectorComponent* c, ResDropComponent* 
 void ResCollectorSystem::Increase(ResCollectorComponent* c, ResItem* item, int n, engine::Vector3 worldPos,
                                   ResDropComponent* fromDrop) {
     if (n <= 0 || !item) return;
-    ResRuntime* entry = FindEntry(*c, item);
+    ResRuntime* entry = c->FindItem(item);
     const bool isNewEntry = entry == nullptr;
     if (isNewEntry) {
         c->currentItems.emplace_back(item, 0);
@@ -349,7 +343,7 @@ void ResCollectorSystem::ShowPopUp(ResItem* item, int n, engine::Vector3 worldPo
 void ResCollectorSystem::Decrease(ResCollectorComponent* c, ResItem* item, int n, Slotter* slotter,
                                   bool withSlotter) {
     if (n <= 0) return;
-    ResRuntime* entry = FindEntry(*c, item);
+    ResRuntime* entry = c->FindItem(item);
     if (!entry || entry->count <= 0) return;
     entry->count = std::max(0, entry->count - n);
     const int count = entry->count;

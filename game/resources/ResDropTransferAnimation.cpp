@@ -9,15 +9,15 @@ namespace game {
 
 using PA = ResDropTransferAnimation::ParabolaAnimation;
 
-PA::ParabolaAnimation(engine::Transform* model, engine::Vector3 endPos, float duration, engine::AnimationCurve posCurve,
-                      engine::AnimationCurve posCurveExtraY, engine::AnimationCurve scaleCurve,
-                      std::function<void()> onFinished, float delay)
+PA::ParabolaAnimation(engine::Transform* model, engine::Vector3 endPos, float duration,
+                      const engine::AnimationCurve& posCurve, const engine::AnimationCurve& posCurveExtraY,
+                      const engine::AnimationCurve& scaleCurve, std::function<void()> onFinished, float delay)
     : ResDropModel(model),
       EndPos(endPos),
       Duration(duration),
-      PosCurve(std::move(posCurve)),
-      PosCurveExtraY(std::move(posCurveExtraY)),
-      ScaleCurve(std::move(scaleCurve)),
+      PosCurve(&posCurve),
+      PosCurveExtraY(&posCurveExtraY),
+      ScaleCurve(&scaleCurve),
       OnFinished(std::move(onFinished)),
       StartPos(model->position()),
       Delay(delay) {
@@ -35,9 +35,9 @@ void PA::Update(float deltaTime) {
     if (Time > Duration) return;
     Time += deltaTime;
     const float t = Time / Duration;
-    ResDropModel->set_localScale(engine::Vector3::one() * ScaleCurve.Evaluate(t));
-    ResDropModel->set_position(StartPos + (EndPos - StartPos) * engine::Mathf::Clamp01(PosCurve.Evaluate(t)) +
-                               engine::Vector3(0, PosCurveExtraY.Evaluate(t), 0));
+    ResDropModel->set_localScale(engine::Vector3::one() * ScaleCurve->Evaluate(t));
+    ResDropModel->set_position(StartPos + (EndPos - StartPos) * engine::Mathf::Clamp01(PosCurve->Evaluate(t)) +
+                               engine::Vector3(0, PosCurveExtraY->Evaluate(t), 0));
     ResDropModel->Rotate(engine::Vector3(ROTATE_SPEED * deltaTime, 40.0f * deltaTime, 20.0f * deltaTime));
     if (Time > Duration && OnFinished) OnFinished();
 }

@@ -20,17 +20,18 @@ struct ResDropTransferAnimation {
         // Degrees either way of each starting angle.
         static constexpr float INITIAL_ROTATION_RANGE = 33.0f;
 
-        // Seconds; a negative delay means none.
-        ParabolaAnimation(engine::Transform* model, engine::Vector3 endPos, float duration, engine::AnimationCurve posCurve,
-                          engine::AnimationCurve posCurveExtraY, engine::AnimationCurve scaleCurve,
-                          std::function<void()> onFinished, float delay);
+        // Seconds; a negative delay means none. The curves are read where they are, not copied:
+        // they belong to the owner's record or to a data asset and outlive the flight.
+        ParabolaAnimation(engine::Transform* model, engine::Vector3 endPos, float duration,
+                          const engine::AnimationCurve& posCurve, const engine::AnimationCurve& posCurveExtraY,
+                          const engine::AnimationCurve& scaleCurve, std::function<void()> onFinished, float delay);
 
         engine::Transform* ResDropModel;
         engine::Vector3 EndPos;
         float Duration;
-        engine::AnimationCurve PosCurve;
-        engine::AnimationCurve PosCurveExtraY;
-        engine::AnimationCurve ScaleCurve;
+        const engine::AnimationCurve* PosCurve;
+        const engine::AnimationCurve* PosCurveExtraY;
+        const engine::AnimationCurve* ScaleCurve;
         std::function<void()> OnFinished;
         engine::Vector3 StartPos;
         float Delay;

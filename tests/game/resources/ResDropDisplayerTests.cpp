@@ -225,8 +225,8 @@ TEST(ParabolaAnimationTest, FliesToItsEndPointAndFinishesOnce) {
     engine::GameObject go("Flying");
     go.transform().set_position({0, 0, 0});
     int finished = 0;
-    game::ResDropTransferAnimation::ParabolaAnimation anim(&go.transform(), {4, 0, 0}, 1.0f, kLinear,
-                                                           engine::AnimationCurve{{0, 0}, {0.5f, 1}, {1, 0}}, kLinear,
+    const engine::AnimationCurve arc{{0, 0}, {0.5f, 1}, {1, 0}};
+    game::ResDropTransferAnimation::ParabolaAnimation anim(&go.transform(), {4, 0, 0}, 1.0f, kLinear, arc, kLinear,
                                                            [&] { ++finished; }, 0.2f);
     anim.Update(0.25f);
     EXPECT_EQ(go.transform().position(), Vector3(0, 0, 0)) << "still waiting out its delay";
