@@ -14,7 +14,6 @@ namespace game {
 void ResDotPoleUISystem::SetupEvents() {
     GameEvent& e = *gameEvent;
     e.OnSetupEntity += engine::Bind<&ResDotPoleUISystem::OnSetupEntity>(this);
-    listeningForRecord_ = true;
     e.OnSpawnResDotPole += engine::Bind<&ResDotPoleUISystem::SpawnResDotPole>(this);
     e.OnSpawnCustomResDotPole += engine::Bind<&ResDotPoleUISystem::SpawnCustomResDotPole>(this);
     e.OnRemoveResDotPole_Completed += engine::Bind<&ResDotPoleUISystem::RemoveResDotPoleCompleted>(this);
@@ -23,8 +22,7 @@ void ResDotPoleUISystem::SetupEvents() {
 void ResDotPoleUISystem::OnDestroy() {
     if (!gameEvent) return;
     GameEvent& e = *gameEvent;
-    if (listeningForRecord_) e.OnSetupEntity -= engine::Bind<&ResDotPoleUISystem::OnSetupEntity>(this);
-    listeningForRecord_ = false;
+    e.OnSetupEntity -= engine::Bind<&ResDotPoleUISystem::OnSetupEntity>(this);
     e.OnSpawnResDotPole -= engine::Bind<&ResDotPoleUISystem::SpawnResDotPole>(this);
     e.OnSpawnCustomResDotPole -= engine::Bind<&ResDotPoleUISystem::SpawnCustomResDotPole>(this);
     e.OnRemoveResDotPole_Completed -= engine::Bind<&ResDotPoleUISystem::RemoveResDotPoleCompleted>(this);
@@ -35,7 +33,6 @@ void ResDotPoleUISystem::OnSetupEntity(Entity* entity) {
     if (!entity->TryGetComponent(record)) return;
     component = record;
     gameEvent->OnSetupEntity -= engine::Bind<&ResDotPoleUISystem::OnSetupEntity>(this);
-    listeningForRecord_ = false;
     for (const auto& child : entity->transform->children()) engine::Destroy(*child);
 }
 

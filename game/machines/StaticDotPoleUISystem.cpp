@@ -14,7 +14,6 @@ namespace game {
 void StaticDotPoleUISystem::SetupEvents() {
     GameEvent& e = *gameEvent;
     e.OnSetupEntity += engine::Bind<&StaticDotPoleUISystem::OnSetupEntity>(this);
-    listeningForRecord_ = true;
     e.OnSpawnStaticDotPole = engine::Bind<&StaticDotPoleUISystem::SpawnStaticDotPole>(this);
     e.OnRemoveStaticDotPole = engine::Bind<&StaticDotPoleUISystem::RemoveStaticDotPole>(this);
 }
@@ -22,8 +21,7 @@ void StaticDotPoleUISystem::SetupEvents() {
 void StaticDotPoleUISystem::OnDestroy() {
     if (!gameEvent) return;
     GameEvent& e = *gameEvent;
-    if (listeningForRecord_) e.OnSetupEntity -= engine::Bind<&StaticDotPoleUISystem::OnSetupEntity>(this);
-    listeningForRecord_ = false;
+    e.OnSetupEntity -= engine::Bind<&StaticDotPoleUISystem::OnSetupEntity>(this);
     e.OnSpawnStaticDotPole -= engine::Bind<&StaticDotPoleUISystem::SpawnStaticDotPole>(this);
     e.OnRemoveStaticDotPole -= engine::Bind<&StaticDotPoleUISystem::RemoveStaticDotPole>(this);
 }
@@ -33,7 +31,6 @@ void StaticDotPoleUISystem::OnSetupEntity(Entity* entity) {
     if (!entity->TryGetComponent(record)) return;
     component = record;
     gameEvent->OnSetupEntity -= engine::Bind<&StaticDotPoleUISystem::OnSetupEntity>(this);
-    listeningForRecord_ = false;
     for (const auto& child : entity->transform->children()) engine::Destroy(*child);
 }
 

@@ -22,8 +22,6 @@ public:
 
 private:
     void OnSetupEntity(Entity* entity);
-
-    bool listeningForRecord_ = false;
 };
 
 }  // namespace game

@@ -10,14 +10,12 @@ namespace game {
 
 void ProgressSystem::SetupEvents() {
     gameEvent->OnSetupEntity += engine::Bind<&ProgressSystem::OnSetupEntity>(this);
-    listeningForRecord_ = true;
     gameEvent->OnIncreaseProgress += engine::Bind<&ProgressSystem::Increase>(this);
 }
 
 void ProgressSystem::OnDestroy() {
     if (!gameEvent) return;
-    if (listeningForRecord_) gameEvent->OnSetupEntity -= engine::Bind<&ProgressSystem::OnSetupEntity>(this);
-    listeningForRecord_ = false;
+    gameEvent->OnSetupEntity -= engine::Bind<&ProgressSystem::OnSetupEntity>(this);
     gameEvent->OnIncreaseProgress -= engine::Bind<&ProgressSystem::Increase>(this);
 }
 
@@ -35,7 +33,6 @@ void ProgressSystem::OnSetupEntity(Entity* entity) {
     if (!entity->TryGetComponent(record)) return;
     component = record;
     gameEvent->OnSetupEntity -= engine::Bind<&ProgressSystem::OnSetupEntity>(this);
-    listeningForRecord_ = false;
     component->ResetRuntimeData();
     for (auto& feature : component->features)
         if (feature) feature->Initialize(component, gameEvent, entityManager);

@@ -30,7 +30,6 @@ private:
 
     SaveData::ProgressData* progressData_ = nullptr;
     SaveData::TutorialData* tutorialData_ = nullptr;
-    bool listeningForRecord_ = false;
 };
 
 }  // namespace game

@@ -13,7 +13,6 @@ namespace game {
 
 void ProgressUISystem::SetupEvents() {
     gameEvent->OnSetupEntity += engine::Bind<&ProgressUISystem::OnSetupEntity>(this);
-    listeningForRecord_ = true;
     gameEvent->OnShowProgressUI = engine::Bind<&ProgressUISystem::ShowUI>(this);
     gameEvent->OnHideProgressUI = engine::Bind<&ProgressUISystem::HideUI>(this);
     gameEvent->OnHideProgressUIInstantly = engine::Bind<&ProgressUISystem::HideUIInstantly>(this);
@@ -22,8 +21,7 @@ void ProgressUISystem::SetupEvents() {
 
 void ProgressUISystem::OnDestroy() {
     if (!gameEvent) return;
-    if (listeningForRecord_) gameEvent->OnSetupEntity -= engine::Bind<&ProgressUISystem::OnSetupEntity>(this);
-    listeningForRecord_ = false;
+    gameEvent->OnSetupEntity -= engine::Bind<&ProgressUISystem::OnSetupEntity>(this);
     gameEvent->OnShowProgressUI -= engine::Bind<&ProgressUISystem::ShowUI>(this);
     gameEvent->OnHideProgressUI -= engine::Bind<&ProgressUISystem::HideUI>(this);
     gameEvent->OnHideProgressUIInstantly -= engine::Bind<&ProgressUISystem::HideUIInstantly>(this);
@@ -35,7 +33,6 @@ void ProgressUISystem::OnSetupEntity(Entity* entity) {
     if (!entity->TryGetComponent(record)) return;
     component = record;
     gameEvent->OnSetupEntity -= engine::Bind<&ProgressUISystem::OnSetupEntity>(this);
-    listeningForRecord_ = false;
     component->ResetRuntimeData();
     if (engine::Canvas* canvas = component->canvas.get()) canvas->set_enabled(false);
     UpdateUI(0, 1000);

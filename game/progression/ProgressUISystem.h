@@ -23,8 +23,6 @@ private:
     void OnSetupEntity(Entity* entity);
     void EnableCanvas();
     void DisableCanvas();
-
-    bool listeningForRecord_ = false;
 };
 
 }  // namespace game

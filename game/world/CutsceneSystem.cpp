@@ -14,14 +14,12 @@ namespace game {
 
 void CutsceneSystem::SetupEvents() {
     gameEvent->OnSetupEntity += engine::Bind<&CutsceneSystem::OnSetupEntity>(this);
-    listeningForRecord_ = true;
     gameEvent->OnPlayCutscene += engine::Bind<&CutsceneSystem::PlayCutscene>(this);
 }
 
 void CutsceneSystem::OnDestroy() {
     if (!gameEvent) return;
-    if (listeningForRecord_) gameEvent->OnSetupEntity -= engine::Bind<&CutsceneSystem::OnSetupEntity>(this);
-    listeningForRecord_ = false;
+    gameEvent->OnSetupEntity -= engine::Bind<&CutsceneSystem::OnSetupEntity>(this);
     gameEvent->OnPlayCutscene -= engine::Bind<&CutsceneSystem::PlayCutscene>(this);
 }
 
@@ -30,7 +28,6 @@ void CutsceneSystem::OnSetupEntity(Entity* entity) {
     if (!entity->TryGetComponent(record)) return;
     component = record;
     gameEvent->OnSetupEntity -= engine::Bind<&CutsceneSystem::OnSetupEntity>(this);
-    listeningForRecord_ = false;
     component->ResetRuntimeData();
     isCameraBound_ = TrySetup();
 }

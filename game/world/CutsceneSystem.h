@@ -25,7 +25,6 @@ private:
     bool TrySetup();
     void BindCameraTracks();
 
-    bool listeningForRecord_ = false;
     bool isCameraBound_ = false;
 };
 

@@ -15,14 +15,12 @@ namespace game {
 
 void IntersceneManagerSystem::SetupEvents() {
     gameEvent->OnSetupEntity += engine::Bind<&IntersceneManagerSystem::OnSetupEntity>(this);
-    listeningForRecord_ = true;
     gameEvent->OnSetIntersceneMidLoad += engine::Bind<&IntersceneManagerSystem::SetMidLoad>(this);
 }
 
 void IntersceneManagerSystem::OnDestroy() {
     if (!gameEvent) return;
-    if (listeningForRecord_) gameEvent->OnSetupEntity -= engine::Bind<&IntersceneManagerSystem::OnSetupEntity>(this);
-    listeningForRecord_ = false;
+    gameEvent->OnSetupEntity -= engine::Bind<&IntersceneManagerSystem::OnSetupEntity>(this);
     gameEvent->OnSetIntersceneMidLoad -= engine::Bind<&IntersceneManagerSystem::SetMidLoad>(this);
 }
 
@@ -31,7 +29,6 @@ void IntersceneManagerSystem::OnSetupEntity(Entity* entity) {
     if (!entity->TryGetComponent(record)) return;
     component = record;
     gameEvent->OnSetupEntity -= engine::Bind<&IntersceneManagerSystem::OnSetupEntity>(this);
-    listeningForRecord_ = false;
 }
 
 void IntersceneManagerSystem::Load(SaveData& saveData_) { saveData = &saveData_; }

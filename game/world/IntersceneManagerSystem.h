@@ -25,8 +25,6 @@ public:
 private:
     void OnSetupEntity(Entity* entity);
     void TryMidLoad();
-
-    bool listeningForRecord_ = false;
 };
 
 }  // namespace game

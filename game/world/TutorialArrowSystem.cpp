@@ -11,7 +11,6 @@ namespace game {
 
 void TutorialArrowSystem::SetupEvents() {
     gameEvent->OnSetupEntity += engine::Bind<&TutorialArrowSystem::OnSetupEntity>(this);
-    listeningForRecord_ = true;
     gameEvent->OnShowTutorialArrow = engine::Bind<&TutorialArrowSystem::OnShowTutorialArrow>(this);
     gameEvent->OnHideTutorialArrow = engine::Bind<&TutorialArrowSystem::OnHideTutorialArrow>(this);
     gameEvent->OnShowGoHereArrow = engine::Bind<&TutorialArrowSystem::OnShowGoHereArrow>(this);
@@ -23,9 +22,7 @@ void TutorialArrowSystem::SetupEvents() {
 }
 
 void TutorialArrowSystem::OnDestroy() {
-    if (gameEvent && listeningForRecord_)
-        gameEvent->OnSetupEntity -= engine::Bind<&TutorialArrowSystem::OnSetupEntity>(this);
-    listeningForRecord_ = false;
+    if (gameEvent) gameEvent->OnSetupEntity -= engine::Bind<&TutorialArrowSystem::OnSetupEntity>(this);
 }
 
 void TutorialArrowSystem::OnSetupEntity(Entity* entity) {
@@ -34,7 +31,6 @@ void TutorialArrowSystem::OnSetupEntity(Entity* entity) {
     component = record;
     component->tutorialLocationComponent = nullptr;
     gameEvent->OnSetupEntity -= engine::Bind<&TutorialArrowSystem::OnSetupEntity>(this);
-    listeningForRecord_ = false;
 }
 
 void TutorialArrowSystem::StartGame() {

@@ -37,8 +37,6 @@ private:
     // Moves the tutorial location's entity onto the target; false when there is no tutorial
     // location.
     bool MoveTutorialLocation(engine::Transform* target);
-
-    bool listeningForRecord_ = false;
 };
 
 }  // namespace game
