@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "support/HeapCounter.h"
+#include "support/HeapCounterHooks.h"
 #include "support/ShippedGame.h"
 #include "engine/core/Debug.h"
 #include "engine/runtime/Runtime.h"

@@ -1,11 +1,9 @@
 #pragma once
-// Counts the heap allocations that operator new makes on this thread while counting is on.
-// Include it in exactly one source file of a test program: it replaces that program's global
-// operator new and delete (every plain, array and nothrow form, so that all of them agree on
-// malloc/free, which the sanitizers check).
+// Counts the heap allocations that operator new makes on this thread while counting is on. The
+// counting operator new lives in support/HeapCounterHooks.h, which one source file of the test
+// program includes; any other file of that program may include this one.
 #include <cstddef>
 #include <cstdlib>
-#include <new>
 
 namespace zx::test {
 
@@ -33,24 +31,3 @@ inline void* CountedAlloc(std::size_t size) noexcept {
 }
 
 }  // namespace zx::test
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    if (void* p = zx::test::CountedAlloc(size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) {
-    if (void* p = zx::test::CountedAlloc(size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return zx::test::CountedAlloc(size);
-}
-[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return zx::test::CountedAlloc(size);
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }

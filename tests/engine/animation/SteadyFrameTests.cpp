@@ -1,7 +1,7 @@
 // A frame of playing presentation state allocates nothing once everything has started.
 #include <gtest/gtest.h>
 
-#include "support/HeapCounter.h"
+#include "support/HeapCounterHooks.h"
 
 #include <cstdlib>
 #include <new>
@@ -67,11 +67,10 @@ TEST_F(SteadyFrame, AnimatorsTimelinesCamerasAndParticlesDoNotAllocate) {
     director.Play();
 
     Step(60);
-    zx::test::heapAllocations = 0;
-    zx::test::heapCounting = true;
+    zx::test::HeapCounter heap;
     Step(120);
-    zx::test::heapCounting = false;
-    EXPECT_EQ(zx::test::heapAllocations, 0u);
+    heap.Stop();
+    EXPECT_EQ(heap.Count(), 0u);
     EXPECT_GT(counter.events, 16);
     EXPECT_GT(fx.particleCount(), 0);
 }

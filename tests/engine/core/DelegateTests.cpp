@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/HeapCounter.h"
+#include "support/HeapCounterHooks.h"
 
 #include <array>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/HeapCounter.h"
+#include "support/HeapCounterHooks.h"
 
 #include <cstdlib>
 #include <new>
@@ -22,12 +22,11 @@ TEST_F(PhysicsAllocation, SteadyStepsAllocateNothing) {
     }
     PhysicsWorld& world = PhysicsWorld::Current();
     for (int i = 0; i < 200; ++i) world.Simulate(0.02f);  // settle, let the scratch buffers grow
-    zx::test::heapAllocations = 0;
-    zx::test::heapCounting = true;
+    zx::test::HeapCounter heap;
     for (int i = 0; i < 20; ++i) world.Simulate(0.02f);
-    zx::test::heapCounting = false;
+    heap.Stop();
     EXPECT_GT(world.overlappingPairs(), 300u);
-    EXPECT_EQ(zx::test::heapAllocations, 0u);
+    EXPECT_EQ(heap.Count(), 0u);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/Content.h"
-#include "tests/engine/scene/TempContent.h"
+#include "support/TempContent.h"
 
 namespace zx::test {
 

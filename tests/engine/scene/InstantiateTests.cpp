@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/Content.h"
-#include "tests/engine/scene/TempContent.h"
+#include "support/TempContent.h"
 
 namespace zx::test {
 

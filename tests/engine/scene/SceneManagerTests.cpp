@@ -10,7 +10,7 @@
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/runtime/Recorder.h"
-#include "tests/engine/scene/TempContent.h"
+#include "support/TempContent.h"
 
 namespace zx::test {
 

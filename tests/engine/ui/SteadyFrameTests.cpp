@@ -1,7 +1,7 @@
 // A frame of an unchanged UI allocates nothing: text checks, layouts and canvas fitting.
 #include <gtest/gtest.h>
 
-#include "support/HeapCounter.h"
+#include "support/HeapCounterHooks.h"
 
 #include <cstdlib>
 #include <new>
@@ -41,11 +41,10 @@ TEST_F(UiSteadyFrame, UnchangedTextsAndLayoutsDoNotAllocate) {
     }
     Step(2);
     EXPECT_EQ(missing, 8);
-    zx::test::heapAllocations = 0;
-    zx::test::heapCounting = true;
+    zx::test::HeapCounter heap;
     Step(60);
-    zx::test::heapCounting = false;
-    EXPECT_EQ(zx::test::heapAllocations, 0u);
+    heap.Stop();
+    EXPECT_EQ(heap.Count(), 0u);
     EXPECT_EQ(missing, 8);
     Text::missingCharacter() -= token;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "BuildingTransactorFixture.h"
+#include "support/HeapCounter.h"
 
 using namespace bttest;
 using Transactor = game::BuildingTransactorComponent;
@@ -444,17 +445,6 @@ TEST_F(BuildingTransactorTest, WithoutASignPositionNoSignIsShown) {
     EXPECT_EQ(standIn->log, (std::vector<std::string>{}));
 }
 
-}  // namespace
-
-// The heap counter of tests/support/HeapCounter.h, which another source file of this program
-// includes (it replaces operator new, so only one file may): these are its inline variables.
-namespace zx::test {
-inline thread_local bool heapCounting = false;
-inline thread_local std::size_t heapAllocations = 0;
-}  // namespace zx::test
-
-namespace {
-
 TEST_F(BuildingTransactorTest, PayingFrameByFrameWithFlightsAndItsSignAllocatesNothingOnceWarm) {
     Transactor r = Record({Price(a, 100000)});
     r.transferAccelerator = 0.1f;
@@ -475,14 +465,13 @@ TEST_F(BuildingTransactorTest, PayingFrameByFrameWithFlightsAndItsSignAllocatesN
     const size_t before = standIn->payments.size();
     ASSERT_GT(PooledFree(model) + s.transactor->transferAnimations.size(), 10u) << "flights overlap";
 
-    zx::test::heapAllocations = 0;
-    zx::test::heapCounting = true;
+    zx::test::HeapCounter heap;
     ::operator delete(::operator new(sizeof(int)));  // a direct call is never elided
-    const size_t probe = zx::test::heapAllocations;
+    const size_t probe = heap.Count();
     Step(60, 0.02f);
-    zx::test::heapCounting = false;
+    heap.Stop();
     ASSERT_EQ(probe, 1u) << "the counter counts";
-    EXPECT_EQ(zx::test::heapAllocations, probe);
+    EXPECT_EQ(heap.Count(), probe);
     EXPECT_EQ(standIn->payments.size(), before + 60) << "one payment and one flight per frame";
     EXPECT_GE(signUpdates, 60);
     EXPECT_EQ(signPaid, static_cast<int>(standIn->payments.size()));

@@ -33,7 +33,7 @@
 #include "game/resources/ResItem.h"
 #include "support/EngineFixture.h"
 #include "support/TestAssets.h"
-#include "support/HeapCounter.h"
+#include "support/HeapCounterHooks.h"
 
 namespace {
 

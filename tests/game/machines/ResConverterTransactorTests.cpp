@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
 #include "ConverterTransactorFixture.h"
 #include "engine/scene/Content.h"
+#include "support/TempContent.h"
 
 using namespace cvtxtest;
 using game::ResCount;
@@ -414,13 +413,11 @@ TEST_F(ResConverterTransactorTest, ASecondEntryWithoutAnExitLeavesNoStopHandlerB
 }
 
 TEST_F(ResConverterTransactorTest, AuthoredFieldsAndTheTransferAssetLoadFromContent) {
-    const auto root = std::filesystem::temp_directory_path() / "zx_converter_transactor_content";
-    std::filesystem::create_directories(root / "assets" / "ui");
-    std::filesystem::create_directories(root / "prefabs");
-    std::ofstream(root / "assets" / "ui" / "transfer.json")
-        << R"({"type": "AnimationCurves_Transfer", "cooldownDuration": 0.2, "slowedDownMutliplier": 3,
-              "posCurve": [[0, 0], [0.5, 1]]})";
-    std::ofstream(root / "prefabs" / "Press.json") << R"({
+    zx::test::TempContent content;
+    content.Write("assets/ui/transfer.json",
+                  R"({"type": "AnimationCurves_Transfer", "cooldownDuration": 0.2, "slowedDownMutliplier": 3,
+                      "posCurve": [[0, 0], [0.5, 1]]})");
+    content.Write("prefabs/Press.json", R"({
         "name": "Press",
         "components": [{"type": "EntityComponent", "components": [{
             "type": "ResConverterTransactorComponent",
@@ -433,9 +430,7 @@ TEST_F(ResConverterTransactorTest, AuthoredFieldsAndTheTransferAssetLoadFromCont
         "children": [
             {"name": "PayArea", "components": [{"type": "BoxCollider", "isTrigger": true}, {"type": "ColliderTriggerProxy"}]},
             {"name": "Hopper", "components": [{"type": "BoxCollider", "isTrigger": true}, {"type": "ColliderTriggerProxy"}]},
-            {"name": "Mouth"}]})";
-    engine::Content::Reset();
-    engine::Content::SetRoot(root);
+            {"name": "Mouth"}]})");
     engine::GameObject& prefab = engine::Content::Prefab("Press");
     Transactor* t = nullptr;
     ASSERT_TRUE(prefab.GetComponent<game::EntityComponent>()->TryGetComponentRaw(t));
@@ -453,8 +448,6 @@ TEST_F(ResConverterTransactorTest, AuthoredFieldsAndTheTransferAssetLoadFromCont
     EXPECT_FLOAT_EQ(t->transferCurves->posCurve.Evaluate(0.5f), 1.0f);
     EXPECT_FLOAT_EQ(t->transferCurves->duration, 1.11f) << "unset fields keep their defaults";
     EXPECT_FLOAT_EQ(t->transferCurves->scaleCurve.Evaluate(0.5f), 1.0f);
-    engine::Content::Reset();
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

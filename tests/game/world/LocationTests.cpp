@@ -11,7 +11,7 @@
 #include "engine/runtime/Runtime.h"
 #include "game/dormant/HealthComponent.h"
 #include "LocationFixture.h"
-#include "support/HeapCounter.h"
+#include "support/HeapCounterHooks.h"
 
 namespace game::test {
 namespace {
