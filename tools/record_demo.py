@@ -14,6 +14,7 @@ usage: tools/record_demo.py ZARVEX CONTENT ROUTE.json SCRIPT.json
 """
 import json
 import math
+import os
 import re
 import subprocess
 import sys
@@ -31,18 +32,25 @@ def screen_dir(dx, dz):
     return ((dx + dz) / (n * math.sqrt(2.0)), (dz - dx) / (n * math.sqrt(2.0)))
 
 
+_positions = {}  # (presses so far, seconds) -> position: the script only ever grows
+
+
 def position_at(zarvex, content, touches, seconds):
-    with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False) as f:
-        json.dump({"touches": touches}, f)
-        script = f.name
+    key = (len(touches), f"{seconds:.2f}")
+    if key in _positions:
+        return _positions[key]
     with tempfile.TemporaryDirectory() as data:
+        script = os.path.join(data, "touches.json")
+        with open(script, "w") as f:
+            json.dump({"touches": touches}, f)
         out = subprocess.run([zarvex, "play", "--content", content, "--data-dir", data, "--seconds", f"{seconds:.2f}",
                               "--touches", script, "--status-every", "1000", "--log-level", "silent"],
                              capture_output=True, text=True, check=True).stdout
     m = re.search(r"summary t=\S+ .* player=\((-?[\d.]+),(-?[\d.]+)\)", out)
     if not m:
         raise SystemExit("no player position in:\n" + out)
-    return float(m.group(1)), float(m.group(2))
+    _positions[key] = (float(m.group(1)), float(m.group(2)))
+    return _positions[key]
 
 
 def press(t, sx, sy, hold):
