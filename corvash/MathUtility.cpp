@@ -68,6 +68,7 @@ engine::Vector2 MathUtility::Clamp(engine::Vector2 value, engine::Vector2 min, e
 bool MathUtility::IsBetween(float value, float min, float max) { return min < value && value < max; }
 
 float MathUtility::Between(float min, float max, float ratio) { return min + (max - min) * Ratio01(ratio); }
+float MathUtility::TimeRatio(float time, float duration) { return duration > 0.0f ? time / duration : 1.0f; }
 engine::Vector3 MathUtility::Between(engine::Vector2 min, engine::Vector2 max, float ratio) {
     return {Between(min.x, max.x, ratio), Between(min.y, max.y, ratio), 0.0f};
 }

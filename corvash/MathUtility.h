@@ -41,6 +41,8 @@ public:
     static float Between(float min, float max, float ratio);
     static engine::Vector3 Between(engine::Vector2 min, engine::Vector2 max, float ratio);
     static engine::Vector3 Between(engine::Vector3 min, engine::Vector3 max, float ratio);
+    // How far `time` is through `duration`; a zero duration reads as over (1), never as 0 / 0.
+    static float TimeRatio(float time, float duration);
 
     static engine::Vector2 NewVector2(float value);
     static engine::Vector2 NewVector2(engine::Vector3 value, TwoAxises axises);

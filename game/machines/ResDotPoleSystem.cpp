@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "corvash/StringUtility.h"
+#include "corvash/MathUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
@@ -22,10 +23,9 @@
 
 namespace game {
 
-namespace {
+using corvash::MathUtility;
 
-// A zero duration reads as already over, so the curves are never asked at NaN.
-float Ratio(float time, float duration) { return duration > 0.0f ? time / duration : 1.0f; }
+namespace {
 
 void SetScale(ResDotPoleComponent* c, float scale) {
     if (engine::CanvasGroup* main = c->mainCanvasGroup.get())
@@ -81,7 +81,7 @@ void ResDotPoleSystem::AnimationState_Show::Update(float deltaTime) {
     ResDotPoleComponent* c = Component;
     if (Time <= c->showDuration) {
         Time += deltaTime;
-        SetShowLook(c, Ratio(Time, c->showDuration));
+        SetShowLook(c, MathUtility::TimeRatio(Time, c->showDuration));
         return;
     }
     SetShowLook(c, 1.0f);
@@ -93,7 +93,7 @@ void ResDotPoleSystem::AnimationState_Beat::Update(float deltaTime) {
     ResDotPoleComponent* c = Component;
     if (Time <= c->beatDuration) {
         Time += deltaTime;
-        SetScale(c, c->beatScaleCurve.Evaluate(Ratio(Time, c->beatDuration)));
+        SetScale(c, c->beatScaleCurve.Evaluate(MathUtility::TimeRatio(Time, c->beatDuration)));
         return;
     }
     SetScale(c, c->beatScaleCurve.Evaluate(1.0f));
@@ -112,7 +112,7 @@ void ResDotPoleSystem::AnimationState_Hide::Update(float deltaTime) {
     ResDotPoleComponent* c = Component;
     if (Time <= c->showDuration) {
         Time += deltaTime;
-        SetShowLook(c, 1.0f - Ratio(Time, c->showDuration));
+        SetShowLook(c, 1.0f - MathUtility::TimeRatio(Time, c->showDuration));
         return;
     }
     SetShowLook(c, 0.0f);
@@ -124,8 +124,8 @@ void ResDotPoleSystem::AnimationState_Complete::Update(float deltaTime) {
     ResDotPoleComponent* c = Component;
     if (Time <= c->completedDuration) {
         Time += deltaTime;
-        SetShowLook(c, std::clamp(1.0f - Ratio(Time, c->showDuration), 0.0f, 1.0f));
-        SetCheckPose(c, std::clamp(Ratio(Time, c->completedDuration), 0.0f, 1.0f));
+        SetShowLook(c, std::clamp(1.0f - MathUtility::TimeRatio(Time, c->showDuration), 0.0f, 1.0f));
+        SetCheckPose(c, std::clamp(MathUtility::TimeRatio(Time, c->completedDuration), 0.0f, 1.0f));
         return;
     }
     SetShowLook(c, 0.0f);

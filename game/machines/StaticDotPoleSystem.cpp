@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "corvash/MathUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/framework/ComponentChunk.h"
@@ -14,10 +15,9 @@
 
 namespace game {
 
-namespace {
+using corvash::MathUtility;
 
-// A zero duration reads as already over, so the curves are never asked at NaN.
-float Ratio(float time, float duration) { return duration > 0.0f ? time / duration : 1.0f; }
+namespace {
 
 void SetShowLook(StaticDotPoleComponent* c, float u) {
     engine::CanvasGroup* main = c->mainCanvasGroup.get();
@@ -43,7 +43,7 @@ void StaticDotPoleSystem::AnimationState_Show::Update(float deltaTime) {
     StaticDotPoleComponent* c = Component;
     if (Time <= c->showDuration) {
         Time += deltaTime;
-        SetShowLook(c, Ratio(Time, c->showDuration));
+        SetShowLook(c, MathUtility::TimeRatio(Time, c->showDuration));
         return;
     }
     SetShowLook(c, 1.0f);
@@ -63,7 +63,7 @@ void StaticDotPoleSystem::AnimationState_Hide::Update(float deltaTime) {
     StaticDotPoleComponent* c = Component;
     if (Time <= c->showDuration) {
         Time += deltaTime;
-        SetShowLook(c, 1.0f - Ratio(Time, c->showDuration));
+        SetShowLook(c, 1.0f - MathUtility::TimeRatio(Time, c->showDuration));
         return;
     }
     SetShowLook(c, 0.0f);

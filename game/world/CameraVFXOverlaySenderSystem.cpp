@@ -16,8 +16,8 @@ void CameraVFXOverlaySenderSystem::OnDestroy() {
 
 void CameraVFXOverlaySenderSystem::Send(CameraVFXOverlaySenderComponent* sender) {
     if (!sender || sender->overlaySprites.empty() || sender->overlayColors.empty()) return;
-    engine::Sprite* sprite = sender->overlaySprites[static_cast<size_t>(corvash::ListUtility::GetRandomIndex(sender->overlaySprites))];
-    const engine::Color color = sender->overlayColors[static_cast<size_t>(corvash::ListUtility::GetRandomIndex(sender->overlayColors))];
+    engine::Sprite* sprite = corvash::ListUtility::GetRandom(sender->overlaySprites);
+    const engine::Color color = corvash::ListUtility::GetRandom(sender->overlayColors);
     if (gameEvent->OnPlayCameraVFXCustomOverlay) gameEvent->OnPlayCameraVFXCustomOverlay(sprite, color);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "corvash/MathUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -23,10 +24,9 @@
 
 namespace game {
 
-namespace {
+using corvash::MathUtility;
 
-// A zero duration reads as already finished rather than as 0 / 0.
-float Normalised(float time, float duration) { return duration > 0.0f ? time / duration : 1.0f; }
+namespace {
 
 void PlaceAtParentOrigin(engine::Transform& t) {
     t.set_localPosition(engine::Vector3::zero());
@@ -68,7 +68,8 @@ void AnimationState_Beat::Update(float deltaTime) {
     time_ += deltaTime;
     const CameraVFXComponent& c = *Component();
     const float fovTime = engine::Mathf::Clamp(time_, 0.0f, c.beatFOVDuration);
-    Apply(Normalised(time_, duration), c.beatFOVCurve.Evaluate(Normalised(fovTime, c.beatFOVDuration)));
+    Apply(MathUtility::TimeRatio(time_, duration),
+          c.beatFOVCurve.Evaluate(MathUtility::TimeRatio(fovTime, c.beatFOVDuration)));
     if (!IsDone() && time_ > duration) Done();
 }
 
@@ -106,7 +107,10 @@ void AnimationState_Shake::Update(float deltaTime) {
                             engine::Random::Range(-1.0f, 1.0f)};
     engine::Transform* rig = Rig();
     engine::Transform* anchor = targetPos.get();
-    if (rig && anchor) rig->set_position(anchor->position() + targetPosOffset + Offset(*shake, Normalised(time_, duration), r));
+    if (rig && anchor) {
+        const engine::Vector3 offset = Offset(*shake, MathUtility::TimeRatio(time_, duration), r);
+        rig->set_position(anchor->position() + targetPosOffset + offset);
+    }
     if (!IsDone() && time_ > duration) Done();
 }
 
@@ -126,7 +130,8 @@ CustomOverlay_Opacity::CustomOverlay_Opacity(engine::CanvasGroup* canvasGroup, c
 void CustomOverlay_Opacity::Update(float deltaTime) {
     if (time_ > duration_) return;
     time_ += deltaTime;
-    if (engine::CanvasGroup* group = canvasGroup_.get()) group->alpha = opacityCurve_->Evaluate(Normalised(time_, duration_));
+    if (engine::CanvasGroup* group = canvasGroup_.get())
+        group->alpha = opacityCurve_->Evaluate(MathUtility::TimeRatio(time_, duration_));
     if (!IsDone() && time_ > duration_) Done();
 }
 

@@ -41,7 +41,8 @@ engine::Routine GoHereArrow::ShowRoutine() {
     const engine::Vector3 final = baseLocalScale * showScaleCurve.Evaluate(1.0f);
     float time = 0.0f;
     while (time < showDuration) {
-        self.set_localScale(initial + (final - initial) * showScaleCurve.Evaluate(time / showDuration));
+        const float k = showScaleCurve.Evaluate(time / showDuration);
+        self.set_localScale(engine::Vector3::LerpUnclamped(initial, final, k));
         time += engine::Time::deltaTime();
         co_await engine::NextFrame{};
     }
@@ -69,7 +70,8 @@ engine::Routine GoHereArrow::HideRoutine() {
     const engine::Vector3 final = engine::Vector3::zero();
     float time = 0.0f;
     while (time < hideDuration) {
-        self.set_localScale(initial + (final - initial) * hideScaleCurve.Evaluate(time / hideDuration));
+        const float k = hideScaleCurve.Evaluate(time / hideDuration);
+        self.set_localScale(engine::Vector3::LerpUnclamped(initial, final, k));
         time += engine::Time::deltaTime();
         co_await engine::NextFrame{};
     }

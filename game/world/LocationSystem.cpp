@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "corvash/ListUtility.h"
 #include "engine/core/Transform.h"
 #include "game/dormant/HealthComponent.h"
 #include "game/framework/ComponentChunk.h"
@@ -51,13 +52,9 @@ void LocationSystem::SetupComponent(ComponentGroup* group) {
         if (alive && gameEvent->OnMakeLocationIcon) gameEvent->OnMakeLocationIcon(location);
     }
 
-    AddUnique(locationIDCache[location->id.ID()], location);
+    corvash::ListUtility::AddIfHasnt(locationIDCache[location->id.ID()], location);
     if (const LocationID* asset = location->id.LocationID())
-        for (const LocationTag* tag : asset->Tags()) AddUnique(locationTagCache[tag], location);
-}
-
-void LocationSystem::AddUnique(std::vector<LocationComponent*>& list, LocationComponent* location) {
-    if (std::find(list.begin(), list.end(), location) == list.end()) list.push_back(location);
+        for (const LocationTag* tag : asset->Tags()) corvash::ListUtility::AddIfHasnt(locationTagCache[tag], location);
 }
 
 const std::vector<LocationComponent*>& LocationSystem::ScanByID(const std::string& id) {

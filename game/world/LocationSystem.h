@@ -42,7 +42,6 @@ private:
     void SetupComponent(ComponentGroup* group);
     const std::vector<LocationComponent*>& ScanByID(const std::string& id);
     const std::vector<LocationComponent*>& ScanByTag(const LocationTag* tag);
-    static void AddUnique(std::vector<LocationComponent*>& list, LocationComponent* location);
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "corvash/MathUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
@@ -11,10 +12,9 @@
 
 namespace game {
 
-namespace {
+using corvash::MathUtility;
 
-// A zero duration reads as already finished rather than as 0 / 0.
-float Normalised(float time, float duration) { return duration > 0.0f ? time / duration : 1.0f; }
+namespace {
 
 void Tilt(engine::RectTransform* bubble, float degrees) {
     if (bubble) bubble->transform().set_localRotation(engine::Quaternion::Euler(0.0f, 0.0f, degrees));
@@ -33,7 +33,7 @@ SpeechBubbleUISystem::State_ScaleRotate::State_ScaleRotate(engine::Ref<engine::R
 
 void SpeechBubbleUISystem::State_ScaleRotate::Update(float deltaTime) {
     time += deltaTime;
-    const float s = Normalised(time, duration);
+    const float s = MathUtility::TimeRatio(time, duration);
     if (engine::RectTransform* bubble = bubbleRT.get()) {
         bubble->transform().set_localScale(engine::Vector3::one() * scaleCurve.Evaluate(s));
         Tilt(bubble, rotateZCurve.Evaluate(s) * rotateZAmplitude);
@@ -50,7 +50,7 @@ SpeechBubbleUISystem::State_Idle::State_Idle(engine::Ref<engine::RectTransform> 
 
 void SpeechBubbleUISystem::State_Idle::Update(float deltaTime) {
     time += deltaTime;
-    Tilt(bubbleRT.get(), rotateZCurve.Evaluate(Normalised(time, duration)) * rotateZAmplitude);
+    Tilt(bubbleRT.get(), rotateZCurve.Evaluate(MathUtility::TimeRatio(time, duration)) * rotateZAmplitude);
     if (time > duration) time = 0.0f;
     doneTime += deltaTime;
     if (doneTime > doneDuration) {

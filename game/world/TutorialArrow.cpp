@@ -1,35 +1,25 @@
 #include "game/world/TutorialArrow.h"
 
+#include "corvash/ColorUtility.h"
 #include "corvash/CoroutineUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
-#include "engine/render/Shader.h"
 #include "engine/runtime/Time.h"
 
 namespace game {
-namespace {
-
-int ColorId() {
-    static const int id = engine::Shader::PropertyToID(TutorialArrow::COLOR);
-    return id;
-}
-
-}  // namespace
 
 float TutorialArrow::Alpha() {
     engine::MeshRenderer* renderer = mr.get();
-    return renderer ? renderer->material().GetColor(ColorId()).a : 0.0f;
+    return renderer ? renderer->material().color().a : 0.0f;
 }
 
 void TutorialArrow::SetAlpha(float alpha) {
     engine::MeshRenderer* renderer = mr.get();
     if (!renderer) return;
     engine::Material& material = renderer->material();
-    engine::Color color = material.GetColor(ColorId());
-    color.a = alpha;
-    material.SetColor(ColorId(), color);
+    material.set_color(corvash::ColorUtility::ChangeAlpha(material.color(), alpha));
 }
 
 void TutorialArrow::Awake() {
