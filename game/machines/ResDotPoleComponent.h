@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/framework/ComponentGroup.h"
+#include "game/framework/FreshOnCopy.h"
 #include "game/framework/IComponent.h"
 #include "game/machines/ResDotPoleCounter.h"
 #include "game/machines/ResDotPoleSystem.h"
@@ -52,25 +53,25 @@ struct ResDotPoleComponent : IComponent {
 
     engine::Ref<engine::Transform> target;
     std::unordered_map<ResItem*, engine::Ref<ResDotPoleCounter>> counters;
-    ResDotPoleSystem::AnimationState* currentAnimationState = nullptr;
-    // The check mark's authored pose, taken at the sign's first set-up and put back at every later
-    // one, so a pooled sign does not come back with the mark its last completion left.
-    bool checkRestPoseTaken = false;
-    engine::Vector3 checkRestScale = engine::Vector3::one();
-    engine::Quaternion checkRestRotation = engine::Quaternion::identity();
 
-    // The sign's own state objects; currentAnimationState points at one of them.
-    ResDotPoleSystem::AnimationState_Show showState;
-    ResDotPoleSystem::AnimationState_Beat beatState;
-    ResDotPoleSystem::AnimationState_Idle idleState;
-    ResDotPoleSystem::AnimationState_Hide hideState;
-    ResDotPoleSystem::AnimationState_Hidden hiddenState;
-    ResDotPoleSystem::AnimationState_Complete completeState;
+    // What the sign is showing. A copy starts without a look: the states belong to the original.
+    struct Looks {
+        ResDotPoleSystem::AnimationState* currentAnimationState = nullptr;
+        // The check mark's authored pose, taken at the sign's first set-up and put back at every
+        // later one, so a pooled sign does not come back with the mark its last completion left.
+        bool checkRestPoseTaken = false;
+        engine::Vector3 checkRestScale = engine::Vector3::one();
+        engine::Quaternion checkRestRotation = engine::Quaternion::identity();
 
-    ResDotPoleComponent() = default;
-    // A copy starts without a look: the states it would copy belong to the original.
-    ResDotPoleComponent(const ResDotPoleComponent& other);
-    ResDotPoleComponent& operator=(const ResDotPoleComponent&) = delete;
+        // The sign's own state objects; currentAnimationState points at one of them.
+        ResDotPoleSystem::AnimationState_Show showState;
+        ResDotPoleSystem::AnimationState_Beat beatState;
+        ResDotPoleSystem::AnimationState_Idle idleState;
+        ResDotPoleSystem::AnimationState_Hide hideState;
+        ResDotPoleSystem::AnimationState_Hidden hiddenState;
+        ResDotPoleSystem::AnimationState_Complete completeState;
+    };
+    FreshOnCopy<Looks> looks;
 };
 
 class ResDotPoleComponentGroup : public ComponentGroup1<ResDotPoleComponentGroup, ResDotPoleComponent> {};

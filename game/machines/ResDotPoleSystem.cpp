@@ -164,25 +164,27 @@ void ResDotPoleSystem::OnSetupComponent(ComponentGroup* group) {
         for (const auto& child : parent->transform().children()) engine::Destroy(*child);
     c->target.reset();
     c->counters.clear();
-    c->currentAnimationState = nullptr;
+    c->looks.currentAnimationState = nullptr;
     if (engine::CanvasGroup* check = c->checkCanvasGroup.get()) {
         engine::Transform& t = check->transform();
-        if (!c->checkRestPoseTaken) {
-            c->checkRestScale = t.localScale();
-            c->checkRestRotation = t.localRotation();
-            c->checkRestPoseTaken = true;
+        if (!c->looks.checkRestPoseTaken) {
+            c->looks.checkRestScale = t.localScale();
+            c->looks.checkRestRotation = t.localRotation();
+            c->looks.checkRestPoseTaken = true;
         } else {
-            t.set_localScale(c->checkRestScale);
-            t.set_localRotation(c->checkRestRotation);
+            t.set_localScale(c->looks.checkRestScale);
+            t.set_localRotation(c->looks.checkRestRotation);
         }
     }
 
-    for (AnimationState* s : std::initializer_list<AnimationState*>{&c->showState, &c->beatState, &c->idleState,
-                                                                   &c->hideState, &c->hiddenState, &c->completeState})
+    ResDotPoleComponent::Looks& looks = c->looks;
+    for (AnimationState* s : std::initializer_list<AnimationState*>{&looks.showState, &looks.beatState,
+                                                                   &looks.idleState, &looks.hideState,
+                                                                   &looks.hiddenState, &looks.completeState})
         s->Component = c;
-    c->showState.OnDone = [this, c] { Idle(c); };
-    c->beatState.OnDone = [this, c] { Idle(c); };
-    c->hideState.OnDone = [this, c] { Hidden(c); };
+    c->looks.showState.OnDone = [this, c] { Idle(c); };
+    c->looks.beatState.OnDone = [this, c] { Idle(c); };
+    c->looks.hideState.OnDone = [this, c] { Hidden(c); };
 
     ShowResDotPole(c);
 }
@@ -193,7 +195,7 @@ void ResDotPoleSystem::OnUpdate(float deltaTime) {
         [camera](ResDotPoleComponentGroup& g, float dt) {
             ResDotPoleComponent* c = g.data1;
             Place(c, camera);
-            if (c->currentAnimationState) c->currentAnimationState->Update(dt);
+            if (c->looks.currentAnimationState) c->looks.currentAnimationState->Update(dt);
         },
         deltaTime);
 }
@@ -226,48 +228,48 @@ void ResDotPoleSystem::UpdateResDotPole(ResDotPoleComponent* c, const ResDotPole
 }
 
 void ResDotPoleSystem::ShowResDotPole(ResDotPoleComponent* c) {
-    if (!c || c->currentAnimationState == &c->showState) return;
-    c->showState.Reset();
+    if (!c || c->looks.currentAnimationState == &c->looks.showState) return;
+    c->looks.showState.Reset();
     SetScale(c, 0.0f);
-    c->currentAnimationState = &c->showState;
+    c->looks.currentAnimationState = &c->looks.showState;
 }
 
 void ResDotPoleSystem::BeatResDotPole(ResDotPoleComponent* c) {
     if (!c) return;
     // A Beat that is running starts again, so quick payments keep the sign beating.
-    c->beatState.Reset();
+    c->looks.beatState.Reset();
     SetScale(c, 0.0f);
-    c->currentAnimationState = &c->beatState;
+    c->looks.currentAnimationState = &c->looks.beatState;
 }
 
 void ResDotPoleSystem::Idle(ResDotPoleComponent* c) {
-    if (c->currentAnimationState == &c->idleState) return;
-    c->idleState.Reset();
-    c->currentAnimationState = &c->idleState;
+    if (c->looks.currentAnimationState == &c->looks.idleState) return;
+    c->looks.idleState.Reset();
+    c->looks.currentAnimationState = &c->looks.idleState;
 }
 
 void ResDotPoleSystem::HideResDotPole(ResDotPoleComponent* c) {
-    if (!c || c->currentAnimationState == &c->hideState) return;
-    c->hideState.Reset();
-    c->currentAnimationState = &c->hideState;
+    if (!c || c->looks.currentAnimationState == &c->looks.hideState) return;
+    c->looks.hideState.Reset();
+    c->looks.currentAnimationState = &c->looks.hideState;
 }
 
 void ResDotPoleSystem::Hidden(ResDotPoleComponent* c) {
-    if (c->currentAnimationState == &c->hiddenState) return;
-    c->hiddenState.Reset();
+    if (c->looks.currentAnimationState == &c->looks.hiddenState) return;
+    c->looks.hiddenState.Reset();
     SetShowLook(c, 0.0f);
-    c->currentAnimationState = &c->hiddenState;
+    c->looks.currentAnimationState = &c->looks.hiddenState;
 }
 
 void ResDotPoleSystem::CompleteResDotPole(ResDotPoleComponent* c, std::function<void()> onFinished) {
-    if (!c || c->currentAnimationState == &c->completeState) return;
-    c->completeState.Reset();
-    c->completeState.OnDone = [this, c, finish = std::move(onFinished)] {
+    if (!c || c->looks.currentAnimationState == &c->looks.completeState) return;
+    c->looks.completeState.Reset();
+    c->looks.completeState.OnDone = [this, c, finish = std::move(onFinished)] {
         if (finish) finish();
         // The finish action may already have taken the sign into play again.
-        if (c->currentAnimationState == &c->completeState) Hidden(c);
+        if (c->looks.currentAnimationState == &c->looks.completeState) Hidden(c);
     };
-    c->currentAnimationState = &c->completeState;
+    c->looks.currentAnimationState = &c->looks.completeState;
 }
 
 }  // namespace game

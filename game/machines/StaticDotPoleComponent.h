@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "game/framework/ComponentGroup.h"
+#include "game/framework/FreshOnCopy.h"
 #include "game/framework/IComponent.h"
 #include "game/machines/StaticDotPoleSystem.h"
 
@@ -29,18 +30,17 @@ struct StaticDotPoleComponent : IComponent {
     engine::AnimationCurve poleIdleOpacityCurve;
 
     engine::Ref<engine::Transform> targetPos;
-    StaticDotPoleSystem::AnimationState* currentAnimationState = nullptr;
 
-    // The sign's own state objects; currentAnimationState points at one of them.
-    StaticDotPoleSystem::AnimationState_Show showState;
-    StaticDotPoleSystem::AnimationState_Idle idleState;
-    StaticDotPoleSystem::AnimationState_Hide hideState;
-    StaticDotPoleSystem::AnimationState_Hidden hiddenState;
-
-    StaticDotPoleComponent() = default;
-    // A copy starts without a look: the states it would copy belong to the original.
-    StaticDotPoleComponent(const StaticDotPoleComponent& other);
-    StaticDotPoleComponent& operator=(const StaticDotPoleComponent&) = delete;
+    // What the sign is showing. A copy starts without a look: the states belong to the original.
+    struct Looks {
+        StaticDotPoleSystem::AnimationState* currentAnimationState = nullptr;
+        // The sign's own state objects; currentAnimationState points at one of them.
+        StaticDotPoleSystem::AnimationState_Show showState;
+        StaticDotPoleSystem::AnimationState_Idle idleState;
+        StaticDotPoleSystem::AnimationState_Hide hideState;
+        StaticDotPoleSystem::AnimationState_Hidden hiddenState;
+    };
+    FreshOnCopy<Looks> looks;
 };
 
 class StaticDotPoleComponentGroup : public ComponentGroup1<StaticDotPoleComponentGroup, StaticDotPoleComponent> {};

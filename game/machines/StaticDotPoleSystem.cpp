@@ -94,11 +94,12 @@ void StaticDotPoleSystem::OnDestroy() {
 void StaticDotPoleSystem::OnSetupComponent(ComponentGroup* group) {
     StaticDotPoleComponent* c = static_cast<StaticDotPoleComponentGroup*>(group)->data1;
     c->targetPos.reset();
-    c->currentAnimationState = nullptr;
-    for (AnimationState* s : std::initializer_list<AnimationState*>{&c->showState, &c->idleState, &c->hideState,
-                                                                   &c->hiddenState})
+    c->looks.currentAnimationState = nullptr;
+    StaticDotPoleComponent::Looks& looks = c->looks;
+    for (AnimationState* s : std::initializer_list<AnimationState*>{&looks.showState, &looks.idleState,
+                                                                   &looks.hideState, &looks.hiddenState})
         s->Component = c;
-    c->showState.OnDone = [this, c] { Idle(c); };
+    c->looks.showState.OnDone = [this, c] { Idle(c); };
 }
 
 void StaticDotPoleSystem::OnUpdate(float deltaTime) {
@@ -107,7 +108,7 @@ void StaticDotPoleSystem::OnUpdate(float deltaTime) {
         [camera](StaticDotPoleComponentGroup& g, float dt) {
             StaticDotPoleComponent* c = g.data1;
             Place(c, camera);
-            if (c->currentAnimationState) c->currentAnimationState->Update(dt);
+            if (c->looks.currentAnimationState) c->looks.currentAnimationState->Update(dt);
         },
         deltaTime);
 }
@@ -124,35 +125,35 @@ void StaticDotPoleSystem::UpdateStaticDotPole(StaticDotPoleComponent* c, const S
 
 void StaticDotPoleSystem::ShowStaticDotPole(StaticDotPoleComponent* c) {
     if (!c) return;
-    c->showState.Time = 0.0f;
-    c->showState.IsDone = false;
+    c->looks.showState.Time = 0.0f;
+    c->looks.showState.IsDone = false;
     if (engine::CanvasGroup* main = c->mainCanvasGroup.get()) main->transform().set_localScale(engine::Vector3::zero());
-    c->currentAnimationState = &c->showState;
+    c->looks.currentAnimationState = &c->looks.showState;
 }
 
 void StaticDotPoleSystem::Idle(StaticDotPoleComponent* c) {
-    if (c->currentAnimationState == &c->idleState) return;
-    c->idleState.Time = 0.0f;
-    c->currentAnimationState = &c->idleState;
+    if (c->looks.currentAnimationState == &c->looks.idleState) return;
+    c->looks.idleState.Time = 0.0f;
+    c->looks.currentAnimationState = &c->looks.idleState;
 }
 
 void StaticDotPoleSystem::HideStaticDotPole(StaticDotPoleComponent* c, std::function<void()> onFinished) {
     if (!c) return;
-    c->hideState.Time = 0.0f;
-    c->hideState.IsDone = false;
-    c->hideState.OnDone = [this, c, finish = std::move(onFinished)] {
+    c->looks.hideState.Time = 0.0f;
+    c->looks.hideState.IsDone = false;
+    c->looks.hideState.OnDone = [this, c, finish = std::move(onFinished)] {
         if (finish) finish();
         // The finish action may already have taken the sign into play again.
-        if (c->currentAnimationState == &c->hideState) Hidden(c);
+        if (c->looks.currentAnimationState == &c->looks.hideState) Hidden(c);
     };
-    c->currentAnimationState = &c->hideState;
+    c->looks.currentAnimationState = &c->looks.hideState;
 }
 
 void StaticDotPoleSystem::Hidden(StaticDotPoleComponent* c) {
-    if (c->currentAnimationState == &c->hiddenState) return;
-    c->hiddenState.Time = 0.0f;
+    if (c->looks.currentAnimationState == &c->looks.hiddenState) return;
+    c->looks.hiddenState.Time = 0.0f;
     SetShowLook(c, 0.0f);
-    c->currentAnimationState = &c->hiddenState;
+    c->looks.currentAnimationState = &c->looks.hiddenState;
 }
 
 }  // namespace game

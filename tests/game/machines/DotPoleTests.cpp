@@ -225,7 +225,7 @@ TEST_F(DotPoleTest, ASpawnedSignShowsAtOnceThenPulsesWhileIdle) {
     EXPECT_EQ(t->parent(), &priceCanvas->transform());
     EXPECT_EQ(t->localScale(), engine::Vector3(1.5f, 1.5f, 1.5f)) << "the template's scale, not the kept world size";
     EXPECT_TRUE(pole->owner()->inPlay());
-    EXPECT_EQ(pole->currentAnimationState, &pole->showState);
+    EXPECT_EQ(pole->looks.currentAnimationState, &pole->looks.showState);
     EXPECT_EQ(MainScale(pole), 0.0f);
 
     Frames(2);
@@ -237,9 +237,9 @@ TEST_F(DotPoleTest, ASpawnedSignShowsAtOnceThenPulsesWhileIdle) {
 
     // The update that passes the end still shows, the next one finishes.
     Frames(2);
-    EXPECT_EQ(pole->currentAnimationState, &pole->showState);
+    EXPECT_EQ(pole->looks.currentAnimationState, &pole->looks.showState);
     Frames(1);
-    EXPECT_EQ(pole->currentAnimationState, &pole->idleState);
+    EXPECT_EQ(pole->looks.currentAnimationState, &pole->looks.idleState);
     EXPECT_EQ(MainScale(pole), 1.0f);
     EXPECT_EQ(Opacity(pole), 1.0f);
 
@@ -250,6 +250,21 @@ TEST_F(DotPoleTest, ASpawnedSignShowsAtOnceThenPulsesWhileIdle) {
     Frames(2);
     EXPECT_EQ(pole->poleCanvasGroup->alpha, 0.25f);
     EXPECT_EQ(MainScale(pole), 1.0f);
+}
+
+// A copy of a sign's record (a prefab instance) takes its authored settings but none of the
+// original's look, whose states point back at the original.
+TEST_F(DotPoleTest, ACopiedRecordKeepsItsSettingsAndStartsWithoutALook) {
+    game::ResDotPoleComponent* pole = bus->OnSpawnResDotPole();
+    ASSERT_NE(pole, nullptr);
+    ASSERT_EQ(pole->looks.currentAnimationState, &pole->looks.showState);
+    const game::ResDotPoleComponent copy(*pole);
+    EXPECT_EQ(copy.looks.currentAnimationState, nullptr);
+    EXPECT_EQ(copy.looks.showState.Component, nullptr);
+    EXPECT_EQ(copy.showDuration, pole->showDuration);
+    EXPECT_EQ(copy.countTextTemplate, pole->countTextTemplate);
+    EXPECT_EQ(copy.mainCanvasGroup.get(), pole->mainCanvasGroup.get());
+    EXPECT_FLOAT_EQ(copy.showScaleCurve.Evaluate(0.5f), pole->showScaleCurve.Evaluate(0.5f));
 }
 
 TEST_F(DotPoleTest, BeatsScaleOnlyAndKeepRestartingWhilePaymentsComeQuickly) {
@@ -263,15 +278,15 @@ TEST_F(DotPoleTest, BeatsScaleOnlyAndKeepRestartingWhilePaymentsComeQuickly) {
 
     for (int payment = 0; payment < 5; ++payment) {
         Frames(4);
-        EXPECT_EQ(pole->currentAnimationState, &pole->beatState);
+        EXPECT_EQ(pole->looks.currentAnimationState, &pole->looks.beatState);
         bus->OnBeatResDotPole(pole);
     }
     Frames(1);
     EXPECT_EQ(MainScale(pole), 2.25f) << "each payment starts the beat again";
     Frames(4);
-    EXPECT_EQ(pole->currentAnimationState, &pole->beatState);
+    EXPECT_EQ(pole->looks.currentAnimationState, &pole->looks.beatState);
     Frames(1);
-    EXPECT_EQ(pole->currentAnimationState, &pole->idleState);
+    EXPECT_EQ(pole->looks.currentAnimationState, &pole->looks.idleState);
     EXPECT_EQ(MainScale(pole), 3.0f);
     EXPECT_EQ(Opacity(pole), 0.75f);
 }
@@ -287,21 +302,21 @@ TEST_F(DotPoleTest, HidingShrinksTheSignAndTheSameSignShowsAgain) {
     Frames(1);
     EXPECT_EQ(MainScale(pole), 0.5f) << "a second Hide does not restart it";
     Frames(3);
-    EXPECT_EQ(pole->currentAnimationState, &pole->hideState);
+    EXPECT_EQ(pole->looks.currentAnimationState, &pole->looks.hideState);
     Frames(1);
-    EXPECT_EQ(pole->currentAnimationState, &pole->hiddenState);
+    EXPECT_EQ(pole->looks.currentAnimationState, &pole->looks.hiddenState);
     EXPECT_EQ(MainScale(pole), 0.0f);
     EXPECT_EQ(Opacity(pole), 0.5f);
     Frames(4);
-    EXPECT_EQ(pole->currentAnimationState, &pole->hiddenState);
+    EXPECT_EQ(pole->looks.currentAnimationState, &pole->looks.hiddenState);
     EXPECT_TRUE(pole->owner()->inPlay()) << "a hidden sign stays with its raiser";
 
     bus->OnShowResDotPole(pole);
-    EXPECT_EQ(pole->currentAnimationState, &pole->showState);
+    EXPECT_EQ(pole->looks.currentAnimationState, &pole->looks.showState);
     Frames(1);
     EXPECT_EQ(MainScale(pole), 0.25f);
     Frames(5);
-    EXPECT_EQ(pole->currentAnimationState, &pole->idleState);
+    EXPECT_EQ(pole->looks.currentAnimationState, &pole->looks.idleState);
 }
 
 TEST_F(DotPoleTest, FillingSetsTheTitleAndOneRowPerItemAndPlacesTheSign) {
@@ -351,7 +366,8 @@ TEST_F(DotPoleTest, CompletionSpinsTheCheckMarkAndReturnsTheSignWhichComesBackCl
     EXPECT_NEAR(pole->checkCanvasGroup->transform().localEulerAngles().z, 22.5f, 1e-3f);
     bus->OnRemoveResDotPole_Completed(pole);
     Frames(7);
-    EXPECT_EQ(pole->currentAnimationState, &pole->completeState) << "a second completion does not restart it";
+    EXPECT_EQ(pole->looks.currentAnimationState, &pole->looks.completeState)
+        << "a second completion does not restart it";
     EXPECT_EQ(MainScale(pole), 0.0f);
     EXPECT_EQ(Scale(pole->checkCanvasGroup), 1.25f);
     EXPECT_NEAR(pole->checkCanvasGroup->transform().localEulerAngles().z, 90.0f, 1e-3f);
@@ -360,7 +376,7 @@ TEST_F(DotPoleTest, CompletionSpinsTheCheckMarkAndReturnsTheSignWhichComesBackCl
     Frames(1);
     EXPECT_FALSE(entity->inPlay());
     EXPECT_FALSE(entity->sceneObject->activeSelf());
-    EXPECT_EQ(pole->currentAnimationState, &pole->hiddenState);
+    EXPECT_EQ(pole->looks.currentAnimationState, &pole->looks.hiddenState);
     EXPECT_EQ(Opacity(pole), 0.5f);
     EXPECT_EQ(Scale(pole->checkCanvasGroup), 1.25f) << "the check mark ends on its last pose";
     EXPECT_EQ(pools->inactivePool[price->GetInstanceID()].size(), 1u);
@@ -375,7 +391,7 @@ TEST_F(DotPoleTest, CompletionSpinsTheCheckMarkAndReturnsTheSignWhichComesBackCl
     EXPECT_NEAR(pole->checkCanvasGroup->transform().localEulerAngles().z, 10.0f, 1e-3f);
     EXPECT_TRUE(pole->counters.empty());
     EXPECT_FALSE(pole->target);
-    EXPECT_EQ(pole->currentAnimationState, &pole->showState);
+    EXPECT_EQ(pole->looks.currentAnimationState, &pole->looks.showState);
     EXPECT_EQ(MainScale(pole), 0.0f);
     Frames(1);
     EXPECT_EQ(pole->counterParent->transform().childCount(), 0) << "old rows are destroyed";
@@ -396,7 +412,7 @@ TEST_F(DotPoleTest, ZeroDurationsAndMissingPartsEndLooksWithoutNaN) {
     EXPECT_EQ(MainScale(pole), 1.0f);
     EXPECT_EQ(Opacity(pole), 1.0f);
     Frames(1);
-    EXPECT_EQ(pole->currentAnimationState, &pole->idleState);
+    EXPECT_EQ(pole->looks.currentAnimationState, &pole->looks.idleState);
     Frames(3);
     EXPECT_EQ(MainScale(pole), 1.0f) << "without a pole group the idle look changes nothing";
     EXPECT_EQ(Opacity(pole), 1.0f);
@@ -448,14 +464,14 @@ TEST_F(DotPoleTest, AMachineSignIsSpawnedFromItsTemplateFilledAndShown) {
         EXPECT_EQ(object.transform().parent(), &staticCanvas->transform());
         EXPECT_EQ(pole->text->text, "3/10");
         EXPECT_EQ(pole->iconImage->sprite, a->icon);
-        EXPECT_EQ(pole->currentAnimationState, &pole->showState);
+        EXPECT_EQ(pole->looks.currentAnimationState, &pole->looks.showState);
         EXPECT_EQ(MainScale(pole), 0.0f);
         Frames(1);
         ExpectAt(object.transform(), *target);
         EXPECT_EQ(MainScale(pole), 0.25f);
         EXPECT_EQ(Opacity(pole), 0.625f);
         Frames(5);
-        EXPECT_EQ(pole->currentAnimationState, &pole->idleState);
+        EXPECT_EQ(pole->looks.currentAnimationState, &pole->looks.idleState);
         EXPECT_EQ(MainScale(pole), 1.0f);
         Frames(3);
         EXPECT_EQ(pole->poleCanvasGroup->alpha, 0.375f);
@@ -507,11 +523,11 @@ TEST_F(DotPoleTest, RemovingAMachineSignHidesItFromTheFullLookAndReturnsItOnce) 
     EXPECT_EQ(MainScale(pole), 0.75f) << "a second request starts the hide again";
     Frames(4);
     EXPECT_TRUE(entity->inPlay());
-    EXPECT_EQ(pole->currentAnimationState, &pole->hideState);
+    EXPECT_EQ(pole->looks.currentAnimationState, &pole->looks.hideState);
     Frames(1);
     EXPECT_FALSE(entity->inPlay());
     EXPECT_FALSE(entity->sceneObject->activeSelf());
-    EXPECT_EQ(pole->currentAnimationState, &pole->hiddenState);
+    EXPECT_EQ(pole->looks.currentAnimationState, &pole->looks.hiddenState);
     EXPECT_EQ(MainScale(pole), 0.0f);
     EXPECT_EQ(Opacity(pole), 0.5f);
     Frames(5);
@@ -520,7 +536,7 @@ TEST_F(DotPoleTest, RemovingAMachineSignHidesItFromTheFullLookAndReturnsItOnce) 
     game::StaticDotPoleComponent* again = bus->OnSpawnStaticDotPole(StaticData(nullptr, nullptr, "y", nullptr));
     EXPECT_EQ(again, pole);
     EXPECT_FALSE(again->targetPos) << "set-up forgets the old target";
-    EXPECT_EQ(again->currentAnimationState, &again->showState);
+    EXPECT_EQ(again->looks.currentAnimationState, &again->looks.showState);
 }
 
 TEST_F(DotPoleTest, ASecondShowRequestStartsTheShowAgain) {
@@ -532,10 +548,10 @@ TEST_F(DotPoleTest, ASecondShowRequestStartsTheShowAgain) {
     Frames(1);
     EXPECT_EQ(MainScale(pole), 0.25f);
     Frames(5);
-    EXPECT_EQ(pole->currentAnimationState, &pole->idleState);
+    EXPECT_EQ(pole->looks.currentAnimationState, &pole->looks.idleState);
     bus->OnShowStaticDotPole(pole);
     Frames(1);
-    EXPECT_EQ(pole->currentAnimationState, &pole->showState) << "also from Idle";
+    EXPECT_EQ(pole->looks.currentAnimationState, &pole->looks.showState) << "also from Idle";
     EXPECT_EQ(MainScale(pole), 0.25f);
 }
 
@@ -555,7 +571,7 @@ TEST_F(DotPoleTest, SignsInPlayAllocateNothingPerFrameNorOnBeatsShowsAndHides) {
     }
     counter.Stop();
     EXPECT_EQ(counter.Count(), 0u);
-    EXPECT_EQ(pole->currentAnimationState, &pole->beatState);
+    EXPECT_EQ(pole->looks.currentAnimationState, &pole->looks.beatState);
     ExpectAt(*sign->owner()->transform, *target);
 }
 

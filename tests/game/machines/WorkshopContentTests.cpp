@@ -264,9 +264,9 @@ TEST_F(WorkshopContentTest, PayingTenMoneyInTheCircleBuildsTheWorkshopStageBySta
     EXPECT_TRUE(intake->transactionCollider->Collider()->enabled());
 
     EXPECT_EQ(RowText(*sign), "money 10/10");
-    EXPECT_EQ(sign->currentAnimationState, &sign->completeState);
+    EXPECT_EQ(sign->looks.currentAnimationState, &sign->looks.completeState);
     Seconds(0.6f);
-    EXPECT_TRUE(sign->completeState.IsDone);
+    EXPECT_TRUE(sign->looks.completeState.IsDone);
     EXPECT_FALSE(sign->owner()->sceneObject->activeSelf()) << "a completed sign goes back to its pool";
 
     // Standing on in the circle, or coming back, takes nothing more.
