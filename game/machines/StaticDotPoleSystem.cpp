@@ -38,6 +38,11 @@ void Place(StaticDotPoleComponent* c, const engine::Camera* camera) {
 
 }  // namespace
 
+void StaticDotPoleSystem::FinishingAnimationState::Finish() {
+    IsDone = true;
+    if (OnDone) OnDone();
+}
+
 void StaticDotPoleSystem::AnimationState_Show::Update(float deltaTime) {
     if (IsDone) return;
     StaticDotPoleComponent* c = Component;
@@ -47,8 +52,7 @@ void StaticDotPoleSystem::AnimationState_Show::Update(float deltaTime) {
         return;
     }
     SetShowLook(c, 1.0f);
-    IsDone = true;
-    if (OnDone) OnDone();
+    Finish();
 }
 
 void StaticDotPoleSystem::AnimationState_Idle::Update(float deltaTime) {
@@ -67,8 +71,7 @@ void StaticDotPoleSystem::AnimationState_Hide::Update(float deltaTime) {
         return;
     }
     SetShowLook(c, 0.0f);
-    IsDone = true;
-    if (OnDone) OnDone();
+    Finish();
 }
 
 void StaticDotPoleSystem::SetupEvents() {
@@ -125,22 +128,20 @@ void StaticDotPoleSystem::UpdateStaticDotPole(StaticDotPoleComponent* c, const S
 
 void StaticDotPoleSystem::ShowStaticDotPole(StaticDotPoleComponent* c) {
     if (!c) return;
-    c->looks.showState.Time = 0.0f;
-    c->looks.showState.IsDone = false;
+    c->looks.showState.Reset();
     if (engine::CanvasGroup* main = c->mainCanvasGroup.get()) main->transform().set_localScale(engine::Vector3::zero());
     c->looks.currentAnimationState = &c->looks.showState;
 }
 
 void StaticDotPoleSystem::Idle(StaticDotPoleComponent* c) {
     if (c->looks.currentAnimationState == &c->looks.idleState) return;
-    c->looks.idleState.Time = 0.0f;
+    c->looks.idleState.Reset();
     c->looks.currentAnimationState = &c->looks.idleState;
 }
 
 void StaticDotPoleSystem::HideStaticDotPole(StaticDotPoleComponent* c, std::function<void()> onFinished) {
     if (!c) return;
-    c->looks.hideState.Time = 0.0f;
-    c->looks.hideState.IsDone = false;
+    c->looks.hideState.Reset();
     c->looks.hideState.OnDone = [this, c, finish = std::move(onFinished)] {
         if (finish) finish();
         // The finish action may already have taken the sign into play again.
@@ -151,7 +152,7 @@ void StaticDotPoleSystem::HideStaticDotPole(StaticDotPoleComponent* c, std::func
 
 void StaticDotPoleSystem::Hidden(StaticDotPoleComponent* c) {
     if (c->looks.currentAnimationState == &c->looks.hiddenState) return;
-    c->looks.hiddenState.Time = 0.0f;
+    c->looks.hiddenState.Reset();
     SetShowLook(c, 0.0f);
     c->looks.currentAnimationState = &c->looks.hiddenState;
 }

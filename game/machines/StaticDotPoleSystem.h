@@ -47,23 +47,34 @@ public:
         float Time = 0.0f;
 
         virtual void Update(float deltaTime) = 0;
+        virtual void Reset() { Time = 0.0f; }
     };
 
-    // OnDone runs once, in the update after the one that reached the end.
-    class AnimationState_Show final : public AnimationState {
+    // The looks that end: OnDone runs once, in the update after the one that reached the end.
+    class FinishingAnimationState : public AnimationState {
     public:
         std::function<void()> OnDone;
         bool IsDone = false;
+
+        void Reset() override {
+            AnimationState::Reset();
+            IsDone = false;
+        }
+
+    protected:
+        void Finish();
+    };
+
+    class AnimationState_Show final : public FinishingAnimationState {
+    public:
         void Update(float deltaTime) override;
     };
     class AnimationState_Idle final : public AnimationState {
     public:
         void Update(float deltaTime) override;
     };
-    class AnimationState_Hide final : public AnimationState {
+    class AnimationState_Hide final : public FinishingAnimationState {
     public:
-        std::function<void()> OnDone;
-        bool IsDone = false;
         void Update(float deltaTime) override;
     };
     class AnimationState_Hidden final : public AnimationState {
