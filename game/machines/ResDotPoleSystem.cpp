@@ -8,8 +8,9 @@
 #include <string_view>
 #include <utility>
 
-#include "corvash/StringUtility.h"
+#include "corvash/ComponentUtility.h"
 #include "corvash/MathUtility.h"
+#include "corvash/StringUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
@@ -161,7 +162,7 @@ void ResDotPoleSystem::OnSetupComponent(ComponentGroup* group) {
     ResDotPoleComponent* c = static_cast<ResDotPoleComponentGroup*>(group)->data1;
 
     if (engine::RectTransform* parent = c->counterParent.get())
-        for (const auto& child : parent->transform().children()) engine::Destroy(*child);
+        corvash::ComponentUtility::DestroyChildren(parent->transform());
     c->target.reset();
     c->counters.clear();
     c->looks.currentAnimationState = nullptr;

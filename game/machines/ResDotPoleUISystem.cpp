@@ -1,5 +1,6 @@
 #include "game/machines/ResDotPoleUISystem.h"
 
+#include "corvash/ComponentUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/runtime/Runtime.h"
@@ -33,7 +34,7 @@ void ResDotPoleUISystem::OnSetupEntity(Entity* entity) {
     if (!entity->TryGetComponent(record)) return;
     component = record;
     gameEvent->OnSetupEntity -= engine::Bind<&ResDotPoleUISystem::OnSetupEntity>(this);
-    for (const auto& child : entity->transform->children()) engine::Destroy(*child);
+    corvash::ComponentUtility::DestroyChildren(*entity->transform);
 }
 
 ResDotPoleComponent* ResDotPoleUISystem::SpawnResDotPole() {

@@ -1,5 +1,6 @@
 #include "game/machines/StaticDotPoleUISystem.h"
 
+#include "corvash/ComponentUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/runtime/Runtime.h"
@@ -31,7 +32,7 @@ void StaticDotPoleUISystem::OnSetupEntity(Entity* entity) {
     if (!entity->TryGetComponent(record)) return;
     component = record;
     gameEvent->OnSetupEntity -= engine::Bind<&StaticDotPoleUISystem::OnSetupEntity>(this);
-    for (const auto& child : entity->transform->children()) engine::Destroy(*child);
+    corvash::ComponentUtility::DestroyChildren(*entity->transform);
 }
 
 StaticDotPoleComponent* StaticDotPoleUISystem::SpawnStaticDotPole(const StaticDotPoleSystem::StaticDotPoleData& data) {
