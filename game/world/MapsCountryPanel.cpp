@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/UITweens.h"
 #include "game/world/CountryState.h"
 #include "game/world/MapsPlayerIcon.h"
 #include "game/world/MapsStateButton.h"
@@ -95,15 +96,8 @@ void MapsCountryPanel::PlayFocusSequence() {
     const engine::Vector2 s = Scale();
     const engine::Vector2 end(-rect.anchoredPosition.x * s.x,
                               0.33f * rect.rect().height * s.y - rect.anchoredPosition.y * s.y);
-    engine::Ref<engine::RectTransform> target(content);
     focusSequence = engine::Tweens::CreateSequence();
-    focusSequence
-        .Append(engine::Tweens::To([target] { return target ? target->anchoredPosition : engine::Vector2(); },
-                                   [target](engine::Vector2 v) {
-                                       if (engine::RectTransform* t = target.get()) t->anchoredPosition = v;
-                                   },
-                                   end, 0.5f)
-                    .SetEase(engine::Ease::OutCubic))
+    focusSequence.Append(engine::UITweens::AnchorPos(*content, end, 0.5f).SetEase(engine::Ease::OutCubic))
         .SetTarget(*content)
         .Pause();
     focusSequence.Restart();

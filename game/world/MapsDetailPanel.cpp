@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/UITweens.h"
 
 namespace game {
 
@@ -40,26 +41,10 @@ void MapsDetailPanel::ApplyHiddenState() {
 void MapsDetailPanel::PlayTween(engine::Vector2 position, float alpha, engine::Ease ease) {
     activeTween.Kill();
     activeTween = engine::Tweens::CreateSequence();
-    if (engine::RectTransform* rect = rectTransform.get()) {
-        engine::Ref<engine::RectTransform> target(rect);
-        activeTween.Join(engine::Tweens::To([target] { return target ? target->anchoredPosition : engine::Vector2(); },
-                                            [target](engine::Vector2 v) {
-                                                if (engine::RectTransform* t = target.get()) t->anchoredPosition = v;
-                                            },
-                                            position, TWEEN_DURATION)
-                             .SetEase(ease)
-                             .SetTarget(*rect));
-    }
-    if (engine::CanvasGroup* group = canvasGroup.get()) {
-        engine::Ref<engine::CanvasGroup> target(group);
-        activeTween.Join(engine::Tweens::To([target] { return target ? target->alpha : 0.0f; },
-                                            [target](float a) {
-                                                if (engine::CanvasGroup* g = target.get()) g->alpha = a;
-                                            },
-                                            alpha, TWEEN_DURATION)
-                             .SetEase(ease)
-                             .SetTarget(*group));
-    }
+    if (engine::RectTransform* rect = rectTransform.get())
+        activeTween.Join(engine::UITweens::AnchorPos(*rect, position, TWEEN_DURATION).SetEase(ease));
+    if (engine::CanvasGroup* group = canvasGroup.get())
+        activeTween.Join(engine::UITweens::Fade(*group, alpha, TWEEN_DURATION).SetEase(ease));
 }
 
 void MapsDetailPanel::ShowUI(engine::Sprite* banner, const std::string& stateName, const std::string& desc,

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ui/UITweens.h"
 #include "game/framework/Entity.h"
 #include "game/framework/GameEvent.h"
 #include "game/world/CountryState.h"
@@ -53,16 +54,9 @@ void MapsUISystem::SetupSequence() {
     if (group) group->alpha = 0.0f;
     component->mapsUISequence = engine::Tweens::CreateSequence();
     engine::Sequence& sequence = component->mapsUISequence;
-    if (group) {
-        engine::Ref<engine::CanvasGroup> target(group);
-        sequence.Append(engine::Tweens::To([target] { return target ? target->alpha : 0.0f; },
-                                           [target](float a) {
-                                               if (engine::CanvasGroup* g = target.get()) g->alpha = a;
-                                           },
-                                           1.0f, MapsUIComponent::TWEEN_DURATION)
-                            .SetEase(engine::Ease::InSine)
-                            .SetTarget(*group));
-    }
+    if (group)
+        sequence.Append(
+            engine::UITweens::Fade(*group, 1.0f, MapsUIComponent::TWEEN_DURATION).SetEase(engine::Ease::InSine));
     sequence.OnPlay([this] { EnableCanvas(); }).OnRewind([this] { DisableCanvas(); }).SetAutoKill(false).Pause();
 }
 
