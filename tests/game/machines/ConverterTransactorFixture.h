@@ -127,8 +127,7 @@ protected:
 
     // An item whose one unit is shown by a model without colliders, or none.
     game::ResItem* Item(const std::string& id, bool withModel) {
-        auto* item = Asset<game::ResItem>(id);
-        item->id = id;
+        game::ResItem* item = TestAssets::Item(id);
         if (withModel) {
             engine::GameObject& go = engine::SceneManager::TemplateScene().CreateGameObject("Model_" + id);
             item->displayModel = &go.AddComponent<game::EntityComponent>();

@@ -94,8 +94,7 @@ protected:
     }
 
     game::ResItem* Item(const std::string& id) {
-        auto* item = Asset<game::ResItem>(id);
-        item->id = id;
+        game::ResItem* item = TestAssets::Item(id);
         item->icon = Asset<engine::Sprite>(id + "-icon");
         return item;
     }

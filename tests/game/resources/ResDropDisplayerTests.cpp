@@ -32,7 +32,7 @@ namespace {
 const engine::AnimationCurve kLinear{{0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
 const engine::AnimationCurve kZero = engine::AnimationCurve::Constant(0, 1, 0);
 
-class ResDropDisplayerTest : public zx::test::EngineFixture {
+class ResDropDisplayerTest : public zx::test::EngineFixture, public zx::test::TestAssets {
 protected:
     void SetUp() override {
         game::ECSDefinition::InitVariables();
@@ -57,8 +57,7 @@ protected:
 
     // A stackable item whose model carries a drop record (so that it may be handed to a pile).
     game::ResItem* Item(const char* id) {
-        auto item = std::make_unique<game::ResItem>();
-        item->id = id;
+        game::ResItem* item = TestAssets::Item(id);
         engine::GameObject& go = engine::SceneManager::TemplateScene().CreateGameObject(std::string("Model_") + id);
         auto& holder = go.AddComponent<game::EntityComponent>();
         auto drop = std::make_unique<game::ResDropComponent>();
@@ -67,8 +66,7 @@ protected:
         drop->animationCollect.curvePosExtraY = kZero;
         holder.components.emplace_back(std::move(drop));
         item->displayModel = &holder;
-        items.push_back(std::move(item));
-        return items.back().get();
+        return item;
     }
     ResDropDisplayerComponent* Displayer(const char* name, Vector3 pos) {
         engine::GameObject& go = activeScene().CreateGameObject(name);
@@ -95,7 +93,6 @@ protected:
         return Layout(d).Slots()[static_cast<size_t>(i)].Transform;
     }
 
-    std::vector<std::unique_ptr<game::ResItem>> items;
     std::unique_ptr<game::MasterSystem> master;
     game::GameEvent* bus = nullptr;
     game::ResItem *a = nullptr, *b = nullptr;

@@ -73,8 +73,7 @@ protected:
     }
 
     game::ResItem* Item(const std::string& id, int w, int c) {
-        game::ResItem* item = Asset<game::ResItem>(id);
-        item->id = id;
+        game::ResItem* item = TestAssets::Item(id);
         item->itemName = id;
         auto metaOf = [](game::ResMeta* key, int value) {
             auto m = std::make_unique<game::ResMetaInt>();
