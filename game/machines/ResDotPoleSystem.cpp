@@ -72,11 +72,6 @@ std::string CountText(const std::string& textTemplate, int current, int max) {
 
 }  // namespace
 
-void ResDotPoleSystem::FinishingAnimationState::Finish() {
-    IsDone = true;
-    if (OnDone) OnDone();
-}
-
 void ResDotPoleSystem::AnimationState_Show::Update(float deltaTime) {
     if (IsDone) return;
     ResDotPoleComponent* c = Component;

@@ -5,6 +5,7 @@
 
 #include "game/framework/AGameSystem.h"
 #include "game/framework/IUpdateSystem.h"
+#include "game/machines/SignAnimationState.h"
 
 namespace engine {
 class Transform;
@@ -38,37 +39,8 @@ public:
         std::vector<ResDotPoleCounterData> Counters;
     };
 
-    // One look of a sign. Every sign owns one instance of each kind and switches between them,
-    // so a change of look never allocates and a state may start the next one from its own Update.
-    class AnimationState {
-    public:
-        AnimationState() = default;
-        AnimationState(const AnimationState&) = default;
-        AnimationState& operator=(const AnimationState&) = default;
-        virtual ~AnimationState() = default;
-
-        ResDotPoleComponent* Component = nullptr;
-        // Seconds.
-        float Time = 0.0f;
-
-        virtual void Update(float deltaTime) = 0;
-        virtual void Reset() { Time = 0.0f; }
-    };
-
-    // The looks that end: OnDone runs once, in the update after the one that reached the end.
-    class FinishingAnimationState : public AnimationState {
-    public:
-        std::function<void()> OnDone;
-        bool IsDone = false;
-
-        void Reset() override {
-            AnimationState::Reset();
-            IsDone = false;
-        }
-
-    protected:
-        void Finish();
-    };
+    using AnimationState = SignAnimationState<ResDotPoleComponent>;
+    using FinishingAnimationState = SignFinishingAnimationState<ResDotPoleComponent>;
 
     class AnimationState_Show final : public FinishingAnimationState {
     public:

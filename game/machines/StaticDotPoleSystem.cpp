@@ -38,11 +38,6 @@ void Place(StaticDotPoleComponent* c, const engine::Camera* camera) {
 
 }  // namespace
 
-void StaticDotPoleSystem::FinishingAnimationState::Finish() {
-    IsDone = true;
-    if (OnDone) OnDone();
-}
-
 void StaticDotPoleSystem::AnimationState_Show::Update(float deltaTime) {
     if (IsDone) return;
     StaticDotPoleComponent* c = Component;
