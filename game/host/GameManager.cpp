@@ -81,18 +81,14 @@ engine::Routine GameManager::StartRoutine() {
     SetupGameEvents(*masterSystem->gameEvent);
     mapManager->SetupGameEvents(*masterSystem->entityManager, *masterSystem->gameEvent);
     mapManager->LoadFirstMap([this] { StartGame(); });
-    startUpCompleted = true;
 }
 
 void GameManager::StartGame() {
     isStarted = true;
-    if (masterSystem) {
-        // Cleared while the systems start, so that an exception in a StartGame leaves saving off.
-        const bool completed = startUpCompleted;
-        startUpCompleted = false;
-        masterSystem->StartGame();
-        startUpCompleted = completed;
-    }
+    if (masterSystem) masterSystem->StartGame();
+    // Saving starts only once every system has started: a first map whose set-up fails (here or
+    // in the frame before) must never be written over the stored game.
+    startUpCompleted = true;
     if (OnGameStarted) OnGameStarted();
 }
 

@@ -40,9 +40,19 @@ void TimeKeeperSystem::OnDestroy() {
 
 void TimeKeeperSystem::OnUpdateIAPAbilityCloseTime(SaveData::IAPGrantID grantID,
                                                    const SaveData::DateTimeRaw& endTime) {
-    if (iapSaveData) iapSaveData->AddOrUpdateGrantData(grantID, endTime);
-    SetupAbilityCloseTimer(grantID, endTime);
-    iapAbilityCloseUpdatedNotifyAsObservable.OnNext({grantID, endTime});
+    // An extension of a running grant stores a later end than `endTime`; the timer and the
+    // announcement follow what was stored, so the grant closes when the save says it ends.
+    SaveData::DateTimeRaw end = endTime;
+    if (iapSaveData) {
+        iapSaveData->AddOrUpdateGrantData(grantID, endTime);
+        for (const SaveData::IAPGrantData& grant : iapSaveData->Grants())
+            if (grant.ID() == grantID) {
+                end = grant.EndDate();
+                break;
+            }
+    }
+    SetupAbilityCloseTimer(grantID, end);
+    iapAbilityCloseUpdatedNotifyAsObservable.OnNext({grantID, end});
 }
 
 void TimeKeeperSystem::InitializeAbilityCloseTimerDictionary() {

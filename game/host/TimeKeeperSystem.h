@@ -23,7 +23,7 @@ public:
     void OnDestroy() override;
 
     // Stores the new end in the grant record (which may extend a running grant), re-arms the
-    // grant's close timer with `endTime` itself and announces it.
+    // grant's close timer with the end the record now holds and announces that end.
     void OnUpdateIAPAbilityCloseTime(SaveData::IAPGrantID grantID, const SaveData::DateTimeRaw& endTime);
 
     engine::Subject<SaveData::IAPGrantID> IAPAbilityCloseNotifyAsObservable;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -8,6 +10,8 @@
 #include "engine/core/Debug.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
+#include "engine/runtime/Routine.h"
+#include "game/host/MapManagerSeam.h"
 #include "game/host/PlayerDataSystem.h"
 #include "HostFixture.h"
 
@@ -87,7 +91,7 @@ TEST_F(GameManagerTest, AutoSavesEveryTenSecondsOfFrameTime) {
     EXPECT_EQ(logout.hour * 3600 + logout.minute * 60 + logout.second, 9 * 3600 + 30 * 60 + 20);
 }
 
-TEST_F(GameManagerTest, ALoadOverTenSecondsSavesInTheFirstFrameAfterTheSystemsExist) {
+TEST_F(GameManagerTest, ALoadOverTenSecondsSavesInTheFirstFrameAfterTheGameHasStarted) {
     WriteStoredGame();
     BootHost();
     engine::Time::set_timeScale(400.0f);  // a frame of 1/60 s is 6.7 s of scaled time
@@ -96,10 +100,12 @@ TEST_F(GameManagerTest, ALoadOverTenSecondsSavesInTheFirstFrameAfterTheSystemsEx
     EXPECT_LT(host()->autoSaveCooldown, 0.0f);
     EXPECT_EQ(Count(journal, "last.Save"), 0);
 
+    Step();  // the first map comes in and the game starts; nothing is saved before that
+    EXPECT_TRUE(host()->IsStarted());
+    EXPECT_EQ(Count(journal, "last.Save"), 0);
     Step();
     ASSERT_EQ(Count(journal, "last.Save"), 1);
-    EXPECT_LT(IndexOf(journal, "last.Save"), IndexOf(journal, "first.StartGame"));
-    EXPECT_TRUE(host()->IsStarted());
+    EXPECT_LT(IndexOf(journal, "last.StartGame"), IndexOf(journal, "last.Save"));
     EXPECT_EQ(ReadSaveFile()->Player().LoginCount(), 2);
 }
 
@@ -118,6 +124,14 @@ TEST_F(GameManagerTest, FocusLossSavesOnlyOnceTheSystemsExist) {
     runtime().SetApplicationFocus(false);
     EXPECT_EQ(Count(journal, "last.Save"), 1);
     EXPECT_EQ(ReadSaveFile()->Player().LoginCount(), 2);
+
+    // Regaining focus saves nothing and leaves the countdown alone.
+    const std::string afterLoss = engine::Files::ReadAllText(SaveFile()).value();
+    host()->autoSaveCooldown = 4.0f;
+    runtime().SetApplicationFocus(true);
+    EXPECT_EQ(Count(journal, "last.Save"), 1);
+    EXPECT_EQ(host()->autoSaveCooldown, 4.0f);
+    EXPECT_EQ(engine::Files::ReadAllText(SaveFile()).value(), afterLoss);
 }
 
 TEST_F(GameManagerTest, ReloadSavesAndTheNewHostReadsWhatWasWritten) {
@@ -180,9 +194,30 @@ TEST_F(GameManagerTest, DestroySavesOnlyWhenTheStoreAsksForIt) {
     }
 }
 
+enum class FailingStep { SystemLoad, FirstMap, SystemStartGame };
+
 struct Failure {
     const char* name;
-    bool inLoad;
+    FailingStep step;
+};
+
+// A first map whose set-up fails in the frame after the call, so the game never starts.
+class FailingFirstMap final : public game::MapManagerSeam {
+public:
+    explicit FailingFirstMap(engine::Behaviour& owner) : owner_(owner) {}
+    void UnloadOtherScenes(const std::string&) override {}
+    void Setup(game::SaveData&, std::function<void()>) override {}
+    void ValidateCurrentMapGroupID() override {}
+    void SetupGameEvents(game::EntityManager&, game::GameEvent&) override {}
+    void LoadFirstMap(std::function<void()>) override { owner_.StartCoroutine(FailNextFrame()); }
+    void ResetMapRuntimeData() override {}
+
+private:
+    static engine::Routine FailNextFrame() {
+        co_await engine::NextFrame{};
+        throw std::runtime_error("probe first map failed");
+    }
+    engine::Behaviour& owner_;
 };
 
 class FailedStartUpTest : public GameManagerTest, public ::testing::WithParamInterface<Failure> {};
@@ -190,13 +225,14 @@ class FailedStartUpTest : public GameManagerTest, public ::testing::WithParamInt
 TEST_P(FailedStartUpTest, NeverWritesOverTheStoredFile) {
     const std::string stored = WriteStoredGame();
     configure = [](ProbeSystem& first, ProbeSystem& last) {
-        if (GetParam().inLoad)
+        if (GetParam().step == FailingStep::SystemLoad)
             last.onLoad = [](game::SaveData&) { throw std::runtime_error("probe load failed"); };
-        else
+        else if (GetParam().step == FailingStep::SystemStartGame)
             first.onStartGame = [] { throw std::runtime_error("probe start failed"); };
     };
     engine::Debug::StartCapture();
     BootHost();
+    if (GetParam().step == FailingStep::FirstMap) host()->mapManager = std::make_unique<FailingFirstMap>(*host());
     StepUntil([this] { return host()->MasterSystem() != nullptr; });
     Step(15 * 60);
     runtime().SetApplicationFocus(false);
@@ -211,7 +247,9 @@ TEST_P(FailedStartUpTest, NeverWritesOverTheStoredFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FailedStartUpTest,
-                         ::testing::Values(Failure{"SystemLoad", true}, Failure{"SystemStartGame", false}),
+                         ::testing::Values(Failure{"SystemLoad", FailingStep::SystemLoad},
+                                           Failure{"FirstMap", FailingStep::FirstMap},
+                                           Failure{"SystemStartGame", FailingStep::SystemStartGame}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -203,11 +203,16 @@ TEST_F(TimeKeeperTest, ReArmingKeepsOnlyTheNewestDueTime) {
     Create();
     Load();
     bus().OnUpdateIAPAbilityCloseTime(Grant::InfiniteFuel, Raw(2025, 3, 14, 12, 0, 1));
+    // The grant still runs, so the 3 s are added to its end: it now ends at 12:00:04.
     bus().OnUpdateIAPAbilityCloseTime(Grant::InfiniteFuel, Raw(2025, 3, 14, 12, 0, 3));
-    EXPECT_EQ(updated.size(), 2u);
-    EXPECT_TRUE(save.IAP().HasGrantData(Grant::InfiniteFuel));
+    ASSERT_EQ(save.IAP().Grants().size(), 1u);
+    EXPECT_EQ(save.IAP().Grants()[0].EndDate(), Raw(2025, 3, 14, 12, 0, 4));
+    EXPECT_EQ(updated, (std::vector<game::SaveEvents::GrantEnd>{{Grant::InfiniteFuel, Raw(2025, 3, 14, 12, 0, 1)},
+                                                                {Grant::InfiniteFuel, Raw(2025, 3, 14, 12, 0, 4)}}));
 
     Step(150);  // 2.5 s: the first, sooner due time has been replaced
+    EXPECT_TRUE(closed.empty());
+    Step(60);  // 3.5 s: the end passed in is not the end the grant has
     EXPECT_TRUE(closed.empty());
     Step(60);
     EXPECT_EQ(closed, (std::vector<Grant>{Grant::InfiniteFuel}));

@@ -107,6 +107,12 @@ TEST_F(SaveDataTest, GrantsAreAddedRestartedOrExtended) {
     iap.AddOrUpdateGrantData(ID::NoAds, Raw(now.AddDays(3)));
     EXPECT_EQ(iap.Grants()[0].EndDate(), Raw(now.AddDays(5)));
 
+    // Ends exactly now: still running, so the span to the new end is added to what is left. A
+    // year-0 end reads as now and adds nothing; replacing would store the year-0 record itself.
+    iap.Grants()[0].set_EndDate(Raw(now));
+    iap.AddOrUpdateGrantData(ID::NoAds, Raw(0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(iap.Grants()[0].EndDate(), Raw(now));
+
     // Clamped to the largest date-time.
     iap.Grants()[0].set_EndDate(Raw(9999, 12, 31, 23, 59, 59));
     iap.AddOrUpdateGrantData(ID::NoAds, Raw(now.AddDays(365)));

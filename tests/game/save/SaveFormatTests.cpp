@@ -1,5 +1,6 @@
 #include <cfloat>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -109,6 +110,29 @@ TEST(SaveFormat, FloatsAreWrittenShortAndReadBackExactly) {
     SaveData s;
     s.Settings().set_BGMVolume(0.1f);
     EXPECT_NE(Write(s).find(R"("bgmVolume":0.1,)"), std::string::npos);
+}
+
+TEST(SaveFormat, NonFiniteFloatsAreWrittenAsZeroAndTheFileReadsBack) {
+    // JSON has no form for them, and a bare "nan" or "inf" would make the whole file unreadable.
+    for (float f : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                    -std::numeric_limits<float>::infinity()}) {
+        SaveData s;
+        s.Settings().set_BGMVolume(f);
+        auto& g = s.GetMapGroupData(std::string("g"));
+        g.BuildingBuilders().emplace_back("b", f);
+        g.ResConverters().emplace_back("c", std::vector<SaveData::ResCountData>{},
+                                       std::vector<SaveData::ResCountData>{}, f, f);
+        g.ResConverterTreasures().emplace_back("t", std::vector<std::string>{}, f);
+        const std::string json = Write(s);
+        for (const char* key : {R"("bgmVolume":0.0,)", R"("ratio":0.0})", R"("consumeCooldown":0.0,)",
+                                R"("produceCooldown":0.0})", R"("cooldown":0.0})"})
+            EXPECT_NE(json.find(key), std::string::npos) << key << " in " << json;
+        SaveData back;
+        ASSERT_NO_THROW(Read(json, back)) << json;
+        EXPECT_EQ(back.Settings().BGMVolume(), 0.0f);
+        EXPECT_EQ(back.MapGroups().front().ResConverters()[0].ProduceCooldown(), 0.0f);
+        EXPECT_EQ(Write(back), json);
+    }
 }
 
 TEST(SaveFormat, RepeatedTutorialFlagsAreReadOnce) {
