@@ -1,7 +1,7 @@
 // Runs the save-file load path (version probe, model read, conversion with validation) on
 // arbitrary bytes. A document is either rejected with SaveFormatError, which the store turns into
-// a backup and a fresh tree, or it yields a tree that every consumer can take and that writes
-// and reads back to the same bytes. Anything else (another exception, a crash) is a finding.
+// a backup and a fresh tree, or it yields a tree whose dates all exist and that writes and reads
+// back to the same bytes. Anything else (another exception, a crash) is a finding.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -28,49 +28,27 @@ void CheckDate(const SaveData::DateTimeRaw& date) {
     if (date.year != 0) (void)date.ToDateTime();
 }
 
-void CheckCount(int count) {
-    if (count < 0) Fail("a loaded count is negative");
-}
-
 void CheckUsable(const SaveData& s) {
     const auto& p = s.Player();
     for (const auto* d : {&p.LastLoginDate(), &p.LastLogoutDate(), &p.CurrentLoginDate(), &p.CurrentLogoutDate()})
         CheckDate(*d);
-    for (int c : {p.PlayTime(), p.DiedCount(), p.LoginCount(), p.LoginCountByDay()}) CheckCount(c);
     for (const auto& e : s.IAP().PurchasedNonConsumables()) CheckDate(e.PurchasedDate());
     for (const auto& g : s.IAP().Grants()) {
         CheckDate(g.FirstGrantedDate());
         CheckDate(g.LastGrantedDate());
         CheckDate(g.EndDate());
     }
-    for (const auto& c : s.Shop().ShopWatchedCountDatas()) {
-        CheckCount(c.WatchedCount());
-        CheckDate(c.LastWatchedDate());
-    }
+    for (const auto& c : s.Shop().ShopWatchedCountDatas()) CheckDate(c.LastWatchedDate());
     for (const auto& c : s.Shop().ShopSaleDatas()) {
         CheckDate(c.EndDate());
         CheckDate(c.LastStartedDate());
     }
     CheckDate(s.Ads().DisableAdsUntil());
     CheckDate(s.VehicleFuel().InfiniteFuelUntil());
-    for (const auto& o : s.MapGroupsOuter()) CheckCount(o.ClearCount());
-    for (const auto& r : s.Res()) CheckCount(r.Count());
-    for (const auto& q : s.Quests()) CheckCount(q.CurrentCount());
-    CheckCount(s.QuestsEndgame().CurrentCount());
-    for (const auto& c : s.Collections()) CheckCount(c.Count());
     for (const auto& a : s.BuffAppliers())
         for (const auto& b : a.BuffRuntimes()) CheckDate(b.Until());
-    for (const auto& g : s.MapGroups()) {
+    for (const auto& g : s.MapGroups())
         if (!g.Healths().empty() || !g.BranchActivators().empty()) Fail("runtime-only lists were loaded");
-        for (const auto& t : g.BuildingTransactors())
-            for (const auto& c : t.PaidPrices()) CheckCount(c.Count());
-        for (const auto& c : g.ResConverters()) {
-            for (const auto& e : c.CurrentUnconverted()) CheckCount(e.Count());
-            for (const auto& e : c.CurrentConverted()) CheckCount(e.Count());
-        }
-        for (const auto& k : g.ResKeepers())
-            for (const auto& i : k.CurrentItems()) CheckCount(i.Count());
-    }
 }
 
 }  // namespace

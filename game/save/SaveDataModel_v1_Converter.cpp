@@ -21,7 +21,7 @@ void SaveDataModel_v1_Converter::ConvertTo(const SaveDataModel_v1& m, SaveData& 
     s.MapGroupsOuter().clear();
     for (const auto& o : m.mapGroupsOuter) {
         auto& outer = s.MapGroupsOuter().emplace_back(o.id);
-        int clearCount = V3::RequireCount(o.clearCount, "mapGroupsOuter.clearCount");
+        int clearCount = o.clearCount;
         outer.set_IsUnlocked(clearCount > 0);
         outer.set_ClearCount(clearCount);
     }
@@ -44,7 +44,7 @@ void SaveDataModel_v1_Converter::ConvertTo(const SaveDataModel_v1& m, SaveData& 
         transactors.reserve(g.buildingTransactors.size());
         for (const auto& b : g.buildingTransactors) {
             bool isPaid = !b.paidPrices.empty();
-            transactors.emplace_back(b.id, V3::ConvertResCounts(b.paidPrices, "buildingTransactors.paidPrices.count"),
+            transactors.emplace_back(b.id, V3::ConvertResCounts(b.paidPrices),
                                      isPaid);
         }
         V3::ConvertTo(g.buildingBuilders, group.BuildingBuilders());

@@ -34,11 +34,6 @@ T::DateTimeRaw SaveDataModel_v3_Converter::RequireDate(const M::Date& date, cons
     return d;
 }
 
-int SaveDataModel_v3_Converter::RequireCount(int count, const char* where) {
-    if (count < 0) throw SaveFormatError(fmt::format("{}: the count {} is negative", where, count));
-    return count;
-}
-
 // ---- tree to file ----
 
 void SaveDataModel_v3_Converter::ConvertTo(const T& s, M& m) {
@@ -166,10 +161,10 @@ void SaveDataModel_v3_Converter::ConvertTo(const T& s, M& m) {
 
 void SaveDataModel_v3_Converter::ConvertTo(const M::PlayerData& from, T::PlayerData& to) {
     to.set_ID(from.id);
-    to.set_PlayTime(RequireCount(from.playTime, "player.playTime"));
-    to.set_DiedCount(RequireCount(from.diedCount, "player.diedCount"));
-    to.set_LoginCount(RequireCount(from.loginCount, "player.loginCount"));
-    to.set_LoginCountByDay(RequireCount(from.loginCountByDay, "player.loginCountByDay"));
+    to.set_PlayTime(from.playTime);
+    to.set_DiedCount(from.diedCount);
+    to.set_LoginCount(from.loginCount);
+    to.set_LoginCountByDay(from.loginCountByDay);
     // A date the file lacks keeps the tree's own.
     if (from.lastLoginDate) to.set_LastLoginDate(RequireDate(from.lastLoginDate, "player.lastLoginDate"));
     if (from.lastLogoutDate) to.set_LastLogoutDate(RequireDate(from.lastLogoutDate, "player.lastLogoutDate"));
@@ -205,7 +200,7 @@ void SaveDataModel_v3_Converter::ConvertTo(const std::vector<M::ShopWatchedCount
     to.clear();
     to.reserve(from.size());
     for (const auto& c : from)
-        to.emplace_back(c.id, RequireCount(c.watchedCount, "shop.shopWatchedCountDatas.watchedCount"),
+        to.emplace_back(c.id, c.watchedCount,
                         RequireDate(c.lastWatchedDate, "shop.shopWatchedCountDatas.lastWatchedDate"));
 }
 
@@ -224,7 +219,7 @@ void SaveDataModel_v3_Converter::ConvertTo(const M::TutorialData& from, T::Tutor
 void SaveDataModel_v3_Converter::ConvertTo(const std::vector<M::ResData>& from, std::vector<T::ResData>& to) {
     to.clear();
     to.reserve(from.size());
-    for (const auto& r : from) to.emplace_back(r.id, RequireCount(r.count, "res.count"));
+    for (const auto& r : from) to.emplace_back(r.id, r.count);
 }
 
 void SaveDataModel_v3_Converter::ConvertTo(const std::vector<M::UpgradeData>& from, std::vector<T::UpgradeData>& to) {
@@ -241,18 +236,18 @@ void SaveDataModel_v3_Converter::ConvertTo(const std::vector<M::QuestData>& from
     to.clear();
     to.reserve(from.size());
     for (const auto& q : from)
-        to.emplace_back(q.id, RequireCount(q.currentCount, "quests.currentCount"), q.isRewardApplied);
+        to.emplace_back(q.id, q.currentCount, q.isRewardApplied);
 }
 
 void SaveDataModel_v3_Converter::ConvertTo(const M::QuestData& from, T::QuestData& to) {
-    to.Set(from.id, RequireCount(from.currentCount, "questsEndgame.currentCount"), from.isRewardApplied);
+    to.Set(from.id, from.currentCount, from.isRewardApplied);
 }
 
 void SaveDataModel_v3_Converter::ConvertTo(const std::vector<M::CollectionData>& from,
                                            std::vector<T::CollectionData>& to) {
     to.clear();
     to.reserve(from.size());
-    for (const auto& c : from) to.emplace_back(c.id, c.level, RequireCount(c.count, "collections.count"), c.metaData);
+    for (const auto& c : from) to.emplace_back(c.id, c.level, c.count, c.metaData);
 }
 
 void SaveDataModel_v3_Converter::ConvertTo(const M::VehicleFuelData& from, T::VehicleFuelData& to) {
@@ -277,11 +272,10 @@ void SaveDataModel_v3_Converter::ConvertTo(const std::vector<M::BuffApplierData>
     }
 }
 
-std::vector<T::ResCountData> SaveDataModel_v3_Converter::ConvertResCounts(const std::vector<M::ResCountData>& from,
-                                                                          const char* where) {
+std::vector<T::ResCountData> SaveDataModel_v3_Converter::ConvertResCounts(const std::vector<M::ResCountData>& from) {
     std::vector<T::ResCountData> out;
     out.reserve(from.size());
-    for (const auto& c : from) out.emplace_back(c.id, RequireCount(c.count, where));
+    for (const auto& c : from) out.emplace_back(c.id, c.count);
     return out;
 }
 
@@ -297,8 +291,8 @@ void SaveDataModel_v3_Converter::ConvertTo(const std::vector<M::ResConverterData
     to.clear();
     to.reserve(from.size());
     for (const auto& c : from)
-        to.emplace_back(c.id, ConvertResCounts(c.currentUnconverted, "resConverters.currentUnconverted.count"),
-                        ConvertResCounts(c.currentConverted, "resConverters.currentConverted.count"),
+        to.emplace_back(c.id, ConvertResCounts(c.currentUnconverted),
+                        ConvertResCounts(c.currentConverted),
                         c.consumeCooldown, c.produceCooldown);
 }
 
@@ -317,7 +311,7 @@ void SaveDataModel_v3_Converter::ConvertTo(const std::vector<M::ResKeeperData>& 
         std::vector<T::ResKeeperItemData> items;
         items.reserve(k.currentItems.size());
         for (const auto& i : k.currentItems)
-            items.emplace_back(i.id, RequireCount(i.count, "resKeepers.currentItems.count"), i.isLocked);
+            items.emplace_back(i.id, i.count, i.isLocked);
         to.emplace_back(k.id, std::move(items));
     }
 }
@@ -365,7 +359,7 @@ void SaveDataModel_v3_Converter::ConvertTo(const M& m, T& s) {
     for (const auto& o : m.mapGroupsOuter) {
         auto& outer = s.MapGroupsOuter().emplace_back(o.id);
         outer.set_IsUnlocked(o.isUnlocked);
-        outer.set_ClearCount(RequireCount(o.clearCount, "mapGroupsOuter.clearCount"));
+        outer.set_ClearCount(o.clearCount);
     }
     ConvertTo(m.tutorial, s.Tutorial());
     ConvertTo(m.res, s.Res());
@@ -385,7 +379,7 @@ void SaveDataModel_v3_Converter::ConvertTo(const M& m, T& s) {
         auto& transactors = group.BuildingTransactors();
         transactors.reserve(g.buildingTransactors.size());
         for (const auto& b : g.buildingTransactors)
-            transactors.emplace_back(b.id, ConvertResCounts(b.paidPrices, "buildingTransactors.paidPrices.count"),
+            transactors.emplace_back(b.id, ConvertResCounts(b.paidPrices),
                                      b.isPaid);
         ConvertTo(g.buildingBuilders, group.BuildingBuilders());
         ConvertTo(g.resConverters, group.ResConverters());

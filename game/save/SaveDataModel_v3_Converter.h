@@ -8,8 +8,9 @@
 namespace game {
 
 // Copies between the save tree and the version-3 file model. Tree-to-file refills the model in
-// place (every list emptied first). File-to-tree fills a new tree and validates while it copies:
-// dates must exist and counts must not be negative; anything else throws SaveFormatError.
+// place (every list emptied first). File-to-tree fills a new tree and checks only what no reader
+// of the tree can take: a date the file must hold is missing or is no date (SaveFormatError).
+// Numbers pass through unchanged, negative counts included.
 class SaveDataModel_v3_Converter {
 public:
     using M = SaveDataModel_v3;
@@ -48,12 +49,10 @@ public:
     static void ConvertTo(const std::vector<M::PollutionAreaData>& from, std::vector<T::PollutionAreaData>& to);
     static void ConvertTo(const std::vector<M::BuffDropperParkingLotData>& from,
                           std::vector<T::BuffDropperParkingLotData>& to);
-    static std::vector<T::ResCountData> ConvertResCounts(const std::vector<M::ResCountData>& from, const char* where);
+    static std::vector<T::ResCountData> ConvertResCounts(const std::vector<M::ResCountData>& from);
 
     // A date the file must hold, as a valid tree date; `where` names it in the error.
     static T::DateTimeRaw RequireDate(const M::Date& date, const char* where);
-    // A count that must not be negative.
-    static int RequireCount(int count, const char* where);
 };
 
 }  // namespace game

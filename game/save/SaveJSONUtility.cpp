@@ -35,6 +35,12 @@ using M1 = SaveDataModel_v1;
 
 // ---- field lists, in the file's key order ----
 
+// A record or list that a document may lack (it then reads as new); every other record and list
+// must be present, or the document is unreadable. Values, strings and dates are not affected:
+// a missing value keeps the new model's, and the converters decide about missing dates.
+struct MayLack {};
+constexpr MayLack kMayLack;
+
 template <class V>
 void Describe(V& v, SaveDataJsonVersionProbe& x) {
     v("version", x.version);
@@ -66,7 +72,7 @@ void Describe(V& v, M3::IAPGrantData& x) {
 }
 template <class V>
 void Describe(V& v, M3::IAPData& x) {
-    v("purchasedNonConsumables", x.purchasedNonConsumables), v("grants", x.grants);
+    v("purchasedNonConsumables", x.purchasedNonConsumables, kMayLack), v("grants", x.grants, kMayLack);
 }
 template <class V>
 void Describe(V& v, M3::ShopWatchedCountData& x) {
@@ -82,11 +88,11 @@ void Describe(V& v, M1::ShopSaleData& x) {
 }
 template <class V>
 void Describe(V& v, M3::ShopData& x) {
-    v("shopWatchedCountDatas", x.shopWatchedCountDatas), v("shopSaleDatas", x.shopSaleDatas);
+    v("shopWatchedCountDatas", x.shopWatchedCountDatas, kMayLack), v("shopSaleDatas", x.shopSaleDatas, kMayLack);
 }
 template <class V>
 void Describe(V& v, M1::ShopData& x) {
-    v("shopWatchedCountDatas", x.shopWatchedCountDatas), v("shopSaleDatas", x.shopSaleDatas);
+    v("shopWatchedCountDatas", x.shopWatchedCountDatas, kMayLack), v("shopSaleDatas", x.shopSaleDatas, kMayLack);
 }
 template <class V>
 void Describe(V& v, M3::AdsData& x) {
@@ -102,7 +108,8 @@ void Describe(V& v, M1::MapGroupOuterData& x) {
 }
 template <class V>
 void Describe(V& v, M3::TutorialData& x) {
-    v("oneTimeTutorialFixedIDs", x.oneTimeTutorialFixedIDs), v("oneTimeTutorialIDs", x.oneTimeTutorialIDs);
+    v("oneTimeTutorialFixedIDs", x.oneTimeTutorialFixedIDs, kMayLack),
+        v("oneTimeTutorialIDs", x.oneTimeTutorialIDs, kMayLack);
 }
 template <class V>
 void Describe(V& v, M3::ResData& x) {
@@ -151,11 +158,11 @@ void Describe(V& v, M3::ResCountData& x) {
 }
 template <class V>
 void Describe(V& v, M3::BuildingTransactorData& x) {
-    v("id", x.id), v("paidPrices", x.paidPrices), v("isPaid", x.isPaid);
+    v("id", x.id), v("paidPrices", x.paidPrices, kMayLack), v("isPaid", x.isPaid);
 }
 template <class V>
 void Describe(V& v, M1::BuildingTransactorData& x) {
-    v("id", x.id), v("paidPrices", x.paidPrices);
+    v("id", x.id), v("paidPrices", x.paidPrices, kMayLack);
 }
 template <class V>
 void Describe(V& v, M3::BuildingBuilderData& x) {
@@ -163,12 +170,13 @@ void Describe(V& v, M3::BuildingBuilderData& x) {
 }
 template <class V>
 void Describe(V& v, M3::ResConverterData& x) {
-    v("id", x.id), v("currentUnconverted", x.currentUnconverted), v("currentConverted", x.currentConverted),
+    v("id", x.id), v("currentUnconverted", x.currentUnconverted, kMayLack),
+        v("currentConverted", x.currentConverted, kMayLack),
         v("consumeCooldown", x.consumeCooldown), v("produceCooldown", x.produceCooldown);
 }
 template <class V>
 void Describe(V& v, M3::ResConverterTreasureData& x) {
-    v("id", x.id), v("unconvertedIDs", x.unconvertedIDs), v("cooldown", x.cooldown);
+    v("id", x.id), v("unconvertedIDs", x.unconvertedIDs, kMayLack), v("cooldown", x.cooldown);
 }
 template <class V>
 void Describe(V& v, M3::ResKeeperItemData& x) {
@@ -176,7 +184,7 @@ void Describe(V& v, M3::ResKeeperItemData& x) {
 }
 template <class V>
 void Describe(V& v, M3::ResKeeperData& x) {
-    v("id", x.id), v("currentItems", x.currentItems);
+    v("id", x.id), v("currentItems", x.currentItems, kMayLack);
 }
 template <class V>
 void Describe(V& v, M3::ResDropData& x) {
@@ -196,7 +204,8 @@ void Describe(V& v, M3::BuffDropperParkingLotData& x) {
 }
 template <class V, class G>
 void DescribeMapGroup(V& v, G& x) {
-    v("id", x.id), v("progress", x.progress), v("upgrades", x.upgrades), v("buildingTransactors", x.buildingTransactors),
+    v("id", x.id), v("progress", x.progress, kMayLack), v("upgrades", x.upgrades),
+        v("buildingTransactors", x.buildingTransactors),
         v("buildingBuilders", x.buildingBuilders), v("resConverters", x.resConverters),
         v("resConverterTreasures", x.resConverterTreasures), v("resKeepers", x.resKeepers), v("resDrops", x.resDrops),
         v("splitObjs", x.splitObjs), v("pollutionAreas", x.pollutionAreas),
@@ -213,10 +222,12 @@ void Describe(V& v, M1::MapGroupData& x) {
 template <class V, class R>
 void DescribeRoot(V& v, R& x) {
     v("version", x.version), v("player", x.player), v("settings", x.settings), v("iap", x.iap), v("shop", x.shop),
-        v("ads", x.ads), v("mapGroupsOuter", x.mapGroupsOuter), v("tutorial", x.tutorial), v("res", x.res),
-        v("playerUpgrades", x.playerUpgrades), v("playerEXP", x.playerEXP), v("quests", x.quests),
-        v("questsEndgame", x.questsEndgame), v("collections", x.collections), v("vehicleFuel", x.vehicleFuel),
-        v("buffAppliers", x.buffAppliers), v("currentMapGroupID", x.currentMapGroupID), v("mapGroups", x.mapGroups);
+        v("ads", x.ads), v("mapGroupsOuter", x.mapGroupsOuter, kMayLack), v("tutorial", x.tutorial),
+        v("res", x.res, kMayLack), v("playerUpgrades", x.playerUpgrades, kMayLack), v("playerEXP", x.playerEXP),
+        v("quests", x.quests, kMayLack), v("questsEndgame", x.questsEndgame),
+        v("collections", x.collections, kMayLack), v("vehicleFuel", x.vehicleFuel),
+        v("buffAppliers", x.buffAppliers, kMayLack), v("currentMapGroupID", x.currentMapGroupID),
+        v("mapGroups", x.mapGroups, kMayLack);
 }
 template <class V>
 void Describe(V& v, M3& x) {
@@ -246,6 +257,10 @@ public:
         out_ += "\":";
         Value(out_, x);
         return *this;
+    }
+    template <class X>
+    TextWriter& operator()(const char* key, const X& x, MayLack) {
+        return (*this)(key, x);
     }
     friend TextWriter& operator,(TextWriter& a, TextWriter&) { return a; }
 
@@ -322,13 +337,20 @@ public:
     void Push(size_t index) { entries_.push_back({nullptr, index}); }
     void Pop() { entries_.pop_back(); }
     [[noreturn]] void Fail(std::string_view expected, const Json& got) const {
-        std::string path = "$";
-        for (const auto& e : entries_)
-            path += e.key ? fmt::format(".{}", e.key) : fmt::format("[{}]", e.index);
-        throw SaveFormatError(fmt::format("{}: expected {}, got {}", path, expected, got.type_name()));
+        throw SaveFormatError(fmt::format("{}: expected {}, got {}", Text(), expected, got.type_name()));
+    }
+    [[noreturn]] void FailMissing(const char* key, bool list) const {
+        throw SaveFormatError(fmt::format("{}.{}: the {} is missing", Text(), key, list ? "list" : "record"));
     }
 
 private:
+    std::string Text() const {
+        std::string path = "$";
+        for (const auto& e : entries_)
+            path += e.key ? fmt::format(".{}", e.key) : fmt::format("[{}]", e.index);
+        return path;
+    }
+
     struct Entry {
         const char* key;
         size_t index;
@@ -366,13 +388,28 @@ struct Reader {
     }
 
     template <class X>
+    Reader& operator()(const char* key, X& x, MayLack) {
+        if (const Json* node = Find(key)) Take(key, *node, x);
+        return *this;
+    }
+    template <class X>
     Reader& operator()(const char* key, X& x) {
-        if (const Json* node = Find(key)) {
-            path->Push(key);
-            ReadValue(*node, x, *path);
-            path->Pop();
+        const Json* node = Find(key);
+        if (node != nullptr) {
+            Take(key, *node, x);
+        } else {
+            constexpr bool isString = std::is_same_v<X, std::string>;
+            constexpr bool isList = !isString && requires { x.begin(); x.size(); };
+            constexpr bool isRecord = std::is_class_v<X> && !isString && !isList && !requires { x.has_value(); };
+            if constexpr (isList || isRecord) path->FailMissing(key, isList);
         }
         return *this;
+    }
+    template <class X>
+    void Take(const char* key, const Json& node, X& x) {
+        path->Push(key);
+        ReadValue(node, x, *path);
+        path->Pop();
     }
     friend Reader& operator,(Reader& a, Reader&) { return a; }
 };

@@ -155,11 +155,13 @@ TEST(SaveFormat, AbsentValuesReadAsDocumented) {
     // metadata, records without their inner lists, and keys the model does not know.
     const std::string d = R"({"y":2024,"mo":1,"d":1,"h":0,"m":0,"s":0})";
     const std::string json = R"({"version":3,"unknown":{"x":[1]},"player":{"id":"p","playTime":5},)"
-                             R"("ads":{"disableAdsUntil":)" + d + R"(},"vehicleFuel":{"infiniteFuelUntil":)" + d +
-                             R"(},"collections":[{"id":1,"level":2,"count":3}],)"
-                             R"("mapGroups":[{"id":"g","buildingTransactors":[{"id":"t","isPaid":true}],)"
-                             R"("resConverters":[{"id":"c"}],"resConverterTreasures":[{"id":"r"}],)"
-                             R"("resKeepers":[{"id":"k","extra":0}]}]})";
+                             R"("settings":{},"iap":{},"shop":{},"tutorial":{},"playerEXP":{},"questsEndgame":{},)"
+                             R"("ads":{"disableAdsUntil":)" + d + R"(},"vehicleFuel":{"fuelRuntimes":[],)"
+                             R"("infiniteFuelUntil":)" + d + R"(},"collections":[{"id":1,"level":2,"count":3}],)"
+                             R"("mapGroups":[{"id":"g","upgrades":[],"buildingTransactors":[{"id":"t","isPaid":true}],)"
+                             R"("buildingBuilders":[],"resConverters":[{"id":"c"}],"resConverterTreasures":[{"id":"r"}],)"
+                             R"("resKeepers":[{"id":"k","extra":0}],"resDrops":[],"splitObjs":[],"pollutionAreas":[],)"
+                             R"("buffDropperParkingLots":[]}]})";
     SaveData s;
     ASSERT_NO_THROW(Read(json, s));
     EXPECT_EQ(s.Player().ID(), "p");
@@ -218,16 +220,6 @@ TEST(SaveFormat, ValuesNoConsumerCanTakeFailTheRead) {
         {"/shop/shopSaleDatas/0/lastStartedDate/d", 0},
         {"/buffAppliers/0/buffRuntimes/0/until/mo", 0},
         {"/ads/disableAdsUntil/d", 32},
-        {"/player/playTime", -1},
-        {"/player/loginCount", -2},
-        {"/res/0/count", -1},
-        {"/mapGroupsOuter/0/clearCount", -1},
-        {"/shop/shopWatchedCountDatas/0/watchedCount", -1},
-        {"/mapGroups/0/resKeepers/0/currentItems/0/count", -7},
-        {"/mapGroups/0/buildingTransactors/0/paidPrices/0/count", -1},
-        {"/mapGroups/0/resConverters/0/currentConverted/0/count", -1},
-        {"/collections/0/count", -1},
-        {"/quests/0/currentCount", -1},
         {"/player/playTime", 2147483648LL},
         {"/player/playTime", 1.5},
         {"/player/playTime", "5"},
@@ -246,15 +238,73 @@ TEST(SaveFormat, ValuesNoConsumerCanTakeFailTheRead) {
         SaveData s;
         EXPECT_THROW(Read(doc.dump(), s), game::SaveFormatError) << c.pointer << " = " << c.value.dump();
     }
-    // A date the file must hold but lacks.
-    for (const char* pointer : {"/iap/grants/0/endDate", "/ads/disableAdsUntil", "/vehicleFuel/infiniteFuelUntil",
-                                "/buffAppliers/0/buffRuntimes/0/until", "/shop/shopSaleDatas/0/endDate"}) {
-        J doc = FullDocument();
-        J::json_pointer p(pointer);
-        doc[p.parent_pointer()].erase(p.back());
-        SaveData s;
-        EXPECT_THROW(Read(doc.dump(), s), game::SaveFormatError) << pointer;
+    // A date, record or list the file must hold but lacks.
+    for (const char* pointer :
+         {"/iap/grants/0/endDate", "/ads/disableAdsUntil", "/vehicleFuel/infiniteFuelUntil",
+          "/buffAppliers/0/buffRuntimes/0/until", "/shop/shopSaleDatas/0/endDate", "/player", "/settings", "/iap",
+          "/shop", "/ads", "/tutorial", "/playerEXP", "/questsEndgame", "/vehicleFuel", "/vehicleFuel/fuelRuntimes",
+          "/buffAppliers/0/buffRuntimes", "/mapGroups/0/upgrades", "/mapGroups/0/buildingTransactors",
+          "/mapGroups/0/buildingBuilders", "/mapGroups/0/resConverters", "/mapGroups/0/resConverterTreasures",
+          "/mapGroups/0/resKeepers", "/mapGroups/0/resDrops", "/mapGroups/0/splitObjs",
+          "/mapGroups/0/pollutionAreas", "/mapGroups/0/buffDropperParkingLots"}) {
+        for (int version : {1, 2, 3}) {
+            J doc = FullDocument();
+            doc["version"] = version;
+            J::json_pointer p(pointer);
+            doc[p.parent_pointer()].erase(p.back());
+            SaveData s;
+            EXPECT_THROW(Read(doc.dump(), s), game::SaveFormatError) << pointer << " in version " << version;
+        }
     }
+    // The error says what is missing and where.
+    J doc = FullDocument();
+    doc["mapGroups"][0].erase("resDrops");
+    SaveData s;
+    try {
+        Read(doc.dump(), s);
+        ADD_FAILURE() << "read";
+    } catch (const game::SaveFormatError& e) {
+        EXPECT_STREQ(e.what(), "$.mapGroups[0].resDrops: the list is missing");
+    }
+}
+
+TEST(SaveFormat, NegativeCountsPassThroughBothConversions) {
+    using J = nlohmann::ordered_json;
+    const char* pointers[] = {"/player/playTime",
+                              "/player/diedCount",
+                              "/player/loginCount",
+                              "/player/loginCountByDay",
+                              "/res/0/count",
+                              "/mapGroupsOuter/0/clearCount",
+                              "/shop/shopWatchedCountDatas/0/watchedCount",
+                              "/mapGroups/0/resKeepers/0/currentItems/0/count",
+                              "/mapGroups/0/buildingTransactors/0/paidPrices/0/count",
+                              "/mapGroups/0/resConverters/0/currentUnconverted/0/count",
+                              "/mapGroups/0/resConverters/0/currentConverted/0/count",
+                              "/mapGroups/0/progress/currentProgress",
+                              "/collections/0/count",
+                              "/quests/0/currentCount",
+                              "/questsEndgame/currentCount",
+                              "/playerEXP/exp",
+                              "/vehicleFuel/fuelRuntimes/0/currentFuel"};
+    J doc = FullDocument();
+    int value = -1;
+    for (const char* pointer : pointers) doc[J::json_pointer(pointer)] = value--;
+    const std::string text = doc.dump();
+    SaveData s;
+    ASSERT_NO_THROW(Read(text, s));
+    EXPECT_EQ(s.Player().PlayTime(), -1);
+    EXPECT_EQ(s.Res()[0].Count(), -5);
+    EXPECT_EQ(s.MapGroups().front().ResKeepers()[0].CurrentItems()[0].Count(), -8);
+    EXPECT_EQ(Write(s), text);
+    // Also through a version-1 file.
+    doc["version"] = 1;
+    for (auto& outer : doc["mapGroupsOuter"]) outer.erase("isUnlocked");
+    SaveData v1;
+    ASSERT_NO_THROW(Read(doc.dump(), v1));
+    EXPECT_EQ(v1.MapGroupsOuter().front().ClearCount(), -6);
+    EXPECT_FALSE(v1.MapGroupsOuter().front().IsUnlocked());
+    EXPECT_EQ(v1.Quests()[0].CurrentCount(), -14);
 }
 
 TEST(SaveFormat, SpecialDatesAndLimitsAreAccepted) {
