@@ -136,6 +136,9 @@ int Play(const PlayOptions& o) {
     } catch (const engine::ContentError& e) {
         fmt::print(stderr, "zarvex: bad content: {}\n", e.what());
         return 2;
+    } catch (const std::exception& e) {
+        fmt::print(stderr, "zarvex: start-up failed: {}\n", e.what());
+        return 2;
     }
 
     if (!o.touches.empty()) {

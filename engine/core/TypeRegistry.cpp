@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
+#include "engine/io/Json.h"
 
 namespace engine {
 namespace {
@@ -135,11 +136,7 @@ const Json* Find(const Json& j, std::string_view key) {
     auto it = j.find(key);
     return it == j.end() ? nullptr : &*it;
 }
-std::string Describe(const Json& j) {
-    std::string text = j.dump();
-    if (text.size() > 60) text = text.substr(0, 57) + "...";
-    return std::string(j.type_name()) + " " + text;
-}
+std::string Describe(const Json& j) { return std::string(j.type_name()) + " " + JsonPreview(j); }
 }  // namespace json
 
 void ReadFloats(float* out, size_t minCount, size_t maxCount, const Json& j, LoadContext& ctx, const char* what) {

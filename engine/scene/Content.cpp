@@ -1,5 +1,6 @@
 #include "engine/scene/Content.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
@@ -23,7 +25,8 @@ struct ContentState {
     bool buildLoaded = false;
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> assets;
     std::map<std::string, Ref<GameObject>, std::less<>> prefabs;
-    std::vector<std::string> loading;  // prefabs being built, to catch cycles
+    std::vector<std::string> loading;        // prefabs being built, outermost first, to catch cycles
+    std::vector<std::string> loadingAssets;  // assets being read, outermost first
     std::unique_ptr<Scene> templates;
 };
 
@@ -39,13 +42,39 @@ Scene& Templates() {
 }
 
 Json ReadJsonFile(const fs::path& path, const std::string& display) {
-    auto text = Files::ReadAllText(path);
-    if (!text) throw ContentError(display + ": cannot be read");
-    try {
-        return Json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ContentError(display + ": not valid JSON: " + e.what());
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    if (!fs::exists(status)) throw ContentError(display + ": cannot be read: there is no such file");
+    // A FIFO would block the start-up and a device would read without end.
+    if (!fs::is_regular_file(status)) throw ContentError(display + ": cannot be read: not a regular file");
+    std::string error;
+    auto text = Files::ReadAllText(path, &error);
+    if (!text) {
+        // The reason without the absolute path that precedes it.
+        const auto colon = error.rfind(": ");
+        throw ContentError(display + ": cannot be read: " + (colon == std::string::npos ? error : error.substr(colon + 2)));
     }
+    Json j;
+    if (!JsonParse(*text, j, &error)) throw ContentError(display + ": not valid JSON: " + error);
+    return j;
+}
+
+// Bounds of what the loader and everything that walks a tree later (instantiation, scene walks,
+// messages) do recursively: the levels of one object tree, prefabs instances included, and files
+// that are being read because another one refers to them.
+constexpr int kMaxObjectDepth = 64;
+constexpr std::size_t kMaxFileNesting = 32;
+
+int Height(const GameObject& go) {
+    int h = 0;
+    for (const auto& c : go.transform().children()) h = std::max(h, Height(*c));
+    return h + 1;
+}
+
+std::string Chain(const std::vector<std::string>& names, std::string_view last) {
+    std::string text;
+    for (const auto& n : names) text += n + " -> ";
+    return text + std::string(last);
 }
 
 std::string Display(const fs::path& p) {
@@ -79,7 +108,7 @@ void ApplyTransform(Transform& t, const Json& node, LoadContext& ctx) {
     ctx.Pop();
 }
 
-std::unique_ptr<GameObject> BuildObject(const Json& node, LoadContext& ctx);
+std::unique_ptr<GameObject> BuildObject(const Json& node, LoadContext& ctx, int level);
 
 // A prefab or asset named by a file must have its own file; checked first so that the error
 // names the referring file and field rather than only the missing path.
@@ -126,13 +155,17 @@ void ApplyObjectHeader(GameObject& go, const Json& node, LoadContext& ctx, bool 
     }
 }
 
-std::unique_ptr<GameObject> BuildObject(const Json& node, LoadContext& ctx) {
+// `level` is the object's depth in the tree being built (a root is 1).
+std::unique_ptr<GameObject> BuildObject(const Json& node, LoadContext& ctx, int level) {
     if (!node.is_object()) ctx.Fail("an object", node);
+    if (level > kMaxObjectDepth) ctx.Fail(fmt::format("objects nested deeper than {} levels", kMaxObjectDepth));
     if (const Json* prefab = json::Find(node, "prefab")) {
         ctx.Push("prefab");
         if (!prefab->is_string()) ctx.Fail("a prefab name", *prefab);
         if (PrefabMissing(prefab->get<std::string>())) ctx.Fail("the name of a file under prefabs/", *prefab);
         GameObject& original = Content::Prefab(prefab->get<std::string>());
+        if (level - 1 + Height(original) > kMaxObjectDepth)
+            ctx.Fail(fmt::format("objects nested deeper than {} levels with the prefab's own", kMaxObjectDepth));
         ctx.Pop();
         // An instance of a prefab inside a file: a detached copy, remapped within itself.
         GameObject& copy = Instantiate(original, &Templates().CreateGameObject("<staging>").transform());
@@ -161,7 +194,7 @@ std::unique_ptr<GameObject> BuildObject(const Json& node, LoadContext& ctx) {
         if (!kids->is_array()) ctx.Fail("an array", *kids);
         for (size_t i = 0; i < kids->size(); ++i) {
             ctx.Push(i);
-            auto child = BuildObject((*kids)[i], ctx);
+            auto child = BuildObject((*kids)[i], ctx, level + 1);
             GameObject& c = *child;
             Templates().Adopt(std::move(child));
             c.transform().SetParent(&go->transform(), false);
@@ -259,7 +292,7 @@ void Content::BuildScene(Scene& scene, const std::string& name) {
     std::vector<GameObject*> roots;
     for (size_t i = 0; i < objects->size(); ++i) {
         ctx.Push(i);
-        auto go = BuildObject((*objects)[i], ctx);
+        auto go = BuildObject((*objects)[i], ctx, 1);
         roots.push_back(&scene.Adopt(std::move(go)));
         ctx.Pop();
     }
@@ -272,15 +305,19 @@ GameObject& Content::Prefab(std::string_view name) {
     if (auto it = c.prefabs.find(name); it != c.prefabs.end() && it->second) return *it->second;
     fs::path p = c.root / "prefabs" / (std::string(name) + ".json");
     std::string display = Display(p);
-    if (std::find(c.loading.begin(), c.loading.end(), name) != c.loading.end())
-        throw ContentError(display + ": the prefab contains itself");
+    if (auto it = std::find(c.loading.begin(), c.loading.end(), name); it != c.loading.end())
+        throw ContentError(display + ": the prefab contains itself: " +
+                           Chain(std::vector<std::string>(it, c.loading.end()), name));
+    if (c.loading.size() >= kMaxFileNesting)
+        throw ContentError(display + fmt::format(": prefabs nested more than {} files deep: ", kMaxFileNesting) +
+                           Chain(c.loading, name));
     c.loading.emplace_back(name);
     struct PopGuard {
         ~PopGuard() { C().loading.pop_back(); }
     } guard;
     Json j = ReadJsonFile(p, display);
     LoadContext ctx(display);
-    auto go = BuildObject(j, ctx);
+    auto go = BuildObject(j, ctx, 1);
     GameObject& root = Templates().Adopt(std::move(go));
     ctx.ResolveDeferred({&root});
     c.prefabs[std::string(name)] = Ref<GameObject>(&root);
@@ -292,6 +329,15 @@ Asset& Content::LoadAsset(std::string_view id) {
     if (auto it = c.assets.find(id); it != c.assets.end()) return *it->second;
     fs::path p = c.root / "assets" / (std::string(id) + ".json");
     std::string display = Display(p);
+    // Assets are registered before their fields are read, so references between them never
+    // recurse twice into one; a long chain of distinct ones still would.
+    if (c.loadingAssets.size() >= kMaxFileNesting)
+        throw ContentError(display + fmt::format(": assets referring to each other more than {} files deep: ",
+                                                 kMaxFileNesting) + Chain(c.loadingAssets, id));
+    c.loadingAssets.emplace_back(id);
+    struct PopGuard {
+        ~PopGuard() { C().loadingAssets.pop_back(); }
+    } guard;
     Json j = ReadJsonFile(p, display);
     LoadContext ctx(display);
     const Json* type = json::Find(j, "type");
@@ -336,15 +382,22 @@ void Content::ThrowWrongKind(std::string_view id) {
 void Content::ValidateAll() {
     const auto& root = C().root;
     (void)Build();
+    // In name order, so that a content folder gives the same result on every file system (which
+    // file a message names, how deep loading nests).
+    std::vector<std::string> names;
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(root / "prefabs", ec); !ec && it != fs::recursive_directory_iterator(); ++it) {
         if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-        auto rel = fs::relative(it->path(), root / "prefabs").replace_extension("").generic_string();
-        Prefab(rel);
+        names.push_back(fs::relative(it->path(), root / "prefabs").replace_extension("").generic_string());
     }
+    std::sort(names.begin(), names.end());
+    for (const auto& name : names) Prefab(name);
+    names.clear();
     ec.clear();
     for (auto it = fs::directory_iterator(root / "assets", ec); !ec && it != fs::directory_iterator(); ++it)
-        if (it->is_directory()) LoadAll(it->path().filename().string());
+        if (it->is_directory()) names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    for (const auto& kind : names) LoadAll(kind);
     // Scenes are built into unloaded holders and dropped: nothing wakes.
     for (const auto& name : SceneNames()) {
         Scene probe(name, -1, false);

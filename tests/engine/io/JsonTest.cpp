@@ -84,5 +84,72 @@ TEST(JsonTest, ParseErrorsAreReportedWithPositionNotThrown) {
     EXPECT_FALSE(JsonParse("nul", out));
 }
 
+std::string Nested(const std::string& open, const std::string& inner, const std::string& close, int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += open;
+    text += inner;
+    for (int i = 0; i < levels; ++i) text += close;
+    return text;
+}
+
+TEST(JsonTest, NestingIsLimitedAndTheMessageNamesThePath) {
+    struct Case {
+        std::string text;
+        bool ok;
+        std::string message;
+    };
+    const Case cases[] = {
+        {Nested("[", "", "]", kJsonMaxDepth), true, ""},
+        {Nested("[", "", "]", kJsonMaxDepth + 1), false, "$[0][0][0]"},
+        {Nested("[", "", "]", 100000), false, "nested deeper than 100 levels"},
+        {R"({"a": [1, 2, {"b\"[": )" + Nested("{\"c\":", "0", "}", kJsonMaxDepth) + "}]}", false,
+         R"($.a[2].b\"[.c.c)"},
+        // Brackets inside strings and escaped quotes do not count.
+        {"[\"" + std::string(300, '[') + "\\\"[[\"]", true, ""},
+        {"{\n\"x\": " + Nested("[", "", "]", kJsonMaxDepth + 5) + "}", false, "(line 2, column 105)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 80));
+        ordered_json out;
+        std::string error;
+        EXPECT_EQ(JsonParse(c.text, out, &error), c.ok) << error;
+        if (!c.ok) {
+            EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        }
+    }
+    ordered_json out;
+    EXPECT_TRUE(JsonParse(Nested("[", "", "]", 5), out, nullptr, 5));
+    EXPECT_FALSE(JsonParse(Nested("[", "", "]", 6), out, nullptr, 5));
+}
+
+TEST(JsonTest, NumbersOutOfTheDoubleRangeAreAnErrorNotAnException) {
+    for (const char* text : {"1e999", "[-1e400]", R"({"a": 1e309})"}) {
+        ordered_json out;
+        std::string error;
+        bool ok = true;
+        EXPECT_NO_THROW(ok = JsonParse(text, out, &error));
+        EXPECT_FALSE(ok) << text;
+        EXPECT_NE(error.find("number overflow"), std::string::npos) << error;
+        EXPECT_EQ(error.find("json.exception"), std::string::npos) << error;
+    }
+}
+
+TEST(JsonTest, PreviewIsShortAndSafeAtAnyDepth) {
+    ordered_json deep = ordered_json::array();
+    for (int i = 0; i < 100000; ++i) deep = ordered_json::array({std::move(deep)});
+    const std::string preview = JsonPreview(deep, 20);
+    EXPECT_EQ(preview, std::string(17, '[') + "...");
+
+    ordered_json value;
+    value["name"] = "ab";
+    value["list"] = ordered_json::array({1, true, nullptr});
+    value["bad"] = std::string("\xff");
+    EXPECT_EQ(JsonPreview(value, 200), "{\"name\":\"ab\",\"list\":[1,true,null],\"bad\":\"\xEF\xBF\xBD\"}");
+    EXPECT_EQ(JsonPreview(ordered_json::object()), "{}");
+    EXPECT_EQ(JsonPreview(std::string(5000, 'x'), 10), "\"xxxxxx...");
+    // A cut never splits a character.
+    EXPECT_EQ(JsonPreview("\xC3\xA9\xC3\xA9\xC3\xA9", 6), "\"\xC3\xA9...");
+}
+
 }  // namespace
 }  // namespace engine
