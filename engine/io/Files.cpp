@@ -1,12 +1,15 @@
 #include "engine/io/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <system_error>
 
@@ -229,6 +232,101 @@ std::vector<std::string> Files::ListFiles(const std::filesystem::path& dir) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+Files::ReadStatus Files::ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& text,
+                                         std::string* error) {
+    text.clear();
+    // O_NONBLOCK: opening a pipe for reading would otherwise wait for a writer.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (fd.get() < 0) {
+        const int code = errno;
+        SetErrno(error, "cannot open", path, code);
+        return code == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        SetErrno(error, "cannot stat", path, errno);
+        return ReadStatus::Failed;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        SetError(error, fmt::format("{} is not a regular file", path.string()));
+        return ReadStatus::NotRegular;
+    }
+    auto tooLarge = [&] {
+        SetError(error, fmt::format("{} is larger than {} bytes", path.string(), maxBytes));
+        text.clear();
+        text.shrink_to_fit();
+        return ReadStatus::TooLarge;
+    };
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return tooLarge();
+    text.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[64 * 1024];
+    for (;;) {
+        ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            SetErrno(error, "cannot read", path, errno);
+            text.clear();
+            return ReadStatus::Failed;
+        }
+        if (got == 0) break;
+        // The file may grow while it is read.
+        if (text.size() + static_cast<std::size_t>(got) > maxBytes) return tooLarge();
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    return ReadStatus::Read;
+}
+
+bool Files::SameContent(const std::filesystem::path& a, const std::filesystem::path& b) {
+    Fd fa(::open(a.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    Fd fb(::open(b.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (fa.get() < 0 || fb.get() < 0) return false;
+    struct stat ia {}, ib {};
+    if (::fstat(fa.get(), &ia) != 0 || ::fstat(fb.get(), &ib) != 0) return false;
+    if (!S_ISREG(ia.st_mode) || !S_ISREG(ib.st_mode) || ia.st_size != ib.st_size) return false;
+    // Reads the same amount from both each round, so short reads line up.
+    auto readFully = [](int fd, char* buffer, std::size_t size) -> ssize_t {
+        std::size_t done = 0;
+        while (done < size) {
+            ssize_t got = ::read(fd, buffer + done, size - done);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) return -1;
+            if (got == 0) break;
+            done += static_cast<std::size_t>(got);
+        }
+        return static_cast<ssize_t>(done);
+    };
+    char bufferA[32 * 1024];
+    char bufferB[32 * 1024];
+    for (;;) {
+        ssize_t gotA = readFully(fa.get(), bufferA, sizeof bufferA);
+        ssize_t gotB = readFully(fb.get(), bufferB, sizeof bufferB);
+        if (gotA < 0 || gotB < 0 || gotA != gotB) return false;
+        if (gotA == 0) return true;
+        if (std::memcmp(bufferA, bufferB, static_cast<std::size_t>(gotA)) != 0) return false;
+    }
+}
+
+int Files::RemoveLeftoverTemporaries(const std::filesystem::path& path) {
+    // Names of TemporaryBeside: ".{file}.tmp-{pid}-{counter}-{ticks}-{attempt}".
+    const std::string prefix = "." + path.filename().string() + ".tmp-";
+    auto folder = path.parent_path();
+    if (folder.empty()) folder = ".";
+    int removed = 0;
+    for (const std::string& name : ListFiles(folder)) {
+        if (!name.starts_with(prefix)) continue;
+        const char* first = name.data() + prefix.size();
+        const char* last = name.data() + name.size();
+        long pid = 0;
+        auto parsed = std::from_chars(first, last, pid);
+        if (parsed.ec != std::errc() || parsed.ptr == last || *parsed.ptr != '-' || pid <= 0) continue;
+        if (pid == static_cast<long>(::getpid())) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) continue;
+        if (::unlink((folder / name).c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -41,6 +42,26 @@ public:
     // Names (not paths) of the regular files directly inside `dir`, sorted bytewise; empty when the
     // folder cannot be read.
     static std::vector<std::string> ListFiles(const std::filesystem::path& dir);
+
+    enum class ReadStatus {
+        Read,        // `text` holds the whole file (a leading UTF-8 byte-order mark dropped)
+        Missing,     // nothing at the path
+        NotRegular,  // a folder, pipe, socket or device: never read, since it may block or never end
+        TooLarge,    // more than `maxBytes`
+        Failed,      // an I/O error; another try may succeed
+    };
+    // Reads a regular file of at most `maxBytes` bytes. Opening never blocks, so a pipe at the
+    // path is reported rather than waited on.
+    static ReadStatus ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& text,
+                                      std::string* error = nullptr);
+
+    // True when both are regular files with the same bytes; false also when either cannot be read.
+    static bool SameContent(const std::filesystem::path& a, const std::filesystem::path& b);
+
+    // Removes the temporaries that WriteAllTextAtomic left beside `path` when its process died
+    // in the middle of a write. Temporaries of live processes (this one included) are kept, since
+    // their writes may still be running. Returns how many were removed.
+    static int RemoveLeftoverTemporaries(const std::filesystem::path& path);
 };
 
 }  // namespace engine

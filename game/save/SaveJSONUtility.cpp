@@ -626,9 +626,16 @@ bool SaveJSONUtility::CopyFile(const std::filesystem::path& sourceFilePath,
     std::string error;
     auto folder = destinationFilePath.parent_path();
     if (folder.empty()) folder = ".";
-    // The copy counts only once it is on disk: the store may replace the source right after.
+    if (engine::Files::Exists(destinationFilePath)) {
+        if (onFailed) onFailed(Failure(fmt::format("cannot copy {} to {}: the destination exists",
+                                                   sourceFilePath.string(), destinationFilePath.string())));
+        return false;
+    }
+    // The copy counts only once it is on disk: the store may replace the source right after. A
+    // copy cut short (a full disk) is removed, so that nothing looks like a backup that is none.
     if (!engine::Files::Copy(sourceFilePath, destinationFilePath, false, &error) ||
         !SyncPath(destinationFilePath, false, error) || !SyncPath(folder, true, error)) {
+        engine::Files::Delete(destinationFilePath);
         if (onFailed) onFailed(Failure(error));
         return false;
     }

@@ -44,8 +44,9 @@ public:
     static bool TrySaveJSONToFile(std::string_view json, const std::filesystem::path& filePath,
                                   const FailureCallback& onFailed);
 
-    // Copies the file and syncs the copy, never over an existing file. True also when the source
-    // does not exist (nothing to copy); a failure goes to `onFailed`.
+    // Copies the file and syncs the copy, never over an existing file; a failed copy leaves no
+    // destination behind. True also when the source does not exist (nothing to copy); a failure
+    // goes to `onFailed`.
     static bool CopyFile(const std::filesystem::path& sourceFilePath, const std::filesystem::path& destinationFilePath,
                          const FailureCallback& onFailed);
 };

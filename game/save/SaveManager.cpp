@@ -1,6 +1,5 @@
 #include "game/save/SaveManager.h"
 
-#include <optional>
 #include <utility>
 
 #include <fmt/format.h>
@@ -29,9 +28,27 @@ std::string Line(std::string_view colour, std::string_view title, std::string_vi
 }
 
 struct ReadResult {
-    std::optional<std::string> text;
+    engine::Files::ReadStatus status = engine::Files::ReadStatus::Failed;
+    std::string text;
     std::string error;
 };
+
+constexpr std::string_view kBackupPrefix = "vt_zx_sd_corr.";
+
+// A throwing read (out of memory) is a failed read like any other, never the end of the load.
+engine::Files::ReadStatus ReadWith(const SaveManager::FileReader& reader, const std::string& path, std::string& text,
+                                   std::string& error) {
+    try {
+        return reader ? reader(path, SaveManager::kMaxFileBytes, text, error)
+                      : engine::Files::ReadRegularFile(path, SaveManager::kMaxFileBytes, text, &error);
+    } catch (const std::exception& e) {
+        error = fmt::format("cannot read {}: {}", path, e.what());
+    } catch (...) {
+        error = fmt::format("cannot read {}", path);
+    }
+    text.clear();
+    return engine::Files::ReadStatus::Failed;
+}
 
 }  // namespace
 
@@ -68,27 +85,52 @@ engine::RoutineHandle SaveManager::Load() {
 }
 
 engine::Routine SaveManager::LoadRoutine() {
+    using Status = engine::Files::ReadStatus;
     const std::string path = FILE_PATH();
-    if (!engine::Files::Exists(path)) {
-        saveData = std::make_unique<game::SaveData>();
-        saveDataModel = SaveDataModel_v3();
-        DebugLog(kSuccess, "New Save from", path);
-        loaded = true;
-        co_return;
+    readPending = false;
+    backupPending = false;
+    // What killed writes left behind; the save file itself is always whole.
+    engine::Files::RemoveLeftoverTemporaries(path);
+    ReadResult result;
+    if (engine::Files::Exists(path)) {
+        for (int attempt = 1;; ++attempt) {
+            auto task = engine::Task<ReadResult>::Run([path, reader = fileReader] {
+                ReadResult r;
+                r.status = ReadWith(reader, path, r.text, r.error);
+                return r;
+            });
+            result = std::move(co_await task);
+            if (result.status != Status::Failed || attempt == kReadAttempts) break;
+            for (int frame = 0; frame < attempt; ++frame) co_await engine::NextFrame{};
+        }
+    } else {
+        result.status = Status::Missing;
     }
-    auto task = engine::Task<ReadResult>::Run([path] {
-        ReadResult result;
-        result.text = engine::Files::ReadAllText(path, &result.error);
-        return result;
-    });
-    ReadResult& result = co_await task;
-    FinishLoad(result.text.value_or(std::string()), !result.text.has_value(), result.error);
+    switch (result.status) {
+        case Status::Read:
+            FinishLoad(result.text, false, result.error);
+            break;
+        case Status::Missing:
+            saveData = std::make_unique<game::SaveData>();
+            saveDataModel = SaveDataModel_v3();
+            DebugLog(kSuccess, "New Save from", path);
+            break;
+        case Status::NotRegular:
+            ReplaceUnusableFile(0, result.error, false);
+            break;
+        case Status::TooLarge:
+            ReplaceUnusableFile(0, result.error);
+            break;
+        case Status::Failed:
+            KeepUnreadableFile(result.error);
+            break;
+    }
     loaded = true;
 }
 
-void SaveManager::FinishLoad(const std::string& text, bool readFailed, const std::string& /*readError*/) {
+void SaveManager::FinishLoad(const std::string& text, bool readFailed, const std::string& readError) {
     if (readFailed) {
-        ReplaceUnusableFile(0);
+        KeepUnreadableFile(readError);
         return;
     }
     // Filled aside, so that a failure half-way leaves nothing of the file in the game's tree.
@@ -97,8 +139,8 @@ void SaveManager::FinishLoad(const std::string& text, bool readFailed, const std
     int version = 0;
     try {
         SaveJSONUtility::ReadSave(text, *tree, model, version);
-    } catch (const std::exception&) {
-        ReplaceUnusableFile(version);
+    } catch (const std::exception& e) {
+        ReplaceUnusableFile(version, e.what());
         return;
     }
     saveData = std::move(tree);
@@ -112,20 +154,54 @@ void SaveManager::FinishLoad(const std::string& text, bool readFailed, const std
         DebugLog(kSuccess, "Loaded v3 from", path);
 }
 
-bool SaveManager::TryBackup(std::string& backupPath) {
+bool SaveManager::TryBackup(std::string& backupPath, bool& existing) {
+    const std::string path = FILE_PATH();
+    // Each start with the same broken file would otherwise add one more copy of it.
+    const auto folder = engine::PersistentData::path();
+    for (const std::string& name : engine::Files::ListFiles(folder))
+        if (name.starts_with(kBackupPrefix) && name.ends_with(".dat") &&
+            engine::Files::SameContent(path, folder / name)) {
+            backupPath = (folder / name).string();
+            existing = true;
+            return true;
+        }
+    existing = false;
     // The one place that reads the device clock directly rather than the game clock.
     backupPath = BackupPath(engine::DeviceClock::Now());
-    return SaveJSONUtility::CopyFile(FILE_PATH(), backupPath, [this](const std::exception& e) { OnFailedSave(e); });
+    return SaveJSONUtility::CopyFile(path, backupPath, [this](const std::exception& e) { OnFailedSave(e); });
 }
 
-void SaveManager::ReplaceUnusableFile(int version) {
+void SaveManager::ReplaceUnusableFile(int version, std::string_view reason, bool copyable) {
     saveData = std::make_unique<game::SaveData>();
     saveDataModel = SaveDataModel_v3();
+    const std::string title = fmt::format("Unknown save version {} \u2014 Created new save", version);
+    if (!copyable) {
+        backupPending = false;
+        DebugLogError(kReplaced, title,
+                      fmt::format("({}); there is nothing to back up, and the next save replaces it", reason));
+        return;
+    }
     std::string backupPath;
-    backupPending = !TryBackup(backupPath);
-    DebugLogError(kReplaced,
-                  fmt::format("Unknown save version {} \u2014 Created new save - Backup broken save file at", version),
-                  backupPath);
+    bool existing = false;
+    backupPending = !TryBackup(backupPath, existing);
+    if (backupPending) {
+        DebugLogError(kReplaced, title,
+                      fmt::format("({}); no backup could be written, so no save replaces the file until one is",
+                                  reason));
+        return;
+    }
+    DebugLogError(kReplaced, title + " - Backup broken save file at",
+                  fmt::format("{} ({}{})", backupPath, reason, existing ? "; backed up before" : ""));
+}
+
+void SaveManager::KeepUnreadableFile(std::string_view error) {
+    saveData = std::make_unique<game::SaveData>();
+    saveDataModel = SaveDataModel_v3();
+    // Nothing says the file is broken; it stays as it is until a save can read it and copy it.
+    readPending = true;
+    DebugLogError(kFailure, "Failed to load",
+                  fmt::format("{} ({}); the game starts fresh, and no save replaces the file until it can be copied",
+                              FILE_PATH(), error));
 }
 
 void SaveManager::Save() {
@@ -136,9 +212,24 @@ void SaveManager::Save() {
         DebugLogError(kFailure, "Failed to save", "the save file has not been loaded yet: " + path);
         return;
     }
+    if (readPending) {
+        std::string text, error;
+        const auto status = ReadWith(fileReader, path, text, error);
+        if (status == engine::Files::ReadStatus::Failed) {
+            DebugLogError(kFailure, "Failed to save",
+                          fmt::format("the save file still cannot be read ({}), so it is kept and this save is "
+                                      "skipped: {}",
+                                      error, path));
+            return;
+        }
+        readPending = false;
+        // Readable now: the player's file is copied aside before the fresh game replaces it.
+        backupPending = status == engine::Files::ReadStatus::Read || status == engine::Files::ReadStatus::TooLarge;
+    }
     if (backupPending) {
         std::string backupPath;
-        if (!TryBackup(backupPath)) {
+        bool existing = false;
+        if (!TryBackup(backupPath, existing)) {
             DebugLogError(kFailure, "Failed to save",
                           "the unusable save file has no backup yet, so it is kept and this save is skipped: " + path);
             return;

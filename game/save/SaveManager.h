@@ -1,10 +1,13 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
+#include "engine/io/Files.h"
 #include "engine/runtime/DateTime.h"
 #include "engine/runtime/Routine.h"
 #include "game/save/SaveData.h"
@@ -15,12 +18,23 @@ namespace game {
 // The save store on the host's scene object: reads the save file into the tree once at start-up
 // and writes the tree back at every save.
 //
-// An unusable file (unsupported version, unreadable, not valid for its model, or failing
-// validation) is copied to a backup and the game starts from a fresh tree. Until that backup
-// exists, no save replaces the unusable file: each save first retries the backup and skips the
-// write while it keeps failing.
+// An unusable file (unsupported version, too large, not valid for its model, or failing
+// validation) is copied to a backup and the game starts from a fresh tree; a file unchanged
+// since its last backup is not copied again. Until a backup exists, no save replaces the
+// unusable file: each save first retries the backup and skips the write while it keeps failing.
+// A file that cannot be read (an I/O error) is not unusable: the read is tried again over the
+// next frames, and when it keeps failing the game starts fresh while the file is protected in
+// the same way. Something at the path that is not a regular file is never read.
 class SaveManager : public engine::Behaviour {
 public:
+    // Reads the save file on a worker thread; tests put failing readers in.
+    using FileReader = std::function<engine::Files::ReadStatus(const std::string& path, std::size_t maxBytes,
+                                                               std::string& text, std::string& error)>;
+    // A save is a few hundred KiB; anything this large is not one of ours.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{32} << 20;
+    // Tries of a read that fails with an I/O error; the n-th retry waits n frames.
+    static constexpr int kReadAttempts = 10;
+
     // Authored: the host saves when its scene object is destroyed.
     bool isAutoSaveOnDestroy = false;
 
@@ -45,6 +59,7 @@ public:
     // Writes the tree into the save file, synchronously.
     void Save();
     static void DeleteSaveData();
+    void set_FileReader(FileReader reader) { fileReader = std::move(reader); }
     void OnFailedSave(const std::exception& exception);
 
     // "SaveManager: <color=COLOUR>TITLE</color> MESSAGE"; information lines only while
@@ -61,14 +76,20 @@ public:
 private:
     engine::Routine LoadRoutine();
     void FinishLoad(const std::string& text, bool readFailed, const std::string& readError);
-    void ReplaceUnusableFile(int version);
-    bool TryBackup(std::string& backupPath);
+    // `reason` says why the file cannot be used; `copyable` is false for what is not a regular file.
+    void ReplaceUnusableFile(int version, std::string_view reason, bool copyable = true);
+    void KeepUnreadableFile(std::string_view error);
+    // A backup of the save file as it is now: an identical earlier one (`existing`) or a new copy.
+    bool TryBackup(std::string& backupPath, bool& existing);
 
     std::unique_ptr<game::SaveData> saveData;
     SaveDataModel_v3 saveDataModel;
     bool loaded = false;
     // The unusable save file still lacks its backup.
     bool backupPending = false;
+    // The save file could not be read; no save replaces it until a read succeeds.
+    bool readPending = false;
+    FileReader fileReader;
 };
 
 }  // namespace game

@@ -1,6 +1,12 @@
 #include "engine/io/Files.h"
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -168,6 +174,72 @@ TEST_F(FilesTest, ListFilesGivesSortedNamesOfFilesOnly) {
     EXPECT_EQ(Files::ListFiles(temp.path()),
               (std::vector<std::string>{".hidden", "C.json", "a.json", "a.json.bak", "b.json"}));
     EXPECT_TRUE(Files::ListFiles(temp / "missing").empty());
+}
+
+TEST_F(FilesTest, ReadRegularFileReadsOnlyRegularFilesWithinTheCap) {
+    using S = Files::ReadStatus;
+    ASSERT_TRUE(Files::WriteAllText(temp / "ten.txt", "\xEF\xBB\xBF" "0123456"));  // 10 bytes
+    ASSERT_EQ(::mkfifo((temp / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", temp / "device");
+    std::filesystem::create_directories(temp / "folder");
+    struct Case {
+        const char* name;
+        std::size_t maxBytes;
+        S status;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"ten.txt", 10, S::Read, "0123456"},   {"ten.txt", 9, S::TooLarge, ""},
+        {"missing", 10, S::Missing, ""},       {"pipe", 10, S::NotRegular, ""},
+        {"device", 1 << 20, S::NotRegular, ""}, {"folder", 10, S::NotRegular, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " max " + std::to_string(c.maxBytes));
+        std::string text = "old";
+        std::string error;
+        EXPECT_EQ(Files::ReadRegularFile(temp / c.name, c.maxBytes, text, &error), c.status);
+        EXPECT_EQ(text, c.text);
+        if (c.status != S::Read) {
+            EXPECT_NE(error.find(c.name), std::string::npos) << error;
+        }
+    }
+}
+
+TEST_F(FilesTest, SameContentComparesBytesOfRegularFiles) {
+    const std::string big(100 * 1024, 'x');
+    std::string other = big;
+    other[70 * 1024] = 'y';
+    ASSERT_TRUE(Files::WriteAllText(temp / "a", big));
+    ASSERT_TRUE(Files::WriteAllText(temp / "b", big));
+    ASSERT_TRUE(Files::WriteAllText(temp / "c", other));
+    ASSERT_TRUE(Files::WriteAllText(temp / "short", big.substr(1)));
+    EXPECT_TRUE(Files::SameContent(temp / "a", temp / "b"));
+    EXPECT_FALSE(Files::SameContent(temp / "a", temp / "c"));
+    EXPECT_FALSE(Files::SameContent(temp / "a", temp / "short"));
+    EXPECT_FALSE(Files::SameContent(temp / "a", temp / "missing"));
+    EXPECT_FALSE(Files::SameContent(temp.path(), temp.path()));
+}
+
+TEST_F(FilesTest, LeftoverTemporariesOfDeadProcessesAreRemoved) {
+    // A process that has ended: its pid is free (unless reused at once, which the kernel avoids).
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+    const auto target = temp / "save.dat";
+    const std::string dead = ".save.dat.tmp-" + std::to_string(child) + "-0-1f-0";
+    const std::string mine = ".save.dat.tmp-" + std::to_string(::getpid()) + "-3-2a-0";
+    const std::string parent = ".save.dat.tmp-" + std::to_string(::getppid()) + "-0-1f-0";
+    const std::string otherFile = ".other.dat.tmp-" + std::to_string(child) + "-0-1f-0";
+    for (const std::string& name : {dead, mine, parent, otherFile, std::string("save.dat"),
+                                    std::string(".save.dat.tmp-x-0")})
+        ASSERT_TRUE(Files::WriteAllText(temp / name, "x"));
+    EXPECT_EQ(Files::RemoveLeftoverTemporaries(target), 1);
+    auto left = Files::ListFiles(temp.path());
+    EXPECT_EQ(std::count(left.begin(), left.end(), dead), 0);
+    EXPECT_EQ(left.size(), 5u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -97,10 +98,18 @@ TEST_F(SaveCrashTest, AKilledSaveLeavesTheOldOrTheNewFileNeverABrokenOne) {
         EXPECT_GE(state, last);
         EXPECT_EQ(*text, StateBytes(store->SaveData(), state)) << "round " << round;
         last = state;
-        // Leftover temporaries show that the kill landed inside a write.
+        // Leftover temporaries show that the kill landed inside a write; the next start removes
+        // them and reads what the killed run saved last.
         killedMidWrite += engine::Files::ListFiles(folder.path()).size() > 1;
-        for (const auto& name : engine::Files::ListFiles(folder.path()))
-            if (name != "vt_zx_sd.dat") engine::Files::Delete(folder.path() / name);
+        store->Load();
+        for (int i = 0; i < 2000 && !store->IsLoaded(); ++i) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ASSERT_TRUE(store->IsLoaded()) << "round " << round;
+        EXPECT_EQ(store->SaveData().Player().PlayTime(), state) << "round " << round;
+        EXPECT_EQ(engine::Files::ListFiles(folder.path()), std::vector<std::string>{"vt_zx_sd.dat"})
+            << "round " << round;
     }
     EXPECT_GE(last, 10);
     EXPECT_GT(killedMidWrite, 0);

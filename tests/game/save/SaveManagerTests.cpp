@@ -1,9 +1,16 @@
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <new>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -37,9 +44,10 @@ protected:
     }
 
     // A store on a new scene object, loaded (the file is read on a worker; frames run meanwhile).
-    SaveManager& LoadedStore() {
+    SaveManager& LoadedStore(SaveManager::FileReader reader = {}) {
         SaveManager* store = nullptr;
         Boot([&](engine::Scene& scene) { store = &scene.CreateGameObject("Host").AddComponent<SaveManager>(); });
+        if (reader) store->set_FileReader(std::move(reader));
         auto handle = store->Load();
         for (int i = 0; i < 2000 && !store->IsLoaded(); ++i) {
             Step();
@@ -60,6 +68,19 @@ protected:
         for (const auto& e : engine::Debug::captured())
             if (e.type == type && e.text == text) return true;
         return false;
+    }
+    // A line that starts with `start` and holds `part` after it.
+    bool LoggedWith(engine::LogType type, const std::string& start, const std::string& part) const {
+        for (const auto& e : engine::Debug::captured())
+            if (e.type == type && e.text.starts_with(start) && e.text.find(part, start.size()) != std::string::npos)
+                return true;
+        return false;
+    }
+    std::vector<std::string> Backups() const {
+        std::vector<std::string> names;
+        for (const auto& name : engine::Files::ListFiles(folder.path()))
+            if (name.starts_with("vt_zx_sd_corr.")) names.push_back(name);
+        return names;
     }
 
     zx::test::SaveFolder folder;
@@ -146,9 +167,13 @@ TEST_F(SaveManagerTest, UnusableFilesAreBackedUpAndReplacedByAFreshTree) {
     struct Case {
         const char* fixture;
         int version;
+        const char* reason;  // a part of the reason the line gives
     };
-    const Case cases[] = {{"version7.json", 7},  {"version-minus1.json", -1}, {"empty.dat", 1},
-                          {"not-json.dat", 1},   {"impossible-date.json", 3}};
+    const Case cases[] = {{"version7.json", 7, "unsupported version 7"},
+                          {"version-minus1.json", -1, "unsupported version -1"},
+                          {"empty.dat", 1, "the file is empty"},
+                          {"not-json.dat", 1, "parse error"},
+                          {"impossible-date.json", 3, "is not a date"}};
     int second = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
@@ -161,11 +186,11 @@ TEST_F(SaveManagerTest, UnusableFilesAreBackedUpAndReplacedByAFreshTree) {
         Put(broken);
         engine::Debug::StartCapture();
         SaveManager& store = LoadedStore();
-        EXPECT_TRUE(Logged(engine::LogType::Error,
-                           Line("#ff8080",
-                                "Unknown save version " + std::to_string(c.version) +
-                                    " \u2014 Created new save - Backup broken save file at",
-                                backup)));
+        const std::string line = Line("#ff8080",
+                                      "Unknown save version " + std::to_string(c.version) +
+                                          " \u2014 Created new save - Backup broken save file at",
+                                      backup + " (");
+        EXPECT_TRUE(LoggedWith(engine::LogType::Error, line, c.reason)) << line;
         EXPECT_EQ(engine::Files::ReadAllText(backup).value_or("<missing>"), broken);
         EXPECT_EQ(store.SaveData().Player().ID(), "");
         EXPECT_TRUE(store.SaveData().MapGroups().empty());
@@ -206,6 +231,11 @@ TEST_F(SaveManagerTest, AnUnusableFileIsNeverReplacedBeforeItsBackupExists) {
             if (e.type == engine::LogType::Error && e.text.starts_with("SaveManager: <color=#ff5151>Failed to save"))
                 ++failures;
         EXPECT_EQ(failures, 5);  // the copy at load, then a copy and a skipped write per save
+        // No backup is named, and no cut-short copy is left to look like one.
+        EXPECT_TRUE(LoggedWith(engine::LogType::Error,
+                               Line("#ff8080", "Unknown save version 9 \u2014 Created new save", "("),
+                               "unsupported version 9"));
+        EXPECT_TRUE(Backups().empty());
     }
     // Once the copy works, the next save backs the file up first and then writes.
     std::vector<SaveManager*> stores;
@@ -279,6 +309,139 @@ TEST_F(SaveManagerTest, SavingBeforeTheLoadHasFinishedWritesNothing) {
     Boot([&](engine::Scene& scene) { store = &scene.CreateGameObject("Host").AddComponent<SaveManager>(); });
     store->Save();
     EXPECT_EQ(OnDisk(), v1);
+}
+
+TEST_F(SaveManagerTest, AnUnchangedBrokenFileIsBackedUpOnce) {
+    Put("broken one");
+    LoadedStore();
+    const std::string first = folder.path().string() + "/vt_zx_sd_corr.20261226101112.dat";
+    ASSERT_EQ(Backups(), std::vector<std::string>{"vt_zx_sd_corr.20261226101112.dat"});
+    // The next starts find the same bytes already backed up, and name that backup.
+    SetClock(engine::DateTime(2026, 12, 26, 11, 0, 0));
+    engine::Debug::StartCapture();
+    LoadedStore();
+    LoadedStore();
+    EXPECT_EQ(Backups().size(), 1u);
+    EXPECT_TRUE(LoggedWith(engine::LogType::Error,
+                           Line("#ff8080", "Unknown save version 1 \u2014 Created new save - Backup broken save file at",
+                                first + " ("),
+                           "; backed up before"));
+    // A changed file is a new backup.
+    Put("broken two");
+    LoadedStore();
+    EXPECT_EQ(Backups(), (std::vector<std::string>{"vt_zx_sd_corr.20261226101112.dat",
+                                                   "vt_zx_sd_corr.20261226110000.dat"}));
+}
+
+TEST_F(SaveManagerTest, WhatIsNotARegularFileIsNeverReadAndTheNextSaveReplacesIt) {
+    for (const char* kind : {"pipe", "device"}) {
+        SCOPED_TRACE(kind);
+        engine::Files::Delete(SaveFile());
+        if (std::string(kind) == "pipe")
+            ASSERT_EQ(::mkfifo(SaveFile().c_str(), 0600), 0);
+        else
+            std::filesystem::create_symlink("/dev/zero", SaveFile());
+        engine::Debug::StartCapture();
+        SaveManager& store = LoadedStore();
+        EXPECT_EQ(store.SaveData().Player().ID(), "");
+        EXPECT_TRUE(LoggedWith(engine::LogType::Error, Line("#ff8080", "Unknown save version 0 \u2014 Created new save", "("),
+                               "is not a regular file"));
+        EXPECT_TRUE(Backups().empty());
+        store.Save();
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(SaveFile())));
+        EXPECT_EQ(game::SaveJSONUtility::GetVersionFromJson(OnDisk()), 3);
+    }
+}
+
+TEST_F(SaveManagerTest, AFileOverTheSizeCapIsUnusable) {
+    {
+        std::ofstream out(SaveFile());
+        out << "{\"version\":3}";
+    }
+    std::filesystem::resize_file(SaveFile(), SaveManager::kMaxFileBytes + 1);  // sparse: no disk used
+    SaveManager& store = LoadedStore();
+    EXPECT_TRUE(LoggedWith(engine::LogType::Error,
+                           Line("#ff8080", "Unknown save version 0 \u2014 Created new save - Backup broken save file at",
+                                folder.path().string() + "/vt_zx_sd_corr.20261226101112.dat ("),
+                           "is larger than"));
+    ASSERT_EQ(Backups().size(), 1u);
+    EXPECT_EQ(std::filesystem::file_size(folder.path() / Backups()[0]), SaveManager::kMaxFileBytes + 1);
+    store.Save();
+    EXPECT_EQ(game::SaveJSONUtility::GetVersionFromJson(OnDisk()), 3);
+}
+
+// Reads through the real reader once the given number of failures is used up; -1 fails always.
+struct FlakyReader {
+    std::shared_ptr<std::atomic<int>> failuresLeft = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<std::atomic<int>> calls = std::make_shared<std::atomic<int>>(0);
+    bool throws = false;
+
+    engine::Files::ReadStatus operator()(const std::string& path, std::size_t maxBytes, std::string& text,
+                                         std::string& error) const {
+        ++*calls;
+        if (*failuresLeft != 0) {
+            if (*failuresLeft > 0) --*failuresLeft;
+            if (throws) throw std::bad_alloc();
+            error = "cannot read " + path + ": Input/output error";
+            return engine::Files::ReadStatus::Failed;
+        }
+        return engine::Files::ReadRegularFile(path, maxBytes, text, &error);
+    }
+};
+
+TEST_F(SaveManagerTest, AReadThatFailsForAFewFramesIsTriedAgain) {
+    {
+        SaveManager& store = LoadedStore();
+        zx::test::FillFullTree(store.SaveData());
+        store.Save();
+    }
+    const std::string stored = OnDisk();
+    FlakyReader reader;
+    *reader.failuresLeft = 3;
+    engine::Debug::StartCapture();
+    SaveManager* store = &LoadedStore(reader);
+    EXPECT_EQ(*reader.calls, 4);
+    EXPECT_TRUE(Logged(engine::LogType::Log, Line("#51ff47", "Loaded v3 from", SaveFile())));
+    zx::test::ExpectFullTree(store->SaveData());
+    EXPECT_TRUE(Backups().empty());
+    EXPECT_EQ(OnDisk(), stored);
+}
+
+TEST_F(SaveManagerTest, AFileThatCannotBeReadIsKeptUntilItCanBeCopied) {
+    for (bool throws : {false, true}) {
+        SCOPED_TRACE(throws ? "throws" : "fails");
+        engine::Files::Delete(SaveFile());
+        for (const auto& name : Backups()) engine::Files::Delete(folder.path() / name);
+        {
+            SaveManager& first = LoadedStore();
+            zx::test::FillFullTree(first.SaveData());
+            first.Save();
+        }
+        const std::string stored = OnDisk();
+        FlakyReader reader;
+        reader.throws = throws;
+        *reader.failuresLeft = -1;
+        engine::Debug::StartCapture();
+        // The load ends all the same, with a fresh tree, after every try.
+        SaveManager* store = &LoadedStore(reader);
+        EXPECT_EQ(*reader.calls, SaveManager::kReadAttempts);
+        EXPECT_EQ(store->SaveData().Player().ID(), "");
+        EXPECT_TRUE(LoggedWith(engine::LogType::Error, Line("#ff5151", "Failed to load", SaveFile() + " ("),
+                               throws ? "std::bad_alloc" : "Input/output error"));
+        store->SaveData().Player().set_PlayTime(42);
+        store->Save();
+        store->Save();
+        EXPECT_EQ(OnDisk(), stored);
+        EXPECT_TRUE(Backups().empty());
+        EXPECT_FALSE(Logged(engine::LogType::Log, Line("#51ff47", "Saved to", SaveFile())));
+
+        // Readable again: the player's file is copied aside first, then the save writes.
+        *reader.failuresLeft = 0;
+        store->Save();
+        ASSERT_EQ(Backups().size(), 1u);
+        EXPECT_EQ(engine::Files::ReadAllText(folder.path() / Backups()[0]).value_or(""), stored);
+        EXPECT_NE(OnDisk().find(R"("playTime":42,)"), std::string::npos);
+    }
 }
 
 }  // namespace
