@@ -1,6 +1,7 @@
 #include "engine/core/Debug.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -44,6 +45,10 @@ const char* Prefix(LogType type) {
 }  // namespace
 
 void Debug::Write(LogType type, std::string_view text, std::string_view stack) {
+    // A worker thread may write a line when there is no main thread to hand it to; lines never
+    // interleave. Recursive: a hook may log.
+    static std::recursive_mutex mutex;
+    std::lock_guard lock(mutex);
     auto& s = State();
     if (s.capturing) s.capture.push_back({type, std::string(text)});
     if (Passes(s.level, type)) {

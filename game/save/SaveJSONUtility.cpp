@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "engine/core/Debug.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/Workers.h"
 #include "game/save/SaveDataModel_v1.h"
 #include "game/save/SaveDataModel_v1_Converter.h"
 #include "game/save/SaveDataModel_v2.h"
@@ -531,7 +534,110 @@ bool SyncPath(const std::filesystem::path& path, bool folder, std::string& error
     return ok;
 }
 
+// Creates the file's folder and replaces the file atomically; the reason on a failure.
+std::string WriteFile(std::string_view json, const std::filesystem::path& filePath) {
+    std::string error;
+    auto folder = filePath.parent_path();
+    if ((!folder.empty() && !engine::Files::CreateDirectories(folder, &error)) ||
+        !engine::Files::WriteAllTextAtomic(filePath, json, &error))
+        return error.empty() ? std::string("cannot write ") + filePath.string() : error;
+    return std::string();
+}
+
+engine::Routine ReportFailedWrite(engine::Task<std::string> write, SaveJSONUtility::FailureCallback onFailed) {
+    const std::string& error = co_await write;
+    if (!error.empty() && onFailed) onFailed(Failure(error));
+}
+
+// Folder paths compared component by component without regard to case.
+std::vector<std::string> FolderKey(const std::filesystem::path& path) {
+    std::error_code ec;
+    std::filesystem::path full = std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
+    if (ec) full = path.lexically_normal();
+    std::vector<std::string> parts;
+    for (const auto& part : full) {
+        std::string text = part.string();
+        if (text.empty()) continue;
+        for (char& c : text)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        parts.push_back(std::move(text));
+    }
+    return parts;
+}
+
+bool Within(const std::vector<std::string>& path, const std::vector<std::string>& folder) {
+    return path.size() >= folder.size() && std::equal(folder.begin(), folder.end(), path.begin());
+}
+
+bool CopyFolderInto(const std::filesystem::path& source, const std::filesystem::path& destination,
+                    const std::vector<std::string>& rootDestination, bool skipInsideDestination,
+                    std::vector<engine::LogEntry>& lines) {
+    namespace fs = std::filesystem;
+    auto failed = [&](const fs::path& file, const std::string& reason) {
+        lines.push_back({engine::LogType::Error,
+                         fmt::format("SaveJSONUtility: Error copying file {}: {}", file.string(), reason)});
+        return false;
+    };
+    std::error_code ec;
+    if (!fs::is_directory(source, ec)) return failed(source, "not a folder");
+    std::string error;
+    if (!engine::Files::CreateDirectories(destination, &error)) return failed(source, error);
+    std::vector<fs::path> files;
+    std::vector<fs::path> folders;
+    fs::directory_iterator it(source, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::error_code entryError;
+        const auto status = it->symlink_status(entryError);
+        if (fs::is_directory(status))
+            folders.push_back(it->path());
+        else if (!(fs::is_symlink(status) && fs::is_directory(it->path(), entryError)))
+            files.push_back(it->path());
+    }
+    bool ok = true;
+    if (ec) ok = failed(source, ec.message());
+    std::sort(files.begin(), files.end());
+    std::sort(folders.begin(), folders.end());
+    for (const fs::path& file : files) {
+        error.clear();
+        if (!engine::Files::Copy(file, destination / file.filename(), true, &error)) ok = failed(file, error);
+    }
+    for (const fs::path& folder : folders) {
+        if (skipInsideDestination && Within(FolderKey(folder), rootDestination)) {
+            lines.push_back(
+                {engine::LogType::Warning, "SaveJSONUtility: Skipping recursive path: " + folder.string()});
+            continue;
+        }
+        ok = CopyFolderInto(folder, destination / folder.filename(), rootDestination, skipInsideDestination, lines) &&
+             ok;
+    }
+    return ok;
+}
+
+bool CopyFolderLines(const std::filesystem::path& source, const std::filesystem::path& destination,
+                     std::vector<engine::LogEntry>& lines) {
+    const auto sourceKey = FolderKey(source);
+    const auto destinationKey = FolderKey(destination);
+    // Onto itself: every file is already there.
+    if (sourceKey == destinationKey) return true;
+    // Only a destination inside the source can be reached again by the walk; the copy must not
+    // walk into what it writes.
+    const bool destinationInside = Within(destinationKey, sourceKey);
+    return CopyFolderInto(source, destination, destinationKey, destinationInside, lines);
+}
+
 }  // namespace
+
+template <class T>
+void LoggedTask<T>::WriteLines(std::vector<engine::LogEntry>& lines) {
+    for (const auto& line : lines) engine::Debug::Write(line.type, line.text);
+    lines.clear();
+}
+
+template class LoggedTask<bool>;
+template class LoggedTask<SaveDataJsonVersionProbe>;
+template class LoggedTask<SaveDataModel_v1>;
+template class LoggedTask<SaveDataModel_v2>;
+template class LoggedTask<SaveDataModel_v3>;
 
 int SaveJSONUtility::GetVersionFromJson(std::string_view json) {
     if (json.empty()) return 0;
@@ -610,14 +716,103 @@ bool SaveJSONUtility::TrySaveJSONToFile(std::string_view json, const std::filesy
         if (onFailed) onFailed(Failure("SaveJSONUtility: Json string is null or empty. " + filePath.string()));
         return false;
     }
-    std::string error;
-    auto folder = filePath.parent_path();
-    if ((!folder.empty() && !engine::Files::CreateDirectories(folder, &error)) ||
-        !engine::Files::WriteAllTextAtomic(filePath, json, &error)) {
+    const std::string error = WriteFile(json, filePath);
+    if (!error.empty()) {
         if (onFailed) onFailed(Failure(error));
         return false;
     }
     return true;
+}
+
+bool SaveJSONUtility::TrySaveJSONToFileAsync(std::string_view json, const std::filesystem::path& filePath,
+                                             const FailureCallback& onFailed) {
+    if (json.empty()) {
+        if (onFailed) onFailed(Failure("SaveJSONUtility: Json string is null or empty. " + filePath.string()));
+        return false;
+    }
+    std::string text(json);
+    if (engine::Runtime::exists()) {
+        // The routine belongs to nobody, so the failure still arrives after its caller is gone.
+        auto write = engine::Task<std::string>::Run(
+            [text = std::move(text), filePath] { return WriteFile(text, filePath); });
+        engine::Routines::Start(ReportFailedWrite(std::move(write), onFailed));
+        return true;
+    }
+    engine::Workers::detail::Started();
+    try {
+        std::thread([text = std::move(text), filePath] {
+            const std::string error = WriteFile(text, filePath);
+            if (!error.empty()) engine::Debug::LogError("[TrySaveJSONToFileAsync] Failed: MainContext is null: " + error);
+            engine::Workers::detail::Finished();
+        }).detach();
+    } catch (...) {
+        engine::Workers::detail::Finished();
+        throw;
+    }
+    return true;
+}
+
+template <class Model>
+bool SaveJSONUtility::TrySaveToFile(const Model& model, const std::filesystem::path& filePath,
+                                    const FailureCallback& onFailed) {
+    const std::string json = ToJson(model);
+    if (json.empty()) {
+        if (onFailed) onFailed(Failure("SaveJSONUtility: Json string is null or empty."));
+        return false;
+    }
+    return TrySaveJSONToFile(json, filePath, onFailed);
+}
+
+template <class Model>
+LoggedTask<Model> SaveJSONUtility::LoadFromFile(const std::filesystem::path& filePath) {
+    using Done = typename LoggedTask<Model>::Done;
+    return LoggedTask<Model>(engine::Task<Done>::Run([filePath] {
+        Done done;
+        std::string text;
+        std::string error;
+        const auto status = engine::Files::ReadRegularFile(filePath, kMaxFileBytes, text, &error);
+        if (status == engine::Files::ReadStatus::Missing) return done;
+        try {
+            if (status != engine::Files::ReadStatus::Read) throw Failure(error);
+            done.value = FromJson<Model>(text);
+        } catch (const std::exception& e) {
+            done.value = Model{};
+            done.lines.push_back({engine::LogType::Error,
+                                  fmt::format("SaveJSONUtility: Failed to load file: {}\n{}", filePath.string(),
+                                              e.what())});
+        }
+        return done;
+    }));
+}
+
+template bool SaveJSONUtility::TrySaveToFile<SaveDataModel_v1>(const SaveDataModel_v1&, const std::filesystem::path&,
+                                                               const FailureCallback&);
+template bool SaveJSONUtility::TrySaveToFile<SaveDataModel_v2>(const SaveDataModel_v2&, const std::filesystem::path&,
+                                                               const FailureCallback&);
+template bool SaveJSONUtility::TrySaveToFile<SaveDataModel_v3>(const SaveDataModel_v3&, const std::filesystem::path&,
+                                                               const FailureCallback&);
+template LoggedTask<SaveDataJsonVersionProbe> SaveJSONUtility::LoadFromFile<SaveDataJsonVersionProbe>(
+    const std::filesystem::path&);
+template LoggedTask<SaveDataModel_v1> SaveJSONUtility::LoadFromFile<SaveDataModel_v1>(const std::filesystem::path&);
+template LoggedTask<SaveDataModel_v2> SaveJSONUtility::LoadFromFile<SaveDataModel_v2>(const std::filesystem::path&);
+template LoggedTask<SaveDataModel_v3> SaveJSONUtility::LoadFromFile<SaveDataModel_v3>(const std::filesystem::path&);
+
+bool SaveJSONUtility::CopyFolder(const std::filesystem::path& sourceFolder,
+                                 const std::filesystem::path& destinationFolder) {
+    std::vector<engine::LogEntry> lines;
+    const bool ok = CopyFolderLines(sourceFolder, destinationFolder, lines);
+    for (const auto& line : lines) engine::Debug::Write(line.type, line.text);
+    return ok;
+}
+
+LoggedTask<bool> SaveJSONUtility::CopyFolderAsync(const std::filesystem::path& sourceFolder,
+                                                  const std::filesystem::path& destinationFolder) {
+    using Done = LoggedTask<bool>::Done;
+    return LoggedTask<bool>(engine::Task<Done>::Run([sourceFolder, destinationFolder] {
+        Done done;
+        done.value = CopyFolderLines(sourceFolder, destinationFolder, done.lines);
+        return done;
+    }));
 }
 
 bool SaveJSONUtility::CopyFile(const std::filesystem::path& sourceFilePath,

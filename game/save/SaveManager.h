@@ -12,6 +12,7 @@
 #include "engine/runtime/Routine.h"
 #include "game/save/SaveData.h"
 #include "game/save/SaveDataModel_v3.h"
+#include "game/save/SaveJSONUtility.h"
 
 namespace game {
 
@@ -30,8 +31,7 @@ public:
     // Reads the save file on a worker thread; tests put failing readers in.
     using FileReader = std::function<engine::Files::ReadStatus(const std::string& path, std::size_t maxBytes,
                                                                std::string& text, std::string& error)>;
-    // A save is a few hundred KiB; anything this large is not one of ours.
-    static constexpr std::size_t kMaxFileBytes = std::size_t{32} << 20;
+    static constexpr std::size_t kMaxFileBytes = SaveJSONUtility::kMaxFileBytes;
     // Tries of a read that fails with an I/O error; the n-th retry waits n frames.
     static constexpr int kReadAttempts = 10;
 
