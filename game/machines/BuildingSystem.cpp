@@ -67,7 +67,7 @@ std::vector<BuildingComponent*> BuildingSystem::GetAllBuildings() {
     std::vector<BuildingComponent*> all;
     all.reserve(chunk->groups.size());
     for (const auto& group : chunk->groups)
-        all.push_back(group->isActivated ? static_cast<BuildingComponentGroup*>(group.get())->data1 : nullptr);
+        if (group->isActivated) all.push_back(static_cast<BuildingComponentGroup*>(group.get())->data1);
     return all;
 }
 

@@ -37,8 +37,11 @@ struct ResConverterFeatures {
         virtual void OnStartPaying(const std::vector<ResCount>& /*paid*/) {}
         virtual void OnStartConverting(const std::vector<ResCount>& /*paid*/) {}
         virtual void OnStopTransaction() {}
-        // The queue as loaded, joined per item.
-        virtual void OnStartConvertingAfterLoad(const std::vector<ResCount>& /*unconverted*/) {}
+        // The queue as loaded, joined per item. A resumed queue counts as converting, so kinds
+        // that react to the start of a conversion do so after a load too unless they override this.
+        virtual void OnStartConvertingAfterLoad(const std::vector<ResCount>& unconverted) {
+            OnStartConverting(unconverted);
+        }
         // Seconds.
         virtual void OnUpdate(float /*deltaTime*/) {}
         virtual void OnConverted() {}

@@ -405,13 +405,14 @@ TEST_F(BuildingTest, NearestBuildingMatchesTagStateAndActivityAndFirstOfEqualsWi
         << "inactive objects are never returned";
 }
 
-TEST_F(BuildingTest, AllBuildingsHoldsOneSlotPerGroupEmptyWhereTheGroupIsOut) {
+TEST_F(BuildingTest, AllBuildingsHoldsOnlyTheBuildingsInPlayInGroupOrder) {
     House a = Make({.id = "a"});
     House b = Make({.id = "b", .builder = false});
     House c = Make({.id = "c"});
     EXPECT_EQ(bus->GetAllBuildings(), (std::vector<BuildingComponent*>{a.building, b.building, c.building}));
     bus->OnUninitializeEntity(b.entity);
-    EXPECT_EQ(bus->GetAllBuildings(), (std::vector<BuildingComponent*>{a.building, nullptr, c.building}));
+    EXPECT_EQ(bus->GetAllBuildings(), (std::vector<BuildingComponent*>{a.building, c.building}))
+        << "a building out of play leaves no empty cell";
     EXPECT_EQ(bus->GetNearestBuilding({{}, {&tag}, State::Ignore}), a.building);
 }
 

@@ -297,6 +297,39 @@ TEST_F(ResConverterTest, QueueStoreAndTimersSurviveAReload) {
     EXPECT_EQ(save->GetCurrentMapGroupData().ResConverters().size(), 2u) << "records are updated in place";
 }
 
+// A feature that only hears the start of conversions.
+struct ConvertingLog : game::ResConverterFeatures::Feature {
+    explicit ConvertingLog(std::vector<std::vector<ResCount>>* out) : started(out) {}
+    std::vector<std::vector<ResCount>>* started;
+    void OnStartConverting(const std::vector<ResCount>& paid) override { started->push_back(paid); }
+};
+
+TEST_F(ResConverterTest, AResumedQueueReachesFeaturesAsAStartOfConverting) {
+    std::vector<std::vector<ResCount>> started;
+    auto withLog = [&] {
+        auto record = Saveable(Recipe(FM::All, {{a, 2}}, TM::All, {{money, 1}}, 5.0f), "press");
+        record.features.emplace_back(std::make_unique<ConvertingLog>(&started));
+        return Make(std::move(record));
+    };
+    auto* c = withLog();
+    standIn->held[a] = 4;
+    ASSERT_TRUE(Pay(c));
+    ASSERT_TRUE(Pay(c));
+    EXPECT_TRUE(started.empty()) << "a payment alone is not the start of a conversion";
+
+    Reload();
+    withLog();
+    EXPECT_EQ(started, (std::vector<std::vector<ResCount>>{{ResCount(a, 4)}}));
+
+    // An empty queue resumes nothing.
+    started.clear();
+    Reload();
+    auto record = Saveable(Recipe(FM::All, {{a, 2}}, TM::All, {{money, 1}}, 5.0f), "mill");
+    record.features.emplace_back(std::make_unique<ConvertingLog>(&started));
+    Make(std::move(record));
+    EXPECT_TRUE(started.empty()) << "a converter without a saved queue resumes nothing";
+}
+
 TEST_F(ResConverterTest, PartPaidAnyUnitsSurviveAReload) {
     auto record = Saveable(Recipe(FM::Any, {{a, 5}}, TM::All, {{money, 1}}), "mill");
     auto* c = Make(record);
