@@ -148,10 +148,11 @@ void ObjectDropAnimation_Hide::OnUpdate(float deltaTime) {
     if (Transform) Transform->set_localScale(engine::Vector3(s, s, s));
 }
 
-ZX_REGISTER(ObjectDropAnimation_Drop, ZX_NO_BASES, duration, meshColorPropertyName);
-ZX_REGISTER(ObjectDropAnimation_Idle, ZX_NO_BASES, duration, posYOffset, rotateSpeed, posYCurveDuration,
-            isAutoHideAfterIdle, meshColorPropertyName, collectColor);
-ZX_REGISTER(ObjectDropAnimation_Collect, ZX_NO_BASES, duration, meshColorPropertyName, collectColor);
-ZX_REGISTER(ObjectDropAnimation_Hide, ZX_NO_BASES, duration);
+ZX_REGISTER(ObjectDropAnimation_Drop, ZX_NO_BASES, duration, curveY, curveXZ, meshColorPropertyName);
+ZX_REGISTER(ObjectDropAnimation_Idle, ZX_NO_BASES, duration, posYOffset, posYCurve, rotateSpeed, posYCurveDuration,
+            isAutoHideAfterIdle, toHideBlinkingColorCurve, meshColorPropertyName, collectColor);
+ZX_REGISTER(ObjectDropAnimation_Collect, ZX_NO_BASES, duration, curvePos, curvePosExtraY, curveScale,
+            meshColorPropertyName, collectColor, curveColor);
+ZX_REGISTER(ObjectDropAnimation_Hide, ZX_NO_BASES, duration, curveScale);
 
 }  // namespace game

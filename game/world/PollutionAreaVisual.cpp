@@ -59,7 +59,7 @@ engine::Routine PollutionAreaVisual::HighlightRoutine() {
     }
 }
 
-ZX_REGISTER(PollutionAreaVisual, ZX_BASES(engine::Behaviour), pollutedLand, unpollutedLand, duration, highlightSR,
-            highlightPulseDuration);
+ZX_REGISTER(PollutionAreaVisual, ZX_BASES(engine::Behaviour), pollutedLand, unpollutedLand, duration,
+            landScaleXZCurve, landScaleYCurve, highlightSR, highlightPulseDuration, highlightPulseCurve);
 
 }  // namespace game

@@ -4,6 +4,6 @@
 
 namespace game {
 
-ZX_REGISTER(VirtualPadComponent, ZX_BASES(game::IComponent), canvas, panel, pad);
+ZX_REGISTER(VirtualPadComponent, ZX_BASES(game::IComponent), canvas, panel, pad, showCurve);
 
 }  // namespace game

@@ -18,8 +18,7 @@ struct VirtualPadComponent : IComponent {
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::RectTransform> panel;
     engine::Ref<engine::RectTransform> pad;
-    // The panel's scale over normalised time 0..1. Authored curves have no content reader yet,
-    // so the pad pops in with this ease.
+    // The panel's scale over normalised time 0..1 of the show; the hide plays it backwards.
     engine::AnimationCurve showCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
 
     bool isShowing = false;

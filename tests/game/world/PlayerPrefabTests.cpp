@@ -31,6 +31,10 @@ TEST_F(PlayerPrefabTest, TheShippedPlayerWalksWhereThePadPoints) {
     bus->OnInitializeEntity(padObject.GetComponent<EntityComponent>()->ToEntity());
     ASSERT_NE(padSystem->component, nullptr);
     EXPECT_FALSE(padSystem->component->canvas->enabled());
+    const engine::AnimationCurve& pop = padSystem->component->showCurve;
+    EXPECT_GT(pop.Evaluate(0.7f), 1.0f) << "the authored pop overshoots before it settles";
+    EXPECT_FLOAT_EQ(pop.Evaluate(0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(pop.Evaluate(1.0f), 1.0f);
 
     engine::GameObject& player = engine::Instantiate(engine::Content::Prefab("Player"));
     auto* holder = player.GetComponent<EntityComponent>();
