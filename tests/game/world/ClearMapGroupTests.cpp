@@ -216,5 +216,30 @@ TEST_F(ClearMapGroupTest, StarsRoundHalvesToEven) {
     }
 }
 
+// The panel closes the other full-screen panels once, before it shows itself: the coordinator
+// hides this panel too, which must find it still hidden.
+TEST_F(ClearMapGroupTest, ShowingClosesTheOtherFullScreenPanelsOnceBeforeThePanelShows) {
+    Start("g0");
+    struct Seen {
+        bool canvasEnabled;
+        int state;
+    };
+    std::vector<Seen> closes;
+    bus.OnHideAllFullscreenUIs += [&] {
+        closes.push_back({panel->canvas->enabled(), PanelState()});
+        bus.OnHideNextMapUI();
+    };
+    bus.OnShowNextMapUI(NextMapUISystem::ShowParameters(1.0f, true));
+    ASSERT_EQ(closes.size(), 1u);
+    EXPECT_FALSE(closes[0].canvasEnabled) << "closed before the panel turned on";
+    EXPECT_EQ(closes[0].state, 0);
+    EXPECT_TRUE(panel->canvas->enabled());
+    EXPECT_EQ(PanelState(), 1) << "the coordinator's hide did not take the panel down again";
+    EXPECT_TRUE(panel->panelCanvasGroup->interactable);
+
+    bus.OnShowNextMapUI(NextMapUISystem::ShowParameters(1.0f, true));
+    EXPECT_EQ(closes.size(), 1u) << "a panel already showing closes nothing";
+}
+
 }  // namespace
 }  // namespace game::test

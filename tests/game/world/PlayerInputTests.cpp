@@ -118,5 +118,24 @@ TEST_F(PlayerChainTest, ARecordWithoutAMoverStillTracksInputAndRunsItsCallbacks)
     EXPECT_EQ(moves, 0);
 }
 
+TEST_F(PlayerChainTest, PadMovesReachEveryInputRecordWhetherItIsInputtingOrNot) {
+    Entity& player = EnterPlayer();
+    PlayerInputComponent& input = *player.GetComponent<PlayerInputComponent>();
+    std::vector<std::pair<MoveComponent*, engine::Vector2>> moves;
+    bus->OnMove += [&](MoveComponent* m, engine::Vector2 v) { moves.emplace_back(m, v); };
+    ASSERT_FALSE(input.isInputting);
+    bus->OnVirtualPadPos({0, 1});
+    ASSERT_EQ(moves.size(), 1u) << "a record that is not inputting still gets the move";
+    EXPECT_EQ(moves[0].first, &Move());
+    const engine::Vector2 turned = PlayerInputSystem::RotateVector({0, 1}, input.cameraAngle);
+    EXPECT_NEAR(moves[0].second.x, turned.x, 1e-6f);
+    EXPECT_NEAR(moves[0].second.y, turned.y, 1e-6f);
+
+    bus->OnVirtualPadShowed();
+    ASSERT_TRUE(input.isInputting);
+    bus->OnVirtualPadPos({1, 0});
+    EXPECT_EQ(moves.size(), 2u);
+}
+
 }  // namespace
 }  // namespace game::test
