@@ -21,7 +21,9 @@
 #include "game/resources/DynamicResDrop.h"
 #include "game/resources/ResCollectorComponent.h"
 #include "game/resources/ResDropComponent.h"
+#include "game/resources/ResDropDisplayerComponent.h"
 #include "game/resources/ResItem.h"
+#include "game/resources/Slotter.h"
 #include "game/services/HapticsType.h"
 #include "game/ui/PopUpUISystem.h"
 #include "game/world/PlayerComponent.h"
@@ -45,6 +47,15 @@ template <class F>
 void ForEachFeature(ResCollectorComponent& c, F&& call) {
     for (auto& feature : c.features)
         if (feature) call(*feature);
+}
+
+// The points the carried models of a drop's units fly in from.
+std::vector<engine::Transform*> ModelPositions(const ResDropComponent& drop) {
+    std::vector<engine::Transform*> from;
+    from.reserve(drop.multiModelPos.size());
+    for (const auto& t : drop.multiModelPos)
+        if (t) from.push_back(t.get());
+    return from;
 }
 
 engine::Vector3 PositionOf(const ResCollectorComponent& c) {
@@ -212,6 +223,9 @@ void ResCollectorSystem::OnSetupComponent(ComponentGroup* group) {
         }
     }
 
+    ResDropDisplayerComponent* stack = nullptr;
+    if (entity->TryGetComponent(stack)) WireStack(c, stack);
+
     BuffApplierComponent* applier = nullptr;
     if (entity->TryGetComponent(applier))
         c->OnApplyBuff = [this, applier](BuffContainer* buff) { gameEvent->OnApplyBuff(applier, buff, std::nullopt); };
@@ -226,10 +240,55 @@ void ResCollectorSystem::OnSetupComponent(ComponentGroup* group) {
     });
 }
 
+// The stack on the entity's back shows what it carries: credits grow in place, picked-up drops
+// fly in from where their models were, payments leave newest first, and the next drop heads for
+// the stack's next vacant slot.
+void ResCollectorSystem::WireStack(ResCollectorComponent* c, ResDropDisplayerComponent* stack) {
+    using Parameters = ResDropDisplayerParameters;
+    GameEvent* bus = gameEvent;
+    c->OnIncreased = [bus, stack](ResItem* item, int n) {
+        bus->OnAddToResDropDisplayer(stack, Parameters::AddParameters_ScaleAnimated(
+                                                item, n, stack->defaultScaleAnimationDelay,
+                                                stack->defaultScaleAnimationDuration, stack->defaultScaleAnimationCurve));
+    };
+    c->OnIncreasedByResDrop = [bus, stack](ResDropComponent* drop) {
+        const auto& collect = drop->animationCollect;
+        bus->OnAddToResDropDisplayer(stack, Parameters::AddParameters_PosAnimated(
+                                                drop->item, drop->itemCount, ModelPositions(*drop), collect.Duration(),
+                                                collect.CurvePos(), collect.CurvePosExtraY()));
+    };
+    c->OnIncreasedByDynamicResDrop = [bus, stack](ResDropComponent* drop, engine::MeshRenderer* renderer,
+                                                  engine::MeshFilter* filter, engine::Vector3 initialScale) {
+        const auto& collect = drop->animationCollect;
+        bus->OnAddToResDropDisplayer(stack, Parameters::AddParameters_DynamicPosAnimated(
+                                                drop->item, drop->itemCount, ModelPositions(*drop), collect.Duration(),
+                                                collect.CurvePos(), collect.CurvePosExtraY(), renderer, filter,
+                                                initialScale));
+    };
+    c->OnDecreased = [bus, stack](ResItem* item, int n) {
+        bus->OnRemoveFromResDropDisplayer(stack, Parameters::RemoveParameters(item, n, nullptr));
+    };
+    c->OnDecreasedWithSlotter = [bus, stack](ResItem* item, int n, Slotter* slotter) {
+        bus->OnRemoveFromResDropDisplayer(stack, Parameters::RemoveParameters(item, n, slotter));
+    };
+    c->GetCurrentCollectPos = [c, stack]() -> engine::Transform* {
+        if (Slotter* slotter = stack->slotter.get()) return slotter->GetVacantSlot().Transform;
+        return c->defaultCollectPos.get();
+    };
+}
+
 void ResCollectorSystem::StartGame() {
     entityManager->Foreach<ResCollectorComponentGroup>([this](ResCollectorComponentGroup& group) {
-        for (const ResRuntime& entry : group.data1->currentItems)
+        const ResCollectorComponent& c = *group.data1;
+        for (const ResRuntime& entry : c.currentItems)
             if (entry.count > 0) gameEvent->OnSpawnAndUpdateResCountPanel(entry.item, entry.count);
+        ResDropDisplayerComponent* stack = nullptr;
+        if (!group.entity->TryGetComponent(stack)) return;
+        // The loaded inventory appears on the back at once, without animation.
+        for (const ResRuntime& entry : c.currentItems)
+            if (entry.count > 0)
+                gameEvent->OnAddToResDropDisplayer(stack,
+                                                   ResDropDisplayerParameters::AddParameters(entry.item, entry.count));
     });
 }
 

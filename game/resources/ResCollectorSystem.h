@@ -18,6 +18,7 @@ class ResItem;
 class Slotter;
 struct ResCollectorComponent;
 struct ResDropComponent;
+struct ResDropDisplayerComponent;
 
 // The player's inventory and magnet: the single place through which items are credited to,
 // paid by and asked of an entity.
@@ -40,6 +41,7 @@ public:
 
 private:
     void OnSetupComponent(ComponentGroup* group);
+    void WireStack(ResCollectorComponent* collector, ResDropDisplayerComponent* stack);
     void OnPickUpTriggerEnter(ResCollectorComponent* collector, engine::Collider& other);
     void Collect(ResCollectorComponent* collector, ResDropComponent* drop);
     void CreditDrop(ResCollectorComponent* collector, ResDropComponent* drop);

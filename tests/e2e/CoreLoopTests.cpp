@@ -13,6 +13,9 @@
 #include "game/machines/BuildingBuilderComponent.h"
 #include "game/machines/BuildingComponent.h"
 #include "game/machines/ResConverterComponent.h"
+#include "game/resources/ResCollectorComponent.h"
+#include "game/resources/ResDropDisplayerComponent.h"
+#include "game/resources/Slotter.h"
 #include "game/resources/ResItem.h"
 #include "game/save/SaveData.h"
 #include "game/world/PlayerComponent.h"
@@ -29,6 +32,19 @@ int Carried(game::GameEvent& bus, const char* id) {
     int n = 0;
     for (const auto& rc : bus.GetCollectorAllResCounts(collector))
         if (rc.item && rc.item->ID() == id) n += rc.count;
+    return n;
+}
+
+// Models of the item that have landed on the hero's back.
+int Stacked(game::GameEvent& bus, const char* id) {
+    game::ResCollectorComponent* collector = bus.GetPlayerResCollector ? bus.GetPlayerResCollector() : nullptr;
+    game::ResDropDisplayerComponent* stack = nullptr;
+    if (!collector || !collector->owner()->TryGetComponent(stack) || !stack->slotter) return 0;
+    int n = 0;
+    for (const auto& m : stack->currentModels) {
+        const engine::Transform* slot = m.EntityModel->transform->parent();
+        if (m.ResItem_ && m.ResItem_->ID() == id && slot && slot->parent() == &stack->slotter->transform()) ++n;
+    }
     return n;
 }
 
@@ -53,7 +69,7 @@ bool AnyBuildingBuilt(game::GameEvent& bus) {
 struct Milestones {
     float trashCollected = -1, grinderPaid = -1, moneyCollected = -1, buildingBuilt = -1, recyclerActive = -1,
           cleared = -1, nextGroupLoaded = -1;
-    int maxTrash = 0, maxMoney = 0, progress = 0, clears = 0;
+    int maxTrash = 0, maxStacked = 0, maxMoney = 0, progress = 0, clears = 0;
     std::string endGroup;
     int endClearCount = 0, endMoney = 0;
     float endX = 0, endZ = 0;
@@ -83,6 +99,7 @@ Milestones PlayDemo(const std::string& dirName, float seconds) {
         const int trash = Carried(*bus, "trash_bottle");
         const int money = Carried(*bus, "money");
         m.maxTrash = std::max(m.maxTrash, trash);
+        m.maxStacked = std::max(m.maxStacked, Stacked(*bus, "trash_bottle"));
         Mark(m.trashCollected, trash >= 5, t);
         Mark(m.grinderPaid, m.trashCollected >= 0 && trash == 0 && SceneLoaded("Scrapyard"), t);
         Mark(m.moneyCollected, money > 0, t);
@@ -113,6 +130,7 @@ Milestones PlayDemo(const std::string& dirName, float seconds) {
 TEST(CoreLoop, TheDemoScriptPlaysTheFirstGroupToItsClearAndTheNextGroupLoads) {
     const Milestones m = PlayDemo("zx_e2e_loop", 50.0f);
     EXPECT_GE(m.trashCollected, 0) << "trash collected";
+    EXPECT_EQ(m.maxStacked, m.maxTrash) << "every bottle carried is shown on the hero's back";
     EXPECT_GT(m.grinderPaid, m.trashCollected) << "the grinder took the trash";
     EXPECT_GT(m.moneyCollected, m.grinderPaid) << "its money was collected";
     EXPECT_GT(m.buildingBuilt, m.moneyCollected) << "the workshop was paid and built";

@@ -157,6 +157,29 @@ TEST_F(ResDropDisplayerTest, FlyInHoldsAReservedSlotAndLandsInIt) {
     EXPECT_TRUE(stack->currentAnimations.empty());
 }
 
+TEST_F(ResDropDisplayerTest, EachUnitOfAFlyInStartsOneDelayStepAfterThePreviousFromItsOwnPointOrTheFirst) {
+    engine::Transform& first = activeScene().CreateGameObject("First").transform();
+    first.set_position({0, 5, 0});
+    engine::Transform& second = activeScene().CreateGameObject("Second").transform();
+    second.set_position({4, 5, 0});
+    stack->defaultPosDelayPerItem = 0.05f;
+    bus->OnAddToResDropDisplayer(stack, P::AddParameters_PosAnimated(a, 3, {&first, &second}, 0.5f, kLinear, kZero));
+    const std::vector<Entity*> m = Models(stack);
+    ASSERT_EQ(m.size(), 3u);
+    const std::vector<Vector3> starts{{0, 5, 0}, {4, 5, 0}, {0, 5, 0}};
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(m[i]->transform->position(), starts[i]) << "unit " << i << " starts at its point, past the list at the first";
+
+    // Unit i waits i steps of 0.05 s, then moves.
+    for (int step = 1; step <= 3; ++step) {
+        Step(1, 0.05f);
+        for (size_t i = 0; i < 3; ++i) {
+            const bool moved = m[i]->transform->position() != starts[i];
+            EXPECT_EQ(moved, static_cast<int>(i) < step) << "unit " << i << " after step " << step;
+        }
+    }
+}
+
 TEST_F(ResDropDisplayerTest, AModelRemovedOrDespawnedInFlightIsNeverSlottedAfterwards) {
     engine::Transform& from = activeScene().CreateGameObject("From").transform();
     from.set_position({0, 5, 0});

@@ -135,6 +135,30 @@ TEST_F(ResDropTest, ALandingDropTurnsItsColliderOnHalfwayAndEndsLiftedAboveItsEn
     EXPECT_EQ(again->owner()->transform->localScale(), engine::Vector3::one());
 }
 
+TEST_F(ResDropTest, TheLandingEffectSitsBelowTheLandingPointUntilTheDropIsCollected) {
+    engine::GameObject& dust = engine::SceneManager::TemplateScene().CreateGameObject("Dust");
+    game::EntityComponent& dustHolder = dust.AddComponent<game::EntityComponent>();
+    game::EntityComponent& prefab = Template(bottle);
+    Raw(prefab)->dropVFXPrefab = &dustHolder;
+    Raw(prefab)->animationDrop.duration = 0.1f;
+    MakePlayer({20, 0, 0});
+
+    game::ResDropComponent* drop = bus->OnDropRes(&prefab, {0, 4, 0}, {3, 0, 0});
+    ASSERT_NE(drop, nullptr);
+    game::Entity* effect = drop->currentVFX;
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->transform->position(), engine::Vector3(3, -0.15f, 0));
+    Frames(10);
+    EXPECT_TRUE(effect->inPlay()) << "the effect stays while the drop lies there";
+    EXPECT_TRUE(effect->sceneObject->activeSelf());
+
+    engine::GameObject& target = activeScene().CreateGameObject("Target");
+    Collect(drop, &target.transform());
+    EXPECT_EQ(drop->currentVFX, nullptr);
+    EXPECT_FALSE(effect->inPlay()) << "collecting the drop takes its effect away at once";
+    EXPECT_FALSE(effect->sceneObject->activeSelf());
+}
+
 TEST_F(ResDropTest, AnIdleDropHidesWhenItsTimeRunsOutAndIsNotSaved) {
     game::EntityComponent& holder = DropHolder(activeScene(), bottle, {4, 0, 0});
     game::ResDropComponent* raw = Raw(holder);

@@ -1,6 +1,7 @@
 #pragma once
 // Boots the resource systems on a scene built by the test, with the pools, the deferred events
 // and a probe that plays the player's owner and records what the collector shows.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "game/resources/ResCollectorComponent.h"
 #include "game/resources/ResCollectorSystem.h"
 #include "game/resources/ResDropComponent.h"
+#include "game/resources/ResDropDisplayerSystem.h"
 #include "game/resources/ResDropSystem.h"
 #include "game/resources/ResItem.h"
 #include "game/save/SaveData.h"
@@ -97,6 +99,7 @@ protected:
         systems.push_back(std::make_unique<game::DynamicResDropperSystem>());
         systems.push_back(std::make_unique<game::ResDropSystem>());
         systems.push_back(std::make_unique<game::ResCollectorSystem>());
+        systems.push_back(std::make_unique<game::ResDropDisplayerSystem>());
         master = zx::test::StartSystems(std::move(systems), *save);
         probe = static_cast<BusProbe*>(master->systems[2].get());
         dropper = static_cast<game::DynamicResDropperSystem*>(master->systems[3].get());
@@ -115,8 +118,11 @@ protected:
         return e;
     }
 
-    // The player with a magnet of radius 2 around it.
-    game::ResCollectorComponent* MakePlayer(engine::Vector3 pos = {}) {
+    // The player with a magnet of radius 2 around it; `extra` adds records or children before
+    // the entity is set up.
+    game::ResCollectorComponent* MakePlayer(
+        engine::Vector3 pos = {},
+        const std::function<void(engine::GameObject&, game::EntityComponent&)>& extra = {}) {
         engine::GameObject& go = activeScene().CreateGameObject("Player");
         go.transform().set_position(pos);
         engine::GameObject& magnet = activeScene().CreateGameObject("Magnet", &go.transform());
@@ -134,6 +140,7 @@ protected:
         record->resSaveSettings = {{money, game::ResCollectorClasses::ResSaveMode::SaveForever},
                                    {diamond, game::ResCollectorClasses::ResSaveMode::SavePerStage}};
         holder.components.emplace_back(std::move(record));
+        if (extra) extra(go, holder);
         game::Entity* e = Initialize(holder);
         probe->player = e->GetComponent<game::PlayerComponent>();
         return e->GetComponent<game::ResCollectorComponent>();

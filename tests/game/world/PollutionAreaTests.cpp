@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Content.h"
+#include "engine/scene/Scene.h"
 #include "tests/game/world/PollutionFixture.h"
 
 namespace game::test {
@@ -170,6 +171,27 @@ TEST_F(PollutionAreaTest, AnAreaOfAMapLoadedAfterStartIsRestoredAndTrackedFromIt
     EXPECT_EQ(questAreas, std::vector<PollutionAreaComponent*>{dirty.area});
 }
 
+TEST_F(PollutionAreaTest, AnAreaDestroyedWithinItsDeferredTrackingIsNeitherTrackedNorLocked) {
+    Records().emplace_back(1, false);
+    Site restored = MakeSite(1, 0);
+    Site dirty = MakeSite(2, 40);
+    master->Load(saveData);
+    InitSite(restored);
+    InitSite(dirty);
+    master->StartGame();
+    Seconds(0.5f);
+    engine::DestroyImmediate(*EntityOf(*restored.area).sceneObject);
+    engine::DestroyImmediate(*EntityOf(*dirty.area).sceneObject);
+
+    Seconds(1.0f);
+    EXPECT_TRUE(restored.rock->isPolluted) << "nothing locks the contents of an area that is gone";
+    EXPECT_TRUE(restored.rock->canBePolluted);
+    EXPECT_TRUE(restored.smoke->canPollute);
+    RemovePolluter(dirty);
+    Seconds(1.0f);
+    ExpectNoRewards();
+}
+
 TEST_F(PollutionAreaTest, AnUntrackedAreaIsNotCleanedByAnEarlyCheck) {
     Site site = MakeSite(1, 0);
     master->Load(saveData);
@@ -218,6 +240,11 @@ TEST_F(PollutionAreaTest, TheShippedAreaPrefabTracksItsDirtAndIsCleanedWhenItsTr
     ASSERT_NE(holder, nullptr);
     ASSERT_NE(holder->owner(), nullptr);
     PollutionAreaComponent& area = *holder->owner()->GetComponent<PollutionAreaComponent>();
+    ASSERT_TRUE(area.visual);
+    EXPECT_GT(area.visual->landScaleXZCurve.Evaluate(0.7f), 1.0f) << "the clean ground overshoots as it grows";
+    EXPECT_FLOAT_EQ(area.visual->landScaleXZCurve.Evaluate(1.0f), 1.0f);
+    EXPECT_FLOAT_EQ(area.visual->landScaleYCurve.Evaluate(0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(area.visual->highlightPulseCurve.Evaluate(0.0f), 0.15f) << "the highlight never goes fully out";
     EXPECT_TRUE(area.isPolluted);
     EXPECT_EQ(area.activePollutions.size(), 3u) << "every dirt patch has trash in it";
 
