@@ -73,12 +73,16 @@ int Fsync(int fd) {
     return result;
 }
 
-std::filesystem::path TemporaryBeside(const std::filesystem::path& target, unsigned attempt) {
+// ".{name}.tmp-{pid}-{counter}-{ticks}-{attempt}" in the target's folder, into `out`.
+void TemporaryBeside(std::string_view target, unsigned attempt, std::string& out) {
     static std::atomic<unsigned> counter{0};
     auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    auto name = fmt::format(".{}.tmp-{}-{}-{:x}-{}", target.filename().string(), ::getpid(), counter++,
-                            static_cast<unsigned long long>(ticks), attempt);
-    return target.parent_path() / name;
+    const auto slash = target.rfind('/');
+    const std::string_view folder = slash == std::string_view::npos ? std::string_view() : target.substr(0, slash + 1);
+    const std::string_view name = slash == std::string_view::npos ? target : target.substr(slash + 1);
+    out.assign(folder);
+    fmt::format_to(std::back_inserter(out), ".{}.tmp-{}-{}-{:x}-{}", name, ::getpid(), counter++,
+                   static_cast<unsigned long long>(ticks), attempt);
 }
 
 }  // namespace
@@ -134,43 +138,73 @@ bool Files::WriteAllText(const std::filesystem::path& path, std::string_view tex
 }
 
 bool Files::WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text, std::string* error) {
-    if (path.filename().empty()) {
-        SetError(error, fmt::format("not a file path: {}", path.string()));
+    StagedReplace staged;
+    return StageReplace(path.native(), text, staged, error) && CommitReplace(staged, error);
+}
+
+bool Files::StageReplace(std::string_view path, std::string_view text, StagedReplace& staged, std::string* error) {
+    AbandonReplace(staged);
+    if (path.empty() || path.back() == '/') {
+        SetError(error, fmt::format("not a file path: {}", path));
         return false;
     }
-    std::filesystem::path temporary;
     int raw = -1;
     // O_EXCL makes the name ours alone; a clash with a leftover or a concurrent writer just retries.
     for (unsigned attempt = 0; attempt < 16 && raw < 0; ++attempt) {
-        temporary = TemporaryBeside(path, attempt);
-        raw = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        TemporaryBeside(path, attempt, staged.temporary);
+        raw = ::open(staged.temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (raw < 0 && errno != EEXIST) break;
     }
     if (raw < 0) {
-        SetErrno(error, "cannot create a temporary file for", path, errno);
+        SetErrno(error, "cannot create a temporary file for", std::filesystem::path(path), errno);
         return false;
     }
-    Fd fd(raw);
+    int code = 0;
+    if (!WriteFully(raw, text, code)) {
+        SetErrno(error, "cannot write", staged.temporary, code);
+        ::close(raw);
+        ::unlink(staged.temporary.c_str());
+        return false;
+    }
+    staged.fd = raw;
+    staged.target.assign(path);
+    return true;
+}
+
+void Files::AbandonReplace(StagedReplace& staged) {
+    if (!staged.staged()) return;
+    ::close(staged.fd);
+    staged.fd = -1;
+    ::unlink(staged.temporary.c_str());
+}
+
+bool Files::CommitReplace(StagedReplace& staged, std::string* error) {
+    if (!staged.staged()) {
+        SetError(error, "nothing staged to replace");
+        return false;
+    }
+    Fd fd(staged.fd);
+    staged.fd = -1;
     auto fail = [&](std::string_view what, int code) {
-        SetErrno(error, what, temporary, code);
+        SetErrno(error, what, staged.temporary, code);
         if (fd.get() >= 0) fd.Close();
-        ::unlink(temporary.c_str());
+        ::unlink(staged.temporary.c_str());
         return false;
     };
-    int code = 0;
-    if (!WriteFully(fd.get(), text, code)) return fail("cannot write", code);
     if (Fsync(fd.get()) != 0) return fail("cannot sync", errno);
     if (fd.Close() != 0) return fail("cannot write", errno);
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        code = errno;
-        ::unlink(temporary.c_str());
-        SetErrno(error, "cannot replace", path, code);
+    if (::rename(staged.temporary.c_str(), staged.target.c_str()) != 0) {
+        const int code = errno;
+        ::unlink(staged.temporary.c_str());
+        SetErrno(error, "cannot replace", staged.target, code);
         return false;
     }
 
     // Without this the rename itself may be lost in a crash, bringing the old file back.
-    auto folder = path.parent_path();
-    if (folder.empty()) folder = ".";
+    const auto slash = staged.target.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".")
+                               : slash == 0               ? std::string("/")
+                                                          : staged.target.substr(0, slash);
     Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0) {
         SetErrno(error, "cannot open folder", folder, errno);

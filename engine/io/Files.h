@@ -26,6 +26,25 @@ public:
     static bool WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text,
                                    std::string* error = nullptr);
 
+    // WriteAllTextAtomic in two halves, for a caller that leaves the slow half (the syncs and the
+    // rename) to another thread. Staging writes the text into a new temporary file beside the
+    // target and keeps it open; committing syncs it, renames it over the target and syncs the
+    // folder, with WriteAllTextAtomic's guarantees. The buffers are reused, so staging into the
+    // same object again allocates nothing once they are large enough.
+    struct StagedReplace {
+        int fd = -1;
+        std::string temporary;
+        std::string target;
+        bool staged() const { return fd >= 0; }
+    };
+    // On a failure nothing is left behind and `staged` stays empty.
+    static bool StageReplace(std::string_view path, std::string_view text, StagedReplace& staged,
+                             std::string* error = nullptr);
+    // Empties `staged` whatever the outcome; on a failure before the rename the temporary is gone.
+    static bool CommitReplace(StagedReplace& staged, std::string* error = nullptr);
+    // Closes and removes the temporary of a staged replace that will not be committed.
+    static void AbandonReplace(StagedReplace& staged);
+
     // Copies a regular file. With overwrite false an existing target is an error.
     static bool Copy(const std::filesystem::path& from, const std::filesystem::path& to, bool overwrite,
                      std::string* error = nullptr);

@@ -110,6 +110,8 @@ void GameManager::LateUpdate() {
 void GameManager::OnApplicationFocus(bool hasFocus) {
     if (hasFocus) return;
     SaveGameData();
+    // The game may be closed in the background without a further call.
+    SaveManager::WaitForSaves();
     autoSaveCooldown = AUTO_SAVE_EVERY;
 }
 
@@ -117,7 +119,10 @@ void GameManager::OnDestroy() {
     // The travel record outlives the host; it must not keep pointing at a destroyed one.
     if (intersceneRuntime && intersceneRuntime->GameManager() == this) intersceneRuntime->set_GameManager(nullptr);
     if (masterSystem) {
-        if (saveManager && saveManager->isAutoSaveOnDestroy) SaveGameData();
+        if (saveManager && saveManager->isAutoSaveOnDestroy) {
+            SaveGameData();
+            SaveManager::WaitForSaves();
+        }
         masterSystem->Destructor();
     }
     masterSystem.reset();
@@ -166,6 +171,8 @@ void GameManager::SetupGameEvents(GameEvent& gameEvent) {
 
 void GameManager::Reload() {
     SaveGameData();
+    // The new scene's store reads the file this save replaces.
+    SaveManager::WaitForSaves();
     engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene()->buildIndex(),
                                     engine::LoadSceneMode::Single);
 }

@@ -666,6 +666,12 @@ std::string SaveJSONUtility::ToJson(const Model& model) {
     return out;
 }
 
+template <class Model>
+void SaveJSONUtility::ToJson(const Model& model, std::string& out) {
+    out.clear();
+    TextWriter::Value(out, model);
+}
+
 template SaveDataJsonVersionProbe SaveJSONUtility::FromJson<SaveDataJsonVersionProbe>(std::string_view);
 template SaveDataModel_v1 SaveJSONUtility::FromJson<SaveDataModel_v1>(std::string_view);
 template SaveDataModel_v2 SaveJSONUtility::FromJson<SaveDataModel_v2>(std::string_view);
@@ -673,6 +679,7 @@ template SaveDataModel_v3 SaveJSONUtility::FromJson<SaveDataModel_v3>(std::strin
 template std::string SaveJSONUtility::ToJson<SaveDataModel_v1>(const SaveDataModel_v1&);
 template std::string SaveJSONUtility::ToJson<SaveDataModel_v2>(const SaveDataModel_v2&);
 template std::string SaveJSONUtility::ToJson<SaveDataModel_v3>(const SaveDataModel_v3&);
+template void SaveJSONUtility::ToJson<SaveDataModel_v3>(const SaveDataModel_v3&, std::string&);
 
 void SaveJSONUtility::ReadSave(std::string_view json, SaveData& saveData, SaveDataModel_v3& saveDataModel,
                                int& version) {
@@ -813,6 +820,26 @@ LoggedTask<bool> SaveJSONUtility::CopyFolderAsync(const std::filesystem::path& s
         done.value = CopyFolderLines(sourceFolder, destinationFolder, done.lines);
         return done;
     }));
+}
+
+bool SaveJSONUtility::TryStageJSONToFile(std::string_view json, const std::string& filePath,
+                                         engine::Files::StagedReplace& staged, const FailureCallback& onFailed) {
+    if (json.empty()) {
+        if (onFailed) onFailed(Failure("SaveJSONUtility: Json string is null or empty. " + filePath));
+        return false;
+    }
+    std::string error;
+    if (engine::Files::StageReplace(filePath, json, staged, &error)) return true;
+    // The folder is there on every save but the first; it is made only when the write says so.
+    const auto folder = std::filesystem::path(filePath).parent_path();
+    if (!folder.empty() && !engine::Files::Exists(folder)) {
+        error.clear();
+        if (engine::Files::CreateDirectories(folder, &error) &&
+            engine::Files::StageReplace(filePath, json, staged, &error))
+            return true;
+    }
+    if (onFailed) onFailed(Failure(error));
+    return false;
 }
 
 bool SaveJSONUtility::CopyFile(const std::filesystem::path& sourceFilePath,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/io/Files.h"
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/Task.h"
 #include "game/save/SaveData.h"
@@ -82,6 +83,9 @@ public:
     static Model FromJson(std::string_view json);
     template <class Model>
     static std::string ToJson(const Model& model);
+    // The same text into `out` (replaced), reusing its buffer.
+    template <class Model>
+    static void ToJson(const Model& model, std::string& out);
 
     // The load path without the file: probes the version (0 counts as 1), reads the document as
     // that version's model and converts it into `saveData` (a new tree) and `saveDataModel`.
@@ -121,6 +125,11 @@ public:
     // CopyFolder on a worker thread.
     static LoggedTask<bool> CopyFolderAsync(const std::filesystem::path& sourceFolder,
                                               const std::filesystem::path& destinationFolder);
+
+    // The first half of TrySaveJSONToFile: writes the text into a temporary file beside the file
+    // (engine::Files::StageReplace), creating the folder when it is missing. The caller commits it.
+    static bool TryStageJSONToFile(std::string_view json, const std::string& filePath,
+                                   engine::Files::StagedReplace& staged, const FailureCallback& onFailed);
 
     // Copies the file and syncs the copy, never over an existing file; a failed copy leaves no
     // destination behind. True also when the source does not exist (nothing to copy); a failure

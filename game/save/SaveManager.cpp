@@ -59,7 +59,7 @@ SaveManager::SaveManager(const SaveManager& other)
       isAutoSaveOnDestroy(other.isAutoSaveOnDestroy),
       saveData(std::make_unique<game::SaveData>()) {}
 
-SaveManager::~SaveManager() = default;
+SaveManager::~SaveManager() { WaitForSaves(); }
 
 void SaveManager::DebugLog(std::string_view colour, std::string_view title, std::string_view message) {
     if (DebugLogSettings::IsDebugSave) engine::Debug::Log(Line(colour, title, message));
@@ -204,13 +204,33 @@ void SaveManager::KeepUnreadableFile(std::string_view error) {
                               FILE_PATH(), error));
 }
 
-void SaveManager::Save() {
+void SaveManager::Save() { WriteSave(); }
+
+void SaveManager::Save(std::function<void(bool durable)> onDurable) {
+    const engine::FileReplaceWorker::Ticket ticket = WriteSave();
+    if (ticket == 0) {
+        if (onDurable) onDurable(false);
+        return;
+    }
+    if (onDurable) StartCoroutine(AwaitDurable(ticket, std::move(onDurable)));
+}
+
+engine::Routine SaveManager::AwaitDurable(engine::FileReplaceWorker::Ticket ticket,
+                                          std::function<void(bool)> onDurable) {
+    using engine::FileReplaceWorker::Outcome;
+    co_await engine::WaitUntil{[ticket] { return engine::FileReplaceWorker::Query(ticket) != Outcome::Pending; }};
+    ReportWorkerFailures();
+    onDurable(engine::FileReplaceWorker::Query(ticket) == Outcome::Durable);
+}
+
+engine::FileReplaceWorker::Ticket SaveManager::WriteSave() {
+    ReportWorkerFailures();
     const std::string path = FILE_PATH();
     // Before the load has finished the tree is not the player's, and writing it would replace
     // the file that is still being read.
     if (!loaded) {
         DebugLogError(kFailure, "Failed to save", "the save file has not been loaded yet: " + path);
-        return;
+        return 0;
     }
     if (readPending) {
         std::string text, error;
@@ -220,31 +240,52 @@ void SaveManager::Save() {
                           fmt::format("the save file still cannot be read ({}), so it is kept and this save is "
                                       "skipped: {}",
                                       error, path));
-            return;
+            return 0;
         }
         readPending = false;
         // Readable now: the player's file is copied aside before the fresh game replaces it.
         backupPending = status == engine::Files::ReadStatus::Read || status == engine::Files::ReadStatus::TooLarge;
     }
     if (backupPending) {
+        // A replace of the unusable file may still be in flight from before it was found unusable;
+        // the backup must copy what is on disk once that is done.
+        engine::FileReplaceWorker::WaitAll();
         std::string backupPath;
         bool existing = false;
         if (!TryBackup(backupPath, existing)) {
             DebugLogError(kFailure, "Failed to save",
                           "the unusable save file has no backup yet, so it is kept and this save is skipped: " + path);
-            return;
+            return 0;
         }
         backupPending = false;
         DebugLog(kSuccess, "Backup broken save file at", backupPath);
     }
     SaveDataModel_v3_Converter::ConvertTo(*saveData, saveDataModel);
-    const std::string json = SaveJSONUtility::ToJson(saveDataModel);
+    SaveJSONUtility::ToJson(saveDataModel, json);
     if (json.empty()) {
         DebugLogError(kFailure, "SaveData json is null", path);
-        return;
+        return 0;
     }
-    if (SaveJSONUtility::TrySaveJSONToFile(json, path, [this](const std::exception& e) { OnFailedSave(e); }))
-        DebugLog(kSuccess, "Saved to", path);
+    if (!SaveJSONUtility::TryStageJSONToFile(json, path, staged, [this](const std::exception& e) { OnFailedSave(e); }))
+        return 0;
+    const engine::FileReplaceWorker::Ticket ticket = engine::FileReplaceWorker::Submit(staged);
+    DebugLog(kSuccess, "Saved to", path);
+    return ticket;
+}
+
+bool SaveManager::WaitForSaves() {
+    const bool finished = engine::FileReplaceWorker::WaitAll();
+    ReportWorkerFailures();
+    return finished;
+}
+
+void SaveManager::ReportWorkerFailures() {
+    std::string error;
+    while (engine::FileReplaceWorker::TakeFailure(error)) DebugLogError(kFailure, "Failed to save", error);
+}
+
+void SaveManager::OnApplicationPause(bool paused) {
+    if (paused) WaitForSaves();
 }
 
 void SaveManager::DeleteSaveData() {

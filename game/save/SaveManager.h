@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/io/Files.h"
 #include "engine/runtime/DateTime.h"
+#include "engine/runtime/FileReplaceWorker.h"
 #include "engine/runtime/Routine.h"
 #include "game/save/SaveData.h"
 #include "game/save/SaveDataModel_v3.h"
@@ -42,6 +43,7 @@ public:
     // A copy is a new store: the authored field and a fresh tree.
     SaveManager(const SaveManager& other);
     SaveManager& operator=(const SaveManager&) = delete;
+    // Waits for the saves in flight (a reload or quit destroys the store).
     ~SaveManager() override;
 
     // Load replaces the tree, so take it after Load has finished.
@@ -56,11 +58,23 @@ public:
     engine::RoutineHandle Load();
     // True once the load has finished.
     bool IsLoaded() const { return loaded; }
-    // Writes the tree into the save file, synchronously.
+    // Writes the tree into a temporary file beside the save file; a worker then syncs it and
+    // renames it over the save file (engine::FileReplaceWorker), so the frame does not wait for
+    // the disk. A failure to write comes back as an error line at once, a failure of the worker
+    // at the next save or wait.
     void Save();
+    // Save, and `onDurable` on the main thread once the file holds this save (true) or it cannot
+    // (false), for a caller that must know; not called when the store is destroyed first.
+    void Save(std::function<void(bool durable)> onDurable);
+    // Blocks until every save handed to the worker is on disk or has failed, and writes the error
+    // lines of the failures. For pause, focus loss, reload and quit; true unless it timed out.
+    static bool WaitForSaves();
     static void DeleteSaveData();
     void set_FileReader(FileReader reader) { fileReader = std::move(reader); }
     void OnFailedSave(const std::exception& exception);
+
+    // A pause waits for the saves in flight: the game may not come back.
+    void OnApplicationPause(bool paused) override;
 
     // "SaveManager: <color=COLOUR>TITLE</color> MESSAGE"; information lines only while
     // DebugLogSettings::IsDebugSave is on, error lines always.
@@ -81,6 +95,10 @@ private:
     void KeepUnreadableFile(std::string_view error);
     // A backup of the save file as it is now: an identical earlier one (`existing`) or a new copy.
     bool TryBackup(std::string& backupPath, bool& existing);
+    // 0 when nothing was handed to the worker.
+    engine::FileReplaceWorker::Ticket WriteSave();
+    engine::Routine AwaitDurable(engine::FileReplaceWorker::Ticket ticket, std::function<void(bool)> onDurable);
+    static void ReportWorkerFailures();
 
     std::unique_ptr<game::SaveData> saveData;
     SaveDataModel_v3 saveDataModel;
@@ -90,6 +108,9 @@ private:
     // The save file could not be read; no save replaces it until a read succeeds.
     bool readPending = false;
     FileReader fileReader;
+    // Reused by every save, so that a save allocates nothing once they have grown.
+    std::string json;
+    engine::Files::StagedReplace staged;
 };
 
 }  // namespace game

@@ -102,6 +102,33 @@ TEST_F(FilesTest, AtomicWriteThatCannotReplaceRemovesItsTemporary) {
     EXPECT_EQ(Files::ReadAllText(target / "inside.txt"), "old");
 }
 
+TEST_F(FilesTest, AStagedReplaceShowsOnlyOnceCommittedAndAnAbandonedOneLeavesNothing) {
+    auto file = temp / "save.dat";
+    ASSERT_TRUE(Files::WriteAllText(file, "old"));
+    Files::StagedReplace staged;
+    ASSERT_TRUE(Files::StageReplace(file.native(), "abandoned", staged));
+    EXPECT_TRUE(staged.staged());
+    EXPECT_EQ(Files::ListFiles(temp.path()).size(), 2u);
+    Files::AbandonReplace(staged);
+    EXPECT_FALSE(staged.staged());
+    EXPECT_EQ(Files::ListFiles(temp.path()), std::vector<std::string>{"save.dat"});
+
+    // Staging again into the same buffers; the old content stays until the commit.
+    ASSERT_TRUE(Files::StageReplace(file.native(), "new", staged));
+    EXPECT_EQ(Files::ReadAllText(file), "old");
+    ASSERT_TRUE(Files::CommitReplace(staged));
+    EXPECT_FALSE(staged.staged());
+    EXPECT_EQ(Files::ReadAllText(file), "new");
+    EXPECT_EQ(Files::ListFiles(temp.path()), std::vector<std::string>{"save.dat"});
+
+    std::string error;
+    EXPECT_FALSE(Files::CommitReplace(staged, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(Files::StageReplace((temp / "missing" / "save.dat").native(), "x", staged, &error));
+    EXPECT_FALSE(staged.staged());
+    EXPECT_EQ(Files::ListFiles(temp.path()), std::vector<std::string>{"save.dat"});
+}
+
 TEST_F(FilesTest, CopyHonoursOverwrite) {
     struct Case {
         bool targetExists;

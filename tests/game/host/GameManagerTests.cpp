@@ -78,8 +78,11 @@ TEST_F(GameManagerTest, AutoSavesEveryTenSecondsOfFrameTime) {
     BootHost();
     StepUntilStarted();
     Step(9 * 60);
+    // An auto-save leaves the syncs and the rename to a worker; only the waits make it visible here.
+    game::SaveManager::WaitForSaves();
     EXPECT_FALSE(SaveFileExists());
     Step(2 * 60);
+    game::SaveManager::WaitForSaves();
     EXPECT_TRUE(SaveFileExists());
     EXPECT_EQ(Count(journal, "last.Save"), 1);
     Step(10 * 60);
@@ -87,6 +90,7 @@ TEST_F(GameManagerTest, AutoSavesEveryTenSecondsOfFrameTime) {
     // Every save stamps the logout date first, then the systems write in creation order.
     EXPECT_LT(IndexOf(journal, "first.Save"), IndexOf(journal, "last.Save"));
     // Stamped at the second save, about 20 s after the start at 09:30:00.
+    game::SaveManager::WaitForSaves();
     const auto logout = ReadSaveFile()->Player().CurrentLogoutDate();
     EXPECT_EQ(logout.hour * 3600 + logout.minute * 60 + logout.second, 9 * 3600 + 30 * 60 + 20);
 }
@@ -106,6 +110,7 @@ TEST_F(GameManagerTest, ALoadOverTenSecondsSavesInTheFirstFrameAfterTheGameHasSt
     Step();
     ASSERT_EQ(Count(journal, "last.Save"), 1);
     EXPECT_LT(IndexOf(journal, "last.StartGame"), IndexOf(journal, "last.Save"));
+    game::SaveManager::WaitForSaves();
     EXPECT_EQ(ReadSaveFile()->Player().LoginCount(), 2);
 }
 

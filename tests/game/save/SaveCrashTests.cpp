@@ -50,8 +50,10 @@ TEST_F(SaveCrashTest, AKilledSaveLeavesTheOldOrTheNewFileNeverABrokenOne) {
     store->SaveData().Player().set_PlayTime(0);
     const auto started = std::chrono::steady_clock::now();
     store->Save();
-    // Kill moments scale with the duration of one save, so that sanitizer builds get as many
-    // kills inside writes and between them as optimised ones.
+    ASSERT_TRUE(SaveManager::WaitForSaves());
+    // Kill moments scale with the duration of one save until it is on disk (the worker's syncs and
+    // rename included), so that sanitizer builds get as many kills inside writes and between them
+    // as optimised ones.
     const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
     std::uniform_int_distribution<long> delay(oneSave.count() / 4 + 1, oneSave.count() * 4 + 4);
 

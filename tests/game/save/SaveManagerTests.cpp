@@ -59,7 +59,11 @@ protected:
     }
 
     std::string SaveFile() const { return SaveManager::FILE_PATH(); }
-    std::string OnDisk() const { return engine::Files::ReadAllText(SaveFile()).value_or("<missing>"); }
+    // The file once the saves handed to the worker have finished.
+    std::string OnDisk() const {
+        EXPECT_TRUE(SaveManager::WaitForSaves());
+        return engine::Files::ReadAllText(SaveFile()).value_or("<missing>");
+    }
     void Put(const std::string& text) const { ASSERT_TRUE(engine::Files::WriteAllText(SaveFile(), text)); }
     std::string Line(const char* colour, const std::string& title, const std::string& message) const {
         return "SaveManager: <color=" + std::string(colour) + ">" + title + "</color> " + message;
@@ -302,12 +306,49 @@ TEST_F(SaveManagerTest, DeleteSaveDataReportsBothOutcomes) {
     EXPECT_TRUE(Logged(engine::LogType::Log, Line("#ff5151", "Save data not found", SaveFile())));
 }
 
+TEST_F(SaveManagerTest, ACallerThatAsksIsToldOnTheMainThreadOnceTheSaveIsOnDisk) {
+    SaveManager& store = LoadedStore();
+    store.SaveData().Player().set_PlayTime(41);
+    std::vector<bool> told;
+    store.Save([&](bool durable) { told.push_back(durable); });
+    // Told from a frame, never from the save call or the worker.
+    EXPECT_TRUE(told.empty());
+    for (int i = 0; i < 2000 && told.empty(); ++i) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ASSERT_EQ(told, std::vector<bool>{true});
+    EXPECT_NE(engine::Files::ReadAllText(SaveFile()).value_or("").find(R"("playTime":41,)"), std::string::npos);
+
+    // A folder in the save file's place: the bytes are written, the worker's rename fails.
+    SaveManager::DeleteSaveData();
+    ASSERT_TRUE(engine::Files::CreateDirectories(folder.path() / "vt_zx_sd.dat" / "inside"));
+    engine::Debug::StartCapture();
+    store.Save([&](bool durable) { told.push_back(durable); });
+    for (int i = 0; i < 2000 && told.size() < 2; ++i) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    int failures = 0;
+    for (const auto& e : engine::Debug::captured())
+        failures += e.type == engine::LogType::Error &&
+                    e.text.starts_with("SaveManager: <color=#ff5151>Failed to save</color> ") &&
+                    e.text.find("vt_zx_sd.dat") != std::string::npos;
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(engine::Files::ListFiles(folder.path()), std::vector<std::string>{});
+}
+
 TEST_F(SaveManagerTest, SavingBeforeTheLoadHasFinishedWritesNothing) {
     const std::string v1 = Fixture("v1.json");
     Put(v1);
     SaveManager* store = nullptr;
     Boot([&](engine::Scene& scene) { store = &scene.CreateGameObject("Host").AddComponent<SaveManager>(); });
     store->Save();
+    EXPECT_EQ(OnDisk(), v1);
+    std::vector<bool> told;
+    store->Save([&](bool durable) { told.push_back(durable); });
+    EXPECT_EQ(told, std::vector<bool>{false});
     EXPECT_EQ(OnDisk(), v1);
 }
 
@@ -348,6 +389,7 @@ TEST_F(SaveManagerTest, WhatIsNotARegularFileIsNeverReadAndTheNextSaveReplacesIt
                                "is not a regular file"));
         EXPECT_TRUE(Backups().empty());
         store.Save();
+        ASSERT_TRUE(SaveManager::WaitForSaves());
         EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(SaveFile())));
         EXPECT_EQ(game::SaveJSONUtility::GetVersionFromJson(OnDisk()), 3);
     }

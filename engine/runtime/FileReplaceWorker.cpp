@@ -1,0 +1,148 @@
+#include "engine/runtime/FileReplaceWorker.h"
+
+#include <pthread.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <new>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/runtime/Workers.h"
+
+namespace engine::FileReplaceWorker {
+namespace {
+
+struct Job {
+    Files::StagedReplace staged;
+    // The tickets of this replace and of the ones of the same target it superseded.
+    Ticket first = 0;
+    Ticket ticket = 0;
+};
+
+// Three sets of buffers rotate between the submitter, the waiting slot and the worker's hand.
+struct State {
+    std::mutex mutex;
+    std::condition_variable wake;     // the worker waits for a waiting job
+    std::condition_variable changed;  // a job was taken or finished
+    bool running = false;
+    bool hasWaiting = false;
+    Job waiting;
+    bool busy = false;
+    Job current;
+    Ticket submitted = 0;
+    Ticket finished = 0;
+    // Ranges of tickets whose replace failed; grows only on a failure.
+    std::vector<std::pair<Ticket, Ticket>> failed;
+    std::vector<std::string> failures;
+};
+
+// Never destroyed: the detached worker may still wait on it while the process exits. A forked
+// child rebuilds it in place (see AfterForkInChild).
+alignas(State) unsigned char gStorage[sizeof(State)];
+State* gState = nullptr;
+std::once_flag gCreated;
+
+State& GetState() {
+    std::call_once(gCreated, [] {
+        gState = new (gStorage) State();
+        pthread_atfork([] { gState->mutex.lock(); }, [] { gState->mutex.unlock(); },
+                       [] {
+                           // Only the forking thread lives on in the child: the worker and the
+                           // replaces in its hands belong to the parent. The descriptors are the
+                           // child's copies; the parent's files are left alone.
+                           State& old = *gState;
+                           int counted = (old.hasWaiting ? 1 : 0) + (old.busy ? 1 : 0);
+                           if (old.hasWaiting) ::close(old.waiting.staged.fd);
+                           if (old.busy && old.current.staged.fd >= 0) ::close(old.current.staged.fd);
+                           const Ticket submitted = old.submitted;
+                           // The old mutex is held and the condition variables may count waiters
+                           // that do not exist here; their buffers are left to leak. The parent's
+                           // replaces count as finished here.
+                           gState = new (gStorage) State();
+                           gState->submitted = submitted;
+                           gState->finished = submitted;
+                           while (counted-- > 0) Workers::detail::Finished();
+                       });
+    });
+    return *gState;
+}
+
+void Loop() {
+    State& s = *gState;
+    std::unique_lock lock(s.mutex);
+    for (;;) {
+        s.wake.wait(lock, [&] { return s.hasWaiting; });
+        std::swap(s.current, s.waiting);
+        s.hasWaiting = false;
+        s.busy = true;
+        s.changed.notify_all();
+        lock.unlock();
+        std::string error;
+        const bool ok = Files::CommitReplace(s.current.staged, &error);
+        lock.lock();
+        s.busy = false;
+        s.finished = s.current.ticket;
+        if (!ok) {
+            s.failed.emplace_back(s.current.first, s.current.ticket);
+            s.failures.push_back(std::move(error));
+        }
+        // Under the lock, so that a fork (which takes it first) never sees the count half-way.
+        Workers::detail::Finished();
+        s.changed.notify_all();
+    }
+}
+
+}  // namespace
+
+Ticket Submit(Files::StagedReplace& staged) {
+    State& s = GetState();
+    std::unique_lock lock(s.mutex);
+    if (!s.running) {
+        std::thread(Loop).detach();
+        s.running = true;
+    }
+    const Ticket ticket = ++s.submitted;
+    if (s.hasWaiting && s.waiting.staged.target == staged.target) {
+        // Superseded before it started: the newer bytes replace the same file.
+        Files::AbandonReplace(s.waiting.staged);
+    } else {
+        // One waiting slot; a replace of another file waits for the worker to take the one there.
+        s.changed.wait(lock, [&] { return !s.hasWaiting; });
+        Workers::detail::Started();
+        s.waiting.first = ticket;
+    }
+    std::swap(s.waiting.staged, staged);
+    s.waiting.ticket = ticket;
+    s.hasWaiting = true;
+    s.wake.notify_one();
+    return ticket;
+}
+
+Outcome Query(Ticket ticket) {
+    State& s = GetState();
+    std::lock_guard lock(s.mutex);
+    if (s.finished < ticket) return Outcome::Pending;
+    for (const auto& [first, last] : s.failed)
+        if (first <= ticket && ticket <= last) return Outcome::Failed;
+    return Outcome::Durable;
+}
+
+bool WaitAll(std::chrono::milliseconds timeout) {
+    State& s = GetState();
+    std::unique_lock lock(s.mutex);
+    return s.changed.wait_for(lock, timeout, [&] { return s.finished == s.submitted; });
+}
+
+bool TakeFailure(std::string& error) {
+    State& s = GetState();
+    std::lock_guard lock(s.mutex);
+    if (s.failures.empty()) return false;
+    error = std::move(s.failures.front());
+    s.failures.erase(s.failures.begin());
+    return true;
+}
+
+}  // namespace engine::FileReplaceWorker
