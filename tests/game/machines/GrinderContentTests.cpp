@@ -36,6 +36,10 @@
 #include "game/resources/ResCollectorComponent.h"
 #include "game/resources/ResCollectorSystem.h"
 #include "game/resources/ResDropComponent.h"
+#include "game/resources/ResDropDisplayerComponent.h"
+#include "game/resources/ResDropDisplayerSystem.h"
+#include "game/resources/ResDropTransferAnimation.h"
+#include "game/resources/Slotter.h"
 #include "game/resources/ResDropSystem.h"
 #include "game/resources/ResItem.h"
 #include "game/save/SaveData.h"
@@ -79,6 +83,7 @@ protected:
         systems.push_back(std::make_unique<game::ResConverterTransactorSystem>());
         systems.push_back(std::make_unique<game::StaticDotPoleUISystem>());
         systems.push_back(std::make_unique<game::StaticDotPoleSystem>());
+        systems.push_back(std::make_unique<game::ResDropDisplayerSystem>());
         master = std::make_unique<game::MasterSystem>(std::move(systems));
         bus = master->gameEvent.get();
         activeScene().CreateGameObject("Driver").AddComponent<zx::test::MasterDriver>().master = master.get();
@@ -192,6 +197,44 @@ TEST_F(GrinderContentTest, ThePlayerPaysBottlesAtThePaymentAreaAndTakesTheirMone
     const auto& records = save.GetCurrentMapGroupData().ResConverters();
     ASSERT_FALSE(records.empty());
     EXPECT_EQ(records.front().ID(), "grinder");
+}
+
+TEST_F(GrinderContentTest, PaidBottlesLeaveTheHerosBackAndTheirFlightsStartAtTheStack) {
+    game::ResDropDisplayerComponent* stack = collector->owner()->GetComponent<game::ResDropDisplayerComponent>();
+    ASSERT_NE(stack, nullptr);
+    bus->OnIncreaseCollectorItem(collector, bottle, 3);
+    Seconds(1.0f);
+    ASSERT_EQ(stack->currentModels.size(), 3u);
+
+    player->transform().set_position(PAY_AREA);
+    for (int i = 0; i < 100 && transactor->transferAnimations.empty(); ++i) Step(1, 0.02f);
+    ASSERT_FALSE(transactor->transferAnimations.empty());
+    EXPECT_EQ(stack->currentModels.size(), 2u) << "the paid bottle left the back";
+    const engine::Vector3 top = stack->slotter->Slots()[2].Transform->position();
+    EXPECT_LT(engine::Vector3::Distance(transactor->transferAnimations[0]->StartPos, top), 1e-4f)
+        << "the flight starts where the paid bottle sat";
+
+    Seconds(1.5f);
+    EXPECT_EQ(Held(bottle), 0);
+    EXPECT_TRUE(stack->currentModels.empty());
+}
+
+TEST_F(GrinderContentTest, WaitingMoneyStaysInSightHoweverLongThePlayerStaysAway) {
+    bus->OnIncreaseCollectorItem(collector, bottle, 2);
+    StandAt(PAY_AREA);
+    Seconds(3.0f);
+    StandAt(AWAY);
+    ASSERT_EQ(Waiting(), 4);
+    ASSERT_EQ(spawner->currentToDisplayModels.size(), 4u);
+    Seconds(45.0f);
+    for (game::ResDropComponent* model : spawner->currentToDisplayModels) {
+        EXPECT_TRUE(model->owner()->inPlay()) << "past the idle time, a shown unit is still there";
+        EXPECT_TRUE(model->owner()->sceneObject->activeSelf());
+        EXPECT_GT(model->owner()->transform->localScale().x, 0.5f);
+    }
+    StandAt(OUTPUT_AREA);
+    Seconds(2.0f);
+    EXPECT_EQ(Held(money), 4) << "and it is handed out when the player comes";
 }
 
 TEST_F(GrinderContentTest, TheSignGoesWhenSwitchedOffOrTheGrinderStopsAndComesBackOnTheNextVisit) {
