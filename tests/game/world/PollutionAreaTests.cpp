@@ -180,8 +180,12 @@ TEST_F(PollutionAreaTest, AnAreaDestroyedWithinItsDeferredTrackingIsNeitherTrack
     InitSite(dirty);
     master->StartGame();
     Seconds(0.5f);
-    engine::DestroyImmediate(*EntityOf(*restored.area).sceneObject);
-    engine::DestroyImmediate(*EntityOf(*dirty.area).sceneObject);
+    // Gone as a scene teardown takes them: out of play, then destroyed.
+    for (PollutionAreaComponent* area : {restored.area, dirty.area}) {
+        Entity& e = EntityOf(*area);
+        bus->OnUninitializeEntity(&e);
+        engine::DestroyImmediate(*e.sceneObject);
+    }
 
     Seconds(1.0f);
     EXPECT_TRUE(restored.rock->isPolluted) << "nothing locks the contents of an area that is gone";
