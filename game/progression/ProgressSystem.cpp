@@ -45,6 +45,10 @@ void ProgressSystem::StartGame() {
     if (!component) return;
     CalculateRuntimeData();
     TryShowProgressUI();
+    // A group saved at its maximum was saved between its clear and the move to the next group;
+    // nothing would raise the clear again. The map manager knows that the clear was counted.
+    if (component->currentProgress >= component->currentMaxProgress && gameEvent->OnClearCurrentMapGroup)
+        gameEvent->OnClearCurrentMapGroup();
 }
 
 void ProgressSystem::CalculateRuntimeData() {

@@ -194,7 +194,29 @@ SaveData::MapGroupData& SaveData::GetMapGroupData(const std::optional<std::strin
 
 void SaveData::DeleteMapGroup(const std::optional<std::string>& mapGroupID) {
     auto it = std::find_if(mapGroups.begin(), mapGroups.end(), [&](const auto& g) { return g.ID() == mapGroupID; });
-    if (it != mapGroups.end()) mapGroups.erase(it);
+    if (it != mapGroups.end()) retiredMapGroups.splice(retiredMapGroups.end(), mapGroups, it);
+}
+
+void SaveData::TakeContentOf(SaveData& other) {
+    player = std::move(other.player);
+    settings = std::move(other.settings);
+    iap = std::move(other.iap);
+    shop = std::move(other.shop);
+    ads = std::move(other.ads);
+    mapGroupsOuter = std::move(other.mapGroupsOuter);
+    tutorial = std::move(other.tutorial);
+    res = std::move(other.res);
+    playerUpgrades = std::move(other.playerUpgrades);
+    playerEXP = std::move(other.playerEXP);
+    quests = std::move(other.quests);
+    questsEndgame = std::move(other.questsEndgame);
+    collections = std::move(other.collections);
+    vehicleFuel = std::move(other.vehicleFuel);
+    buffAppliers = std::move(other.buffAppliers);
+    currentMapGroupID = std::move(other.currentMapGroupID);
+    // Records this tree handed out before stay valid: set aside rather than freed.
+    retiredMapGroups.splice(retiredMapGroups.end(), mapGroups);
+    mapGroups = std::move(other.mapGroups);
 }
 
 SaveData::MapGroupOuterData& SaveData::GetMapGroupOuterData(const std::optional<std::string>& mapGroupID) {

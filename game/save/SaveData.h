@@ -686,6 +686,11 @@ public:
     SaveData(const SaveData&) = delete;
     SaveData& operator=(const SaveData&) = delete;
 
+    // Takes over every member of `other` into this tree's own member records, which stay the same
+    // objects, so that whoever holds this tree keeps holding the filled one. Records set aside by
+    // DeleteMapGroup stay. `other` is left empty.
+    void TakeContentOf(SaveData& other);
+
     PlayerData& Player() { return player; }
     const PlayerData& Player() const { return player; }
     SettingsData& Settings() { return settings; }
@@ -726,7 +731,11 @@ public:
     MapGroupData& GetCurrentMapGroupData() { return GetMapGroupData(currentMapGroupID); }
     // Created on first access; a missing id matches only a missing id.
     MapGroupData& GetMapGroupData(const std::optional<std::string>& mapGroupID);
-    // Removes the first record with that id, if any.
+    // Removes the first record with that id, if any. Systems keep references into a group's
+    // record from their Load to their Save, and a group is deleted while they still run (moving
+    // on into the same group, game over): the record leaves MapGroups, so no file carries it and
+    // the next lookup makes a fresh one, but it lives on aside until the tree goes, so writes
+    // through those references land in it harmlessly.
     void DeleteMapGroup(const std::optional<std::string>& mapGroupID);
     MapGroupOuterData& GetCurrentMapGroupOuterData() { return GetMapGroupOuterData(currentMapGroupID); }
     MapGroupOuterData& GetMapGroupOuterData(const std::optional<std::string>& mapGroupID);
@@ -750,6 +759,8 @@ private:
     std::vector<BuffApplierData> buffAppliers;
     std::optional<std::string> currentMapGroupID;
     std::list<MapGroupData> mapGroups;
+    // Deleted group records, kept alive for references taken before the deletion.
+    std::list<MapGroupData> retiredMapGroups;
 };
 
 inline constexpr SaveData::DateTimeRaw SaveData::DateTimeRaw::Inactive{1900, 1, 1, 1, 0, 0};

@@ -110,11 +110,13 @@ engine::Routine SaveManager::LoadRoutine() {
         case Status::Read:
             FinishLoad(result.text, false, result.error);
             break;
-        case Status::Missing:
-            saveData = std::make_unique<game::SaveData>();
+        case Status::Missing: {
+            game::SaveData fresh;
+            saveData->TakeContentOf(fresh);
             saveDataModel = SaveDataModel_v3();
             DebugLog(kSuccess, "New Save from", path);
             break;
+        }
         case Status::NotRegular:
             ReplaceUnusableFile(0, result.error, false);
             break;
@@ -143,7 +145,8 @@ void SaveManager::FinishLoad(const std::string& text, bool readFailed, const std
         ReplaceUnusableFile(version, e.what());
         return;
     }
-    saveData = std::move(tree);
+    // Filled in place: whoever took the tree before the load finished holds the loaded one.
+    saveData->TakeContentOf(*tree);
     saveDataModel = std::move(model);
     const std::string path = FILE_PATH();
     if (version == 1)
@@ -172,7 +175,8 @@ bool SaveManager::TryBackup(std::string& backupPath, bool& existing) {
 }
 
 void SaveManager::ReplaceUnusableFile(int version, std::string_view reason, bool copyable) {
-    saveData = std::make_unique<game::SaveData>();
+    game::SaveData fresh;
+    saveData->TakeContentOf(fresh);
     saveDataModel = SaveDataModel_v3();
     const std::string title = fmt::format("Unknown save version {} \u2014 Created new save", version);
     if (!copyable) {
@@ -195,7 +199,8 @@ void SaveManager::ReplaceUnusableFile(int version, std::string_view reason, bool
 }
 
 void SaveManager::KeepUnreadableFile(std::string_view error) {
-    saveData = std::make_unique<game::SaveData>();
+    game::SaveData fresh;
+    saveData->TakeContentOf(fresh);
     saveDataModel = SaveDataModel_v3();
     // Nothing says the file is broken; it stays as it is until a save can read it and copy it.
     readPending = true;

@@ -46,7 +46,7 @@ public:
     // Waits for the saves in flight (a reload or quit destroys the store).
     ~SaveManager() override;
 
-    // Load replaces the tree, so take it after Load has finished.
+    // One tree for the store's life: Load fills it in place.
     game::SaveData& SaveData() { return *saveData; }
     const game::SaveData& SaveData() const { return *saveData; }
     bool IsAutoSaveWhenDestroy() const { return isAutoSaveOnDestroy; }

@@ -30,14 +30,12 @@ void BranchActivatorSystem::OnDestroy() {
     gameEvent->OnSetBranchFutureState -= engine::Bind<&BranchActivatorSystem::OnSetBranchFutureState>(this);
 }
 
-void BranchActivatorSystem::Load(SaveData& saveData) { saveData_ = &saveData; }
-
-std::vector<SaveData::BranchActivatorData>* BranchActivatorSystem::branchSaveDatas() {
-    return saveData_ ? &saveData_->GetCurrentMapGroupData().BranchActivators() : nullptr;
+void BranchActivatorSystem::Load(SaveData& saveData) {
+    branchSaveDatas_ = &saveData.GetCurrentMapGroupData().BranchActivators();
 }
 
 SaveData::BranchActivatorData* BranchActivatorSystem::FindSaveData(const std::string& activatorID) {
-    std::vector<SaveData::BranchActivatorData>* records = branchSaveDatas();
+    std::vector<SaveData::BranchActivatorData>* records = branchSaveDatas_;
     if (!records) return nullptr;
     for (SaveData::BranchActivatorData& record : *records)
         if (record.ID() == activatorID) return &record;
@@ -104,8 +102,8 @@ void BranchActivatorSystem::OnSetBranchFutureState(BranchActivatorComponent* act
     if (Branch* branch = activator->FindBranch(branchID)) branch->futureState = futureState;
 }
 
-void BranchActivatorSystem::Save(SaveData& saveData) {
-    saveData_ = &saveData;
+void BranchActivatorSystem::Save(SaveData& /*saveData*/) {
+    if (!branchSaveDatas_) return;
     entityManager->Foreach<BranchActivatorComponentGroup>([this](BranchActivatorComponentGroup& group) {
         BranchActivatorComponent& activator = *group.data1;
         if (!activator.isSaveable) return;
@@ -117,7 +115,7 @@ void BranchActivatorSystem::Save(SaveData& saveData) {
         if (SaveData::BranchActivatorData* record = FindSaveData(activator.id))
             record->set_ActiveBranchesIDs(std::move(ids));
         else
-            branchSaveDatas()->emplace_back(activator.id, std::move(ids));
+            branchSaveDatas_->emplace_back(activator.id, std::move(ids));
     });
 }
 

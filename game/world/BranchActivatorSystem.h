@@ -31,16 +31,16 @@ public:
     void ActivateBranch(BranchActivatorComponent::Branch& branch);
     void DeactivateBranch(BranchActivatorComponent::Branch& branch);
 
-    // The current map group's records; null before Load.
-    std::vector<SaveData::BranchActivatorData>* branchSaveDatas();
+    // The records of the map group current at Load; null before Load.
+    std::vector<SaveData::BranchActivatorData>* branchSaveDatas() const { return branchSaveDatas_; }
 
 private:
     void SetupComponent(ComponentGroup* group);
     SaveData::BranchActivatorData* FindSaveData(const std::string& activatorID);
 
-    // The list is looked up in the tree at every use rather than kept: a map group's record can
-    // be deleted while the system lives (clearing, game over), and a kept list would dangle.
-    SaveData* saveData_ = nullptr;
+    // Kept from Load on: a group switch or deletion later in the run must not make the system
+    // write into (or create) another group's record. A deleted record stays valid, set aside.
+    std::vector<SaveData::BranchActivatorData>* branchSaveDatas_ = nullptr;
 };
 
 }  // namespace game

@@ -37,6 +37,9 @@ public:
     bool isInitialLoad = true;
     // At most one per group id.
     std::vector<MidLoadData> midLoadDatas;
+    // The group whose clear was last played in this run: a replay reloads it at its maximum on
+    // purpose, unlike a program start in a group saved between its clear and the move on.
+    std::string lastClearedMapGroupID;
 
     ::game::GameManager* GameManager() const { return gameManager; }
     void set_GameManager(::game::GameManager* value) { gameManager = value; }
@@ -49,6 +52,7 @@ public:
     void ResetData() {
         isInitialLoad = true;
         midLoadDatas.clear();
+        lastClearedMapGroupID.clear();
     }
 };
 

@@ -157,7 +157,22 @@ void MapManager::SetupGameEvents(GameEvent& gameEvent_) {
 void MapManager::LoadFirstMap(std::function<void()> onLoaded) {
     if (gameEvent) AutoInitializeEntitiesInScene(*gameEvent);
     currentFirstMap = GetFirstMapWhenLoaded();
-    LoadMapAdditive(currentFirstMap, std::move(onLoaded));
+    LoadMapAdditive(currentFirstMap,
+                    [this, onLoaded = std::move(onLoaded)] { StartGameThenResumeClear(onLoaded); });
+}
+
+void MapManager::StartGameThenResumeClear(const std::function<void()>& startGame) {
+    {
+        isStartingGame = true;
+        struct Reset {
+            bool& flag;
+            ~Reset() { flag = false; }
+        } reset{isStartingGame};
+        if (startGame) startGame();
+    }
+    if (!isResumingClear) return;
+    isResumingClear = false;
+    PlayClear(false);
 }
 
 bool MapManager::IsMapLoaded(const Map* map) const {
@@ -250,8 +265,18 @@ engine::Routine MapManager::DelayIntroSpeech() {
 }
 
 void MapManager::ClearCurrentMapGroup() {
+    if (isStartingGame) {
+        if (!intersceneRuntime || intersceneRuntime->lastClearedMapGroupID != GetCurrentMapGroupID())
+            isResumingClear = true;
+        return;
+    }
+    PlayClear(true);
+}
+
+void MapManager::PlayClear(bool countClear) {
     if (isClearingCurrentMap) return;
     isClearingCurrentMap = true;
+    if (intersceneRuntime) intersceneRuntime->lastClearedMapGroupID = GetCurrentMapGroupID();
     if (corShowNextMapUI) StopCoroutine(corShowNextMapUI);
     corShowNextMapUI = StartCoroutine(DelayShowNextMapUI());
     if (!gameEvent) return;
@@ -261,7 +286,7 @@ void MapManager::ClearCurrentMapGroup() {
     if (TryGetPlayer(found) && found->owner() && found->owner()->TryGetComponent(animation) &&
         gameEvent->OnPlayerAnimationHide)
         gameEvent->OnPlayerAnimationHide(animation);
-    ClearMapGroup(GetCurrentMapGroupID());
+    if (countClear) ClearMapGroup(GetCurrentMapGroupID());
 }
 
 void MapManager::ClearMapGroup(const std::string& mapGroupID) {

@@ -88,6 +88,10 @@ public:
     engine::RoutineHandle corShowNextMapUI;
     // Stays set until the scene reloads: a group is cleared at most once per scene load.
     bool isClearingCurrentMap = false;
+    // While the host's StartGame runs at the end of the first-map load.
+    bool isStartingGame = false;
+    // A clear raised while the game started, played once the start is done.
+    bool isResumingClear = false;
 
     // Host start-up, in this order.
     void UnloadAllScenesExceptBase();
@@ -108,6 +112,10 @@ public:
 
     // The clear cutscene, the hero leaving, the clear count and the per-play resets; the
     // next-map panel follows after delayShowNextMap and its forced Next after delayGoToNextMap.
+    // Raised while the game starts, it comes from a group that was saved at its maximum, between
+    // its clear and the move on: that clear plays again without being counted again, so the game
+    // moves on; unless the group's clear was played earlier in this run (a replay reloads it on
+    // purpose), and then it is ignored.
     void ClearCurrentMapGroup();
     // Moving on: the next group becomes current with a fresh record, the game saves and reloads.
     void LoadNextMapGroup();
@@ -160,6 +168,8 @@ private:
     engine::Routine LoadMapAdditiveRoutine(Map* map, engine::AsyncOperation load, std::function<void()> onLoaded);
     engine::Routine DelayIntroSpeech();
     engine::Routine DelayShowNextMapUI();
+    void PlayClear(bool countClear);
+    void StartGameThenResumeClear(const std::function<void()>& startGame);
     void ClearMapGroup(const std::string& mapGroupID);
     void ResetMapRelatedSaveDataAfterWon();
     void SetupMachineBuildings(const std::vector<BuildingComponent*>& buildings, const Map& map);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "support/ShippedGame.h"
@@ -8,9 +11,50 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/io/Files.h"
+#include "engine/ui/Selectable.h"
+#include "game/save/SaveDataModel_v3.h"
+#include "game/save/SaveJSONUtility.h"
 
 namespace zx::test {
 namespace {
+
+// The save file as the next start reads it.
+std::unique_ptr<game::SaveData> Stored() {
+    const std::optional<std::string> text = engine::Files::ReadAllText(game::SaveManager::FILE_PATH());
+    if (!text) return nullptr;
+    auto tree = std::make_unique<game::SaveData>();
+    game::SaveDataModel_v3 model;
+    int version = 0;
+    game::SaveJSONUtility::ReadSave(*text, *tree, model, version);
+    return tree;
+}
+
+const game::SaveData::MapGroupData* GroupRecord(const game::SaveData& save, const std::string& id) {
+    for (const auto& g : save.MapGroups())
+        if (g.ID() == id) return &g;
+    return nullptr;
+}
+
+int ClearCount(const game::SaveData& save, const std::string& id) {
+    for (const auto& g : save.MapGroupsOuter())
+        if (g.ID() == id) return g.ClearCount();
+    return 0;
+}
+
+int CurrentProgress(ShippedGame& game) {
+    const std::optional<std::string>& id = game.Save()->CurrentMapGroupID();
+    const game::SaveData::MapGroupData* record = id ? GroupRecord(*game.Save(), *id) : nullptr;
+    return record ? record->Progress().CurrentProgress() : -1;
+}
+
+// Runs until the host that is current now has been replaced by a reload (at most `seconds`);
+// true if it was.
+bool RunUntilReloaded(ShippedGame& game, float seconds) {
+    engine::Ref<game::GameManager> before(game.Host());
+    for (long f = 0; f < static_cast<long>(seconds / ShippedGame::kFrame) && before; ++f) game.Frame();
+    return !before;
+}
 
 // The shipped base scene carries the camera rig, the "Clear" cutscene and the next-map panel: a
 // clear of the first group plays the cutscene, shows the panel, moves on by itself, and the
@@ -50,6 +94,118 @@ TEST(MapClear, TheShippedGameClearsTheFirstGroupAndMovesOnToTheSecond) {
     EXPECT_EQ(again.Save()->CurrentMapGroupID().value_or(""), "g1");
     EXPECT_EQ(again.Save()->GetTotalClearCount(), 1);
     EXPECT_TRUE(SceneLoaded("Harbour"));
+}
+
+// The last group leads back to itself (the second group of two): its record is deleted while
+// the systems that took it at their Load still save into it. The move-on save leaves the file
+// without a record of the re-entered group, which starts again from its authored state.
+TEST(MapClear, ClearingTheLastGroupReentersItFromAFreshRecord) {
+    ShippedGame game(FreshDataDir("zx_e2e_reenter"));
+    ASSERT_TRUE(game.RunUntilStarted());
+    game.Bus()->OnClearCurrentMapGroup();
+    ASSERT_TRUE(RunUntilReloaded(game, 8.0f));
+    ASSERT_TRUE(game.RunUntilStarted());
+    ASSERT_TRUE(SceneLoaded("Harbour"));
+
+    game.Bus()->OnIncreaseProgress(40);
+    game.Run(0.5f);
+    game.Host()->SaveGameData();
+    ASSERT_NE(GroupRecord(*Stored(), "g1"), nullptr);
+    EXPECT_EQ(GroupRecord(*Stored(), "g1")->Progress().CurrentProgress(), 40);
+
+    game.Bus()->OnClearCurrentMapGroup();
+    ASSERT_TRUE(RunUntilReloaded(game, 8.0f));
+    {
+        std::unique_ptr<game::SaveData> stored = Stored();
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(stored->CurrentMapGroupID(), std::optional<std::string>("g1"));
+        EXPECT_EQ(GroupRecord(*stored, "g1"), nullptr) << "the re-entered group starts fresh";
+        EXPECT_NE(GroupRecord(*stored, "g0"), nullptr) << "the first group's record stays";
+        EXPECT_EQ(ClearCount(*stored, "g0"), 1);
+        EXPECT_EQ(ClearCount(*stored, "g1"), 1);
+    }
+    ASSERT_TRUE(game.RunUntilStarted());
+    EXPECT_TRUE(SceneLoaded("Harbour"));
+    EXPECT_EQ(CurrentProgress(game), 0);
+}
+
+// Game over deletes the current group's record and reloads; the systems' save in between goes
+// into the record they hold, and the file holds no record of the group.
+TEST(MapClear, GameOverInTheFirstMapSavesWithoutItsGroupAndStartsItAfresh) {
+    ShippedGame game(FreshDataDir("zx_e2e_gameover"));
+    ASSERT_TRUE(game.RunUntilStarted());
+    ASSERT_TRUE(SceneLoaded("Scrapyard"));
+    game.Bus()->OnIncreaseProgress(30);
+    game.Run(0.5f);
+    game.Host()->SaveGameData();
+    ASSERT_NE(GroupRecord(*Stored(), "g0"), nullptr);
+
+    game.Bus()->OnGameOver();
+    {
+        std::unique_ptr<game::SaveData> stored = Stored();
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(stored->CurrentMapGroupID(), std::optional<std::string>("g0"));
+        EXPECT_EQ(GroupRecord(*stored, "g0"), nullptr);
+    }
+    ASSERT_TRUE(RunUntilReloaded(game, 1.0f));
+    ASSERT_TRUE(game.RunUntilStarted());
+    EXPECT_TRUE(SceneLoaded("Scrapyard"));
+    EXPECT_EQ(CurrentProgress(game), 0);
+}
+
+// A save between a clear and the move to the next group (here the one a lost focus makes) leaves
+// the file in the finished group at its maximum with the clear counted. The next start moves on
+// from there, and counts the clear only once.
+TEST(MapClear, AGameSavedBetweenItsClearAndTheMoveOnMovesOnAtTheNextStart) {
+    const std::filesystem::path dir = FreshDataDir("zx_e2e_stuck");
+    {
+        ShippedGame game(dir);
+        ASSERT_TRUE(game.RunUntilStarted());
+        game.Bus()->OnIncreaseProgress(100);
+        game.Run(1.0f);
+        game.Host()->OnApplicationFocus(false);
+        std::unique_ptr<game::SaveData> stored = Stored();
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(stored->CurrentMapGroupID(), std::optional<std::string>("g0"));
+        EXPECT_EQ(ClearCount(*stored, "g0"), 1);
+        EXPECT_EQ(GroupRecord(*stored, "g0")->Progress().CurrentProgress(), 100);
+    }  // the program ends here
+    ShippedGame again(dir);
+    ASSERT_TRUE(again.RunUntilStarted());
+    EXPECT_TRUE(SceneLoaded("Scrapyard"));
+    engine::GameObject* panel = FindInBase("Canvas", "NextMapPanel");
+    ASSERT_NE(panel, nullptr);
+    again.Run(2.5f);
+    EXPECT_EQ(panel->GetComponent<engine::Animator>()->GetInteger("int_state"), 1) << "the panel is back";
+    ASSERT_TRUE(RunUntilReloaded(again, 5.0f));
+    ASSERT_TRUE(again.RunUntilStarted());
+    EXPECT_TRUE(SceneLoaded("Harbour"));
+    EXPECT_EQ(again.Save()->CurrentMapGroupID(), std::optional<std::string>("g1"));
+    EXPECT_EQ(ClearCount(*again.Save(), "g0"), 1) << "the clear is counted once";
+}
+
+// Replay reloads the finished group on purpose: within the run it stays there, at its maximum,
+// until the next progress clears it again.
+TEST(MapClear, ReplayStaysInTheFinishedGroupUntilItsProgressGrowsAgain) {
+    ShippedGame game(FreshDataDir("zx_e2e_replay"));
+    ASSERT_TRUE(game.RunUntilStarted());
+    game.Bus()->OnIncreaseProgress(100);
+    game.Run(2.5f);
+    engine::GameObject* replay = FindInBase("Canvas", "NextMapPanel/Replay");
+    ASSERT_NE(replay, nullptr);
+    replay->GetComponent<engine::Button>()->Press();
+    ASSERT_TRUE(RunUntilReloaded(game, 1.0f));
+    ASSERT_TRUE(game.RunUntilStarted());
+    game.Run(8.0f);
+    EXPECT_TRUE(SceneLoaded("Scrapyard"));
+    EXPECT_EQ(game.Save()->CurrentMapGroupID(), std::optional<std::string>("g0"));
+    EXPECT_EQ(ClearCount(*game.Save(), "g0"), 1);
+
+    game.Bus()->OnIncreaseProgress(10);
+    ASSERT_TRUE(RunUntilReloaded(game, 8.0f));
+    ASSERT_TRUE(game.RunUntilStarted());
+    EXPECT_TRUE(SceneLoaded("Harbour"));
+    EXPECT_EQ(ClearCount(*game.Save(), "g0"), 2);
 }
 
 }  // namespace

@@ -81,6 +81,39 @@ TEST_F(SaveDataTest, DeleteMapGroupRemovesOnlyTheFirstMatch) {
     EXPECT_EQ(s.MapGroups().size(), 1u);
 }
 
+// Systems write into the group record they took at Load even after the group was deleted (moving
+// on into the same group, game over): the record leaves the tree but stays valid for them.
+TEST_F(SaveDataTest, ADeletedGroupRecordLeavesTheTreeButStaysValidForItsHolders) {
+    SaveData s;
+    s.SetCurrentMapGroupID(std::string("x"));
+    SaveData::MapGroupData& held = s.GetCurrentMapGroupData();
+    held.Progress().Set(5);
+    s.DeleteMapGroup(std::string("x"));
+    EXPECT_TRUE(s.MapGroups().empty());
+    held.Progress().Set(7);
+    held.ResDrops().emplace_back(1, true);
+    EXPECT_TRUE(s.MapGroups().empty());
+    SaveData::MapGroupData& fresh = s.GetCurrentMapGroupData();
+    EXPECT_NE(&fresh, &held);
+    EXPECT_EQ(fresh.Progress().CurrentProgress(), 0);
+    EXPECT_TRUE(fresh.ResDrops().empty());
+    EXPECT_EQ(held.Progress().CurrentProgress(), 7);
+
+    // Filling the tree from another one keeps its member records and the records it handed out.
+    SaveData loaded;
+    loaded.Player().set_ID("p");
+    loaded.SetCurrentMapGroupID(std::string("y"));
+    loaded.GetCurrentMapGroupData().Progress().Set(3);
+    SaveData::PlayerData* player = &s.Player();
+    s.TakeContentOf(loaded);
+    EXPECT_EQ(&s.Player(), player);
+    EXPECT_EQ(s.Player().ID(), "p");
+    ASSERT_EQ(s.MapGroups().size(), 1u);
+    EXPECT_EQ(s.MapGroups().front().Progress().CurrentProgress(), 3);
+    fresh.Progress().Set(1);
+    EXPECT_EQ(fresh.Progress().CurrentProgress(), 1);
+}
+
 TEST_F(SaveDataTest, TotalClearCountSumsTheOuterRecords) {
     SaveData s;
     s.GetMapGroupOuterData(std::string("a")).set_ClearCount(2);

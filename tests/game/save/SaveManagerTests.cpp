@@ -486,4 +486,34 @@ TEST_F(SaveManagerTest, AFileThatCannotBeReadIsKeptUntilItCanBeCopied) {
     }
 }
 
+// Whoever took the tree (or one of its member records) before the load finished holds the
+// loaded tree afterwards, whether the file was read or set aside.
+TEST_F(SaveManagerTest, TheLoadFillsTheStoresOneTreeInPlace) {
+    {
+        SaveManager& store = LoadedStore();
+        zx::test::FillFullTree(store.SaveData());
+        store.Save();
+    }
+    for (const bool readable : {true, false}) {
+        SCOPED_TRACE(readable ? "readable file" : "unreadable file");
+        if (!readable) Put("{ not json");
+        SaveManager* store = nullptr;
+        Boot([&](engine::Scene& scene) { store = &scene.CreateGameObject("Host").AddComponent<SaveManager>(); });
+        game::SaveData* tree = &store->SaveData();
+        game::SaveData::PlayerData* player = &tree->Player();
+        store->Load();
+        for (int i = 0; i < 2000 && !store->IsLoaded(); ++i) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ASSERT_TRUE(store->IsLoaded());
+        EXPECT_EQ(&store->SaveData(), tree);
+        EXPECT_EQ(&tree->Player(), player);
+        if (readable)
+            zx::test::ExpectFullTree(*tree);
+        else
+            EXPECT_EQ(player->ID(), "");
+    }
+}
+
 }  // namespace

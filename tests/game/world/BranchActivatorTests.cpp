@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -226,24 +227,37 @@ TEST_F(BranchActivatorTest, ActivatorsWithTheSameIdShareOneRecord) {
     EXPECT_TRUE(one.branches[1].isActivate);
 }
 
-TEST_F(BranchActivatorTest, RecordsLiveInTheCurrentMapGroupOnly) {
+TEST_F(BranchActivatorTest, RecordsStayInTheGroupRecordTakenAtLoad) {
     BranchActivatorComponent record;
     record.isSaveable = true;
     record.id = "gate";
-    record.branches = {MakeBranch("a", true)};
+    record.branches = {MakeBranch("a", true), MakeBranch("b", false)};
     auto& activator = MakeActivator(record);
     Setup(activator);
     master->Save(saveData);
     ASSERT_EQ(Records().size(), 1u);
+    std::vector<SaveData::BranchActivatorData>* taken = &Records();
 
-    // A deleted group record (clear, game over) leaves nothing behind to restore from.
-    saveData.DeleteMapGroup("g0");
-    bus->OnSetBranchFutureState(&activator, "a", Future::Deactive);
-    SetupAgain(activator);
-    EXPECT_TRUE(activator.branches[0].isActivate);
+    // Moving on makes another group current before the last save: that save neither writes into
+    // nor creates the entered group's record.
+    saveData.SetCurrentMapGroupID("g1");
+    bus->OnSetBranchFutureState(&activator, "b", Future::Active);
     master->Save(saveData);
-    ASSERT_EQ(Records().size(), 1u);
-    EXPECT_TRUE(Records()[0].ActiveBranchesIDs().empty());
+    ASSERT_EQ(saveData.MapGroups().size(), 1u);
+    EXPECT_EQ(saveData.MapGroups().front().ID(), std::optional<std::string>("g0"));
+    ASSERT_EQ(taken->size(), 1u);
+    EXPECT_EQ((*taken)[0].ActiveBranchesIDs(), (std::vector<std::string>{"a", "b"}));
+
+    // Re-entering the same group deletes its record while the system still holds it: set-ups
+    // and saves keep using the held record, and the tree has no record of the group.
+    saveData.SetCurrentMapGroupID("g0");
+    saveData.DeleteMapGroup("g0");
+    SetupAgain(activator);
+    EXPECT_TRUE(activator.branches[1].isActivate);
+    bus->OnSetBranchFutureState(&activator, "a", Future::Deactive);
+    master->Save(saveData);
+    EXPECT_TRUE(saveData.MapGroups().empty());
+    EXPECT_EQ((*taken)[0].ActiveBranchesIDs(), std::vector<std::string>{"b"});
 }
 
 }  // namespace
