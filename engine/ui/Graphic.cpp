@@ -58,9 +58,12 @@ public:
     }
 };
 
+// Never destroyed: graphics of objects that outlive every scene (content templates, held until
+// the program ends) leave its lists in their destructors, after the function-local statics of
+// this file would have gone.
 CanvasUpdate& Updater() {
-    static CanvasUpdate module;
-    return module;
+    static CanvasUpdate* const module = new CanvasUpdate;
+    return *module;
 }
 
 // Decodes one UTF-8 sequence at s[i] and advances i; a malformed byte reads as itself.
