@@ -57,10 +57,13 @@ public:
 
     // Between InitializeEntity and UninitializeEntity.
     bool inPlay() const { return inPlay_; }
+    // How many times the entity entered play: a pooled entity taken again starts a new life.
+    std::uint32_t life() const { return life_; }
 
 private:
     friend class EntityManager;
     bool inPlay_ = false;
+    std::uint32_t life_ = 0;
 };
 
 }  // namespace game

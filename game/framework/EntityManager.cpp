@@ -61,6 +61,7 @@ void EntityManager::InitializeEntity(Entity* entity) {
     assert(!entity->inPlay_ && "entity initialised twice");
     if (entity->inPlay_) return;
     entity->inPlay_ = true;
+    ++entity->life_;
 
     struct Rented {
         std::vector<ComponentGroup*> groups;

@@ -14,6 +14,7 @@
 #include "game/framework/EntityManager.h"
 #include "game/framework/EventInvokerSystem.h"
 #include "game/framework/GameEvent.h"
+#include "game/framework/RecordHandle.h"
 #include "game/host/ColliderTriggerProxy.h"
 #include "game/host/EntityComponentProxyUtility.h"
 #include "game/machines/VehicleExcavatorComponent.h"
@@ -99,7 +100,9 @@ void ResCollectorSystem::SetupEvents() {
     e.OnIncreaseCollectorItemWithDelay += [this](ResCollectorComponent* c, ResItem* item, int n, float delay) {
         if (!c || !gameEvent->OnDelayInvoke) return;
         gameEvent->OnDelayInvoke(std::make_shared<EventInvokerSystem::DelayedEvent>(
-            delay, [this, c, item, n] { gameEvent->OnIncreaseCollectorItem(c, item, n); }));
+            delay, [this, collector = RecordHandle<ResCollectorComponent>(c), item, n] {
+                if (ResCollectorComponent* now = collector.get()) gameEvent->OnIncreaseCollectorItem(now, item, n);
+            }));
     };
     e.OnDecreaseCollectorItem += [this](ResCollectorComponent* c, ResItem* item, int n) {
         if (c) Decrease(c, item, n, nullptr, false);
@@ -328,9 +331,22 @@ int ResCollectorSystem::GetCapacityUse(const ResCollectorComponent& c) {
 
 void ResCollectorSystem::Collect(ResCollectorComponent* c, ResDropComponent* drop) {
     if (drop->resCollectorIncreaseDelay > 0.0f) {
+        // By the time of the credit the drop is back in its pool and may be in play again for its
+        // next use (or destroyed): then the credit is of what it carried when collected, from
+        // where it was, without a drop to fly in from.
         if (gameEvent->OnDelayInvoke)
             gameEvent->OnDelayInvoke(std::make_shared<EventInvokerSystem::DelayedEvent>(
-                drop->resCollectorIncreaseDelay, [this, c, drop] { CreditDrop(c, drop); }));
+                drop->resCollectorIncreaseDelay,
+                [this, collector = RecordHandle<ResCollectorComponent>(c),
+                 collected = RecordHandle<ResDropComponent>(drop), item = drop->item, n = drop->itemCount,
+                 from = drop->owner() ? drop->owner()->transform->position() : engine::Vector3()] {
+                    ResCollectorComponent* now = collector.get();
+                    if (!now) return;
+                    if (ResDropComponent* same = collected.get())
+                        CreditDrop(now, same);
+                    else
+                        Increase(now, item, n, from, nullptr);
+                }));
     } else {
         CreditDrop(c, drop);
     }

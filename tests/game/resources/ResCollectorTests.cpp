@@ -258,5 +258,54 @@ TEST_F(ResCollectorTest, ADelayedCreditArrivesThroughTheInvokerAgainstTheStateAt
     EXPECT_EQ(Count(c, bottle), 1);
 }
 
+// A pooled drop is back in the pool before its delayed credit comes, and may be taken again for
+// its next use in the meantime. The credit is of the drop as it was collected, not of the record
+// in its next life; without a drop to fly in from, the stack is told of a plain increase.
+TEST_F(ResCollectorTest, ADelayedCreditIsOfTheDropAsCollectedEvenWhenItsPooledEntityIsReused) {
+    game::ResCollectorComponent* c = MakePlayer();
+    std::vector<game::ResDropComponent*> flownIn;
+    std::vector<std::pair<game::ResItem*, int>> plain;
+    c->OnIncreasedByResDrop = [&](game::ResDropComponent* d) { flownIn.push_back(d); };
+    c->OnIncreased = [&](game::ResItem* item, int n) { plain.emplace_back(item, n); };
+    game::EntityComponent& prefab = DropHolder(engine::SceneManager::TemplateScene(), bottle, {});
+    game::ResDropComponent* authored = nullptr;
+    ASSERT_TRUE(prefab.TryGetComponentRaw(authored));
+    authored->resCollectorIncreaseDelay = 0.5f;
+
+    struct Case {
+        const char* name;
+        bool reuse;
+    };
+    for (const Case& k : {Case{"back in the pool", false}, Case{"taken again", true}}) {
+        SCOPED_TRACE(k.name);
+        flownIn.clear();
+        plain.clear();
+        const int bottles = Count(c, bottle);
+        game::ResDropComponent* drop = bus->OnDropRes(&prefab, {1, 3, 0}, {1, 0, 0});
+        ASSERT_NE(drop, nullptr);
+        drop->animationDrop.duration = 0.04f;
+        Frames(15);  // landed, collected, flown in and returned to its pool
+        ASSERT_TRUE(drop->isCollected);
+        ASSERT_FALSE(drop->owner()->inPlay());
+        EXPECT_EQ(Count(c, bottle), bottles);
+        if (k.reuse) {
+            game::ResDropComponent* again = bus->OnDropRes(&prefab, {30, 0, 0}, {30, 0, 0});
+            ASSERT_EQ(again, drop);
+            // What the next life carries is its own.
+            again->item = tyre;
+            again->itemCount = 2;
+        }
+        Frames(20);
+        EXPECT_EQ(Count(c, bottle), bottles + 1);
+        EXPECT_EQ(Count(c, tyre), 0);
+        if (k.reuse) {
+            EXPECT_TRUE(flownIn.empty());
+            EXPECT_EQ(plain, (std::vector<std::pair<game::ResItem*, int>>{{bottle, 1}}));
+        } else {
+            EXPECT_EQ(flownIn, std::vector<game::ResDropComponent*>{drop});
+        }
+    }
+}
+
 }  // namespace
 }  // namespace restest
