@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -19,8 +20,9 @@
 namespace zx::test {
 namespace {
 
-// The save file as the next start reads it.
+// The save file as the next start reads it, once the writes under way have landed.
 std::unique_ptr<game::SaveData> Stored() {
+    engine::Workers::WaitIdle(std::chrono::seconds(5));
     const std::optional<std::string> text = engine::Files::ReadAllText(game::SaveManager::FILE_PATH());
     if (!text) return nullptr;
     auto tree = std::make_unique<game::SaveData>();
@@ -110,8 +112,12 @@ TEST(MapClear, ClearingTheLastGroupReentersItFromAFreshRecord) {
     game.Bus()->OnIncreaseProgress(40);
     game.Run(0.5f);
     game.Host()->SaveGameData();
-    ASSERT_NE(GroupRecord(*Stored(), "g1"), nullptr);
-    EXPECT_EQ(GroupRecord(*Stored(), "g1")->Progress().CurrentProgress(), 40);
+    {
+        std::unique_ptr<game::SaveData> stored = Stored();
+        ASSERT_NE(stored, nullptr);
+        ASSERT_NE(GroupRecord(*stored, "g1"), nullptr);
+        EXPECT_EQ(GroupRecord(*stored, "g1")->Progress().CurrentProgress(), 40);
+    }
 
     game.Bus()->OnClearCurrentMapGroup();
     ASSERT_TRUE(RunUntilReloaded(game, 8.0f));
@@ -138,7 +144,11 @@ TEST(MapClear, GameOverInTheFirstMapSavesWithoutItsGroupAndStartsItAfresh) {
     game.Bus()->OnIncreaseProgress(30);
     game.Run(0.5f);
     game.Host()->SaveGameData();
-    ASSERT_NE(GroupRecord(*Stored(), "g0"), nullptr);
+    {
+        std::unique_ptr<game::SaveData> stored = Stored();
+        ASSERT_NE(stored, nullptr);
+        ASSERT_NE(GroupRecord(*stored, "g0"), nullptr);
+    }
 
     game.Bus()->OnGameOver();
     {
@@ -168,6 +178,7 @@ TEST(MapClear, AGameSavedBetweenItsClearAndTheMoveOnMovesOnAtTheNextStart) {
         ASSERT_NE(stored, nullptr);
         EXPECT_EQ(stored->CurrentMapGroupID(), std::optional<std::string>("g0"));
         EXPECT_EQ(ClearCount(*stored, "g0"), 1);
+        ASSERT_NE(GroupRecord(*stored, "g0"), nullptr);
         EXPECT_EQ(GroupRecord(*stored, "g0")->Progress().CurrentProgress(), 100);
     }  // the program ends here
     ShippedGame again(dir);
