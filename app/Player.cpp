@@ -17,6 +17,7 @@
 #include "engine/runtime/Workers.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "game/host/GameManager.h"
 #include "game/framework/GameEvent.h"
 #include "game/framework/MasterSystem.h"
@@ -114,6 +115,25 @@ void Status(const char* label) {
     std::fflush(stdout);
 }
 
+// "where PATH=(x,y) active=0|1" in screen pixels, or "where PATH=-" when no loaded scene has it.
+void Where(const std::string& path) {
+    const auto slash = path.find('/');
+    const std::string_view root = std::string_view(path).substr(0, slash);
+    for (const auto& sc : engine::SceneManager::loadedScenes())
+        for (const auto& r : sc->roots()) {
+            if (r->name() != root) continue;
+            engine::Transform* t = &r->transform();
+            if (slash != std::string::npos) t = t->Find(std::string_view(path).substr(slash + 1));
+            const auto* rt = t ? t->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+            if (!rt) continue;
+            const engine::Rect rect = rt->WorldRect();
+            fmt::print("where {}=({:.1f},{:.1f}) active={}\n", path, rect.x + rect.width / 2, rect.y + rect.height / 2,
+                       t->gameObject().activeInHierarchy() ? 1 : 0);
+            return;
+        }
+    fmt::print("where {}=-\n", path);
+}
+
 }  // namespace
 
 int Play(const PlayOptions& o) {
@@ -169,6 +189,7 @@ int Play(const PlayOptions& o) {
     }
     auto wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     Status("summary");
+    for (const std::string& path : o.where) Where(path);
     fmt::print("summary frames={} wall={:.3f}s ({:.0f} frames/s)\n", engine::Time::frameCount(), wall,
                wall > 0 ? static_cast<double>(engine::Time::frameCount()) / wall : 0.0);
     return 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace zarvex {
 
@@ -13,6 +14,8 @@ struct PlayOptions {
     std::string touches;
     double statusEvery = 1.0;
     std::string logLevel = "warning";
+    // UI objects (scene root name / child path) whose screen centres the summary reports.
+    std::vector<std::string> where;
 };
 
 // Runs the game headless; returns the process exit code (0 ok, 2 bad arguments or content).

@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
     play->add_option("--clock", options.clock, "Start the device clock at this local time (yyyy-MM-ddTHH:mm:ss)");
     play->add_option("--touches", options.touches, "Replay a recorded touch script (JSON)")->check(CLI::ExistingFile);
     play->add_option("--status-every", options.statusEvery, "Seconds between status lines")->check(CLI::PositiveNumber);
+    play->add_option("--where", options.where,
+                     "Report the screen centre of this UI object (root/child/path) in the summary");
     play->add_option("--log-level", options.logLevel, "Console log level: silent, error, warning, info")
         ->check(CLI::IsMember({"silent", "error", "warning", "info"}));
     try {

@@ -5,7 +5,8 @@ A route file is {"keep": SECONDS, "steps": [...]}: the presses of the existing s
 `keep` seconds stay as they are (0 records from scratch), then each step is recorded. A step
 ["go", x, z] walks the hero to the ground point (x, z) with one
 press-drag-hold-release of the virtual pad, corrected by further presses until he is within
-0.3 m; ["wait", seconds] stands still. Every press is checked by running `zarvex play` on the
+0.3 m; ["wait", seconds] stands still; ["press", "Root/Child/Path"] taps the centre of that UI
+object where it is on screen at that time (it must be active there). Every press is checked by running `zarvex play` on the
 script so far (the game is deterministic), so the script stays right when movement or content
 changes. Writes {"touches": [...]} to the script file.
 
@@ -53,6 +54,25 @@ def position_at(zarvex, content, touches, seconds):
     return _positions[key]
 
 
+def ui_centre(zarvex, content, touches, seconds, path):
+    with tempfile.TemporaryDirectory() as data:
+        script = os.path.join(data, "touches.json")
+        with open(script, "w") as f:
+            json.dump({"touches": touches}, f)
+        out = subprocess.run([zarvex, "play", "--content", content, "--data-dir", data, "--seconds", f"{seconds:.2f}",
+                              "--touches", script, "--status-every", "1000", "--log-level", "silent",
+                              "--where", path], capture_output=True, text=True, check=True).stdout
+    m = re.search(r"^where " + re.escape(path) + r"=\((-?[\d.]+),(-?[\d.]+)\) active=1$", out, re.M)
+    if not m:
+        raise SystemExit(f"no active UI object {path} at t={seconds:.2f}s:\n" + out)
+    return (float(m.group(1)), float(m.group(2)))
+
+
+def tap(t, x, y):
+    return [{"time": round(t, 3), "position": [round(x, 1), round(y, 1)], "down": True},
+            {"time": round(t + 0.1, 3), "position": [round(x, 1), round(y, 1)], "down": False}]
+
+
 def press(t, sx, sy, hold):
     end = (PAD[0] + sx * DRAG, PAD[1] + sy * DRAG)
     out = [{"time": round(t, 3), "position": [PAD[0], PAD[1]], "down": True}]
@@ -79,6 +99,12 @@ def main():
     for step in route["steps"]:
         if step[0] == "wait":
             t += float(step[1])
+            continue
+        if step[0] == "press":
+            x, y = ui_centre(zarvex, content, touches, t, step[1])
+            touches += tap(t, x, y)
+            print(f"t={t:.2f}s pressed {step[1]} at ({x:.1f},{y:.1f})", file=sys.stderr)
+            t += 0.6
             continue
         target = (float(step[1]), float(step[2]))
         for _ in range(6):

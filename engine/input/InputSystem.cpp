@@ -12,6 +12,7 @@
 #include "engine/core/Debug.h"
 #include "engine/input/InputAction.h"
 #include "engine/runtime/RuntimeState.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 namespace {
@@ -119,20 +120,44 @@ void InputSystem::SampleInput() {
 }
 
 void InputSystem::Apply(const PointerSample& s) {
-    bool pressChanged = s.down != pressed_;
-    bool moved = s.position != position_;
+    const bool pressBegins = s.down && !pressed_;
+    const bool moved = s.position != position_;
     pressed_ = s.down;
     position_ = s.position;
+    try {
+        if (pressBegins && !actionPressed_ && EventSystem::Raycast(s.position)) {
+            uiPress_ = true;
+            EventSystem::PointerDown(s.position);
+            return;
+        }
+        if (uiPress_) {
+            if (s.down) {
+                if (moved) EventSystem::PointerMove(s.position);
+            } else {
+                uiPress_ = false;
+                EventSystem::PointerUp(s.position);
+            }
+            return;
+        }
+        if (moved) EventSystem::PointerMove(s.position);
+    } catch (const std::exception& e) {
+        Debug::LogException(e);
+        if (uiPress_) return;
+    }
+    const bool actionPressChanged = s.down != actionPressed_;
+    const bool actionMoved = s.position != actionPosition_;
+    actionPressed_ = s.down;
+    actionPosition_ = s.position;
     double time = Now();
     // Handlers may enable or disable actions: the ones enabled now are notified, except those
     // disabled on the way.
     for (InputControl control : {InputControl::PointerPress, InputControl::PointerPosition}) {
-        if (control == InputControl::PointerPress ? !pressChanged : !moved) continue;
+        if (control == InputControl::PointerPress ? !actionPressChanged : !actionMoved) continue;
         snapshot_.assign(actions_.begin(), actions_.end());
         for (std::size_t i = 0; i < snapshot_.size(); ++i)
             if (InputAction* a = snapshot_[i]) {
                 try {
-                    a->Actuate(control, pressed_, position_, time);
+                    a->Actuate(control, actionPressed_, actionPosition_, time);
                 } catch (const std::exception& e) {
                     Debug::LogException(e);
                 }

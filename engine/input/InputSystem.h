@@ -35,6 +35,9 @@ struct TouchScript {
 // actions. Pointer samples wait in a timeline until the frame's input step reaches their time
 // (unscaled time); each due sample then updates the pointer and notifies the actions bound to
 // the controls it changed, in the order they were enabled, the press before the position.
+// As on a phone, a press that lands on a UI raycast target belongs to the UI event system until
+// it is released: the actions hear nothing of it (the joystick stays put), while the UI gets the
+// press, its moves and the release. Any other press goes to the actions only.
 class InputSystem final : public RuntimeModule {
 public:
     InputSystem();
@@ -68,6 +71,10 @@ private:
     std::vector<InputAction*> snapshot_;
     Vector2 position_;
     bool pressed_ = false;
+    // What the actions last heard; it differs from the pointer while the UI holds a press.
+    Vector2 actionPosition_;
+    bool actionPressed_ = false;
+    bool uiPress_ = false;
 };
 
 // Drives the pointer from code (tests): each call is applied at the next frame's input step.

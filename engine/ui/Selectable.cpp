@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -26,6 +27,25 @@ void Slider::set_value(float v) {
     if (v == value_) return;
     value_ = v;
     onValueChanged.Invoke(v);
+}
+
+void Slider::OnPointerDown(PointerEventData& e) {
+    Selectable::OnPointerDown(e);
+    SetFromPointer(e.position);
+}
+
+void Slider::OnDrag(PointerEventData& e) {
+    if (isPressed()) SetFromPointer(e.position);
+}
+
+void Slider::SetFromPointer(Vector2 screenPosition) {
+    if (!isActiveAndEnabled() || !IsInteractable()) return;
+    const auto* rt = gameObject().GetComponent<RectTransform>();
+    if (!rt) return;
+    const Rect r = rt->WorldRect();
+    if (r.width <= 0) return;
+    const float t = Mathf::Clamp01((screenPosition.x - r.x) / r.width);
+    set_value(minValue + t * (maxValue - minValue));
 }
 
 void Slider::SetValueWithoutNotify(float v) { value_ = Constrain(v); }

@@ -41,8 +41,9 @@ public:
     void OnPointerClick(PointerEventData&) override { Press(); }
 };
 
-// A value in [minValue, maxValue] (whole numbers when asked), with a change notification.
-class Slider final : public Selectable {
+// A value in [minValue, maxValue] (whole numbers when asked), with a change notification. A press
+// or a drag on it sets the value from the pointer's place across its rect, left to right.
+class Slider final : public Selectable, public DragHandler {
 public:
     Slider() = default;
     Slider(const Slider& other)
@@ -63,8 +64,12 @@ public:
     void SetValueWithoutNotify(float v);
     float normalizedValue() const;
 
+    void OnPointerDown(PointerEventData& e) override;
+    void OnDrag(PointerEventData& e) override;
+
 private:
     float Constrain(float v) const;
+    void SetFromPointer(Vector2 screenPosition);
     float value_ = 0.0f;
 };
 
