@@ -53,9 +53,12 @@ private:
     }
 };
 
+// Never destroyed: sources of objects that outlive every scene (content templates, held until
+// the program ends) leave it in their destructors, after this file's function-local statics
+// would have gone.
 AudioClock& Clock() {
-    static AudioClock clock;
-    return clock;
+    static AudioClock* const clock = new AudioClock;
+    return *clock;
 }
 
 }  // namespace
