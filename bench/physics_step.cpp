@@ -1,6 +1,6 @@
 // One physics step over a field of resting and falling drops with trigger areas among them.
 // The field grows with the drop count at constant density, so a step should cost about the same
-// per drop at 1,000 and at 4,000.
+// per drop at 1,000, 4,000 and 16,000.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -82,12 +82,10 @@ void BM_PhysicsStep(benchmark::State& state) {
     }
     state.counters["colliders"] = static_cast<double>(world.colliderCount());
     state.counters["pairs"] = pairs / static_cast<double>(state.iterations());
-    state.counters["colliders"] = static_cast<double>(world.colliderCount());
-    state.counters["pairs"] = static_cast<double>(world.overlappingPairs());
     state.counters["per_drop_ns"] = benchmark::Counter(static_cast<double>(drops) * static_cast<double>(state.iterations()),
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(BM_PhysicsStep)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
