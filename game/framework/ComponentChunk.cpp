@@ -1,22 +1,50 @@
 #include "game/framework/ComponentChunk.h"
 
+#include <bit>
+
 namespace game {
 
 ComponentChunk::ComponentChunk(std::unique_ptr<ComponentGroup> modelGroup, int slot)
-    : groupSlotID(slot), bitset(modelGroup->GetTargetBitset()), model(std::move(modelGroup)) {}
+    : groupSlotID(slot),
+      bitset(modelGroup->GetTargetBitset()),
+      model(std::move(modelGroup)),
+      stride_(model->ByteSize()),
+      align_(model->ByteAlignment()) {}
+
+ComponentChunk::~ComponentChunk() { ReleasePages(); }
+
+ComponentGroup* ComponentChunk::Slot(std::size_t index) const {
+    // Page k starts at index kFirstPage * (2^k - 1).
+    const std::size_t page = static_cast<std::size_t>(std::bit_width(index / kFirstPage + 1)) - 1;
+    const std::size_t first = kFirstPage * ((std::size_t{1} << page) - 1);
+    return std::launder(reinterpret_cast<ComponentGroup*>(pages_[page] + (index - first) * stride_));
+}
+
+ComponentGroup* ComponentChunk::GroupAt(std::size_t index) const {
+    if (index >= count_) throw std::out_of_range("ComponentChunk: no group at this index");
+    return Slot(index);
+}
 
 ComponentGroup* ComponentChunk::AddEntity(Entity& entity) {
     if (!entity.HasComponents(bitset)) return nullptr;
     const auto slot = static_cast<size_t>(groupSlotID);
     if (bannedIndex.empty()) {
-        std::unique_ptr<ComponentGroup> group = model->CloneModel(entity);
+        const std::size_t capacity = kFirstPage * ((std::size_t{1} << pages_.size()) - 1);
+        if (count_ == capacity) {
+            pages_.reserve(pages_.size() + 1);
+            pages_.push_back(static_cast<std::byte*>(
+                ::operator new(PageCapacity(pages_.size()) * stride_, std::align_val_t{align_})));
+        }
+        std::byte* at = reinterpret_cast<std::byte*>(Slot(count_));
+        ComponentGroup* group = model->ConstructAt(at);
+        ++count_;
+        group->Init(entity);
         group->entity = &entity;
-        entity.groupIds[slot] = static_cast<int>(groups.size());
-        groups.push_back(std::move(group));
-        return groups.back().get();
+        entity.groupIds[slot] = static_cast<int>(count_ - 1);
+        return group;
     }
     const int index = bannedIndex.back();
-    ComponentGroup* group = groups[static_cast<size_t>(index)].get();
+    ComponentGroup* group = Slot(static_cast<size_t>(index));
     group->entity = &entity;
     group->isActivated = true;
     entity.groupIds[slot] = index;
@@ -28,14 +56,15 @@ ComponentGroup* ComponentChunk::AddEntity(Entity& entity) {
 void ComponentChunk::RemoveEntity(Entity& entity) {
     if (!entity.HasComponents(bitset)) return;
     const int index = entity.groupIds[static_cast<size_t>(groupSlotID)];
-    groups[static_cast<size_t>(index)]->isActivated = false;
+    Slot(static_cast<size_t>(index))->isActivated = false;
     bannedIndex.push_back(index);
 }
 
 std::vector<Entity*> ComponentChunk::GetEntityCloseToPoint(const engine::Vector3& position, float distance) const {
     std::vector<Entity*> result;
     const float limit = distance * distance;
-    for (const auto& g : groups) {
+    for (std::size_t i = 0; i < count_; ++i) {
+        const ComponentGroup* g = Slot(i);
         if (!g->isActivated) continue;
         if ((g->entity->transform->position() - position).sqrMagnitude() <= limit) result.push_back(g->entity);
     }
@@ -45,7 +74,8 @@ std::vector<Entity*> ComponentChunk::GetEntityCloseToPoint(const engine::Vector3
 Entity* ComponentChunk::GetClosestEntityToPoint(const engine::Vector3& position) const {
     Entity* best = nullptr;
     float bestDistance = std::numeric_limits<float>::infinity();
-    for (const auto& g : groups) {
+    for (std::size_t i = 0; i < count_; ++i) {
+        const ComponentGroup* g = Slot(i);
         if (!g->isActivated) continue;
         const float d = (g->entity->transform->position() - position).sqrMagnitude();
         if (!best || d < bestDistance) {
@@ -57,9 +87,22 @@ Entity* ComponentChunk::GetClosestEntityToPoint(const engine::Vector3& position)
 }
 
 Entity* ComponentChunk::GetFirstEntity() const {
-    for (const auto& g : groups)
-        if (g->isActivated) return g->entity;
+    for (std::size_t i = 0; i < count_; ++i)
+        if (const ComponentGroup* g = Slot(i); g->isActivated) return g->entity;
     return nullptr;
+}
+
+void ComponentChunk::ReleasePages() {
+    for (std::size_t i = 0; i < count_; ++i) Slot(i)->~ComponentGroup();
+    for (std::byte* page : pages_) ::operator delete(page, std::align_val_t{align_});
+    pages_.clear();
+    count_ = 0;
+}
+
+void ComponentChunk::OnDestroy() {
+    ReleasePages();
+    // The freed indexes went with their groups.
+    bannedIndex.clear();
 }
 
 }  // namespace game

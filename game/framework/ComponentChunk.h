@@ -1,7 +1,10 @@
 #pragma once
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <typeinfo>
 #include <vector>
@@ -16,16 +19,20 @@ namespace game {
 
 // Every group of one group class. Indexes never change and the list never shrinks; freed
 // groups are reused last in, first out, so entities cycling through pools allocate nothing.
+//
+// Groups are held by value in pages that never move (page k holds kFirstPage << k groups of the
+// model's class), so a walk reads them from a few dense runs and a group keeps its address for
+// the life of the chunk.
 class ComponentChunk {
 public:
     ComponentChunk(std::unique_ptr<ComponentGroup> model, int groupSlotID);
     ComponentChunk(const ComponentChunk&) = delete;
     ComponentChunk& operator=(const ComponentChunk&) = delete;
+    ~ComponentChunk();
 
     int groupSlotID;
     std::vector<std::uint64_t> bitset;
     std::unique_ptr<ComponentGroup> model;
-    std::vector<std::unique_ptr<ComponentGroup>> groups;
     std::vector<int> bannedIndex;
     engine::Delegate<void(ComponentGroup*)> OnSetupComponent;
     engine::Delegate<void(ComponentGroup*)> OnAfterSetupComponent;
@@ -43,34 +50,47 @@ public:
         if (OnAfterSetupComponent) OnAfterSetupComponent(group);
     }
 
-    int GetEntityNumbers() const { return static_cast<int>(groups.size() - bannedIndex.size()); }
+    int GetEntityNumbers() const { return static_cast<int>(count_ - bannedIndex.size()); }
+    // Every group made so far, freed ones included, by index.
+    std::size_t GroupCount() const { return count_; }
+    ComponentGroup* GroupAt(std::size_t index) const;
 
     // The count is taken once: groups appended during the walk are not visited.
     template <class G, class F>
     void Iterate(F&& callback) {
         CheckClass<G>();
-        const size_t count = groups.size();
-        for (size_t i = 0; i < count; ++i) {
-            ComponentGroup* g = groups[i].get();
-            if (g->isActivated) callback(*Cast<G>(g));
+        const std::size_t count = count_;
+        for (std::size_t p = 0, first = 0; first < count; first += PageCapacity(p), ++p) {
+            std::byte* it = pages_[p];
+            std::byte* const end = it + std::min(PageCapacity(p), count - first) * sizeof(G);
+            for (; it != end; it += sizeof(G)) {
+                G& g = As<G>(it);
+                if (g.isActivated) callback(g);
+            }
         }
     }
     // The count is re-read every step: groups appended during the walk are visited in it.
     template <class G, class F>
     void Iterate(F&& callback, float deltaTime) {
         CheckClass<G>();
-        for (size_t i = 0; i < groups.size(); ++i) {
-            ComponentGroup* g = groups[i].get();
-            if (g->isActivated) callback(*Cast<G>(g), deltaTime);
+        for (std::size_t p = 0, first = 0; first < count_; first += PageCapacity(p), ++p) {
+            std::byte* const page = pages_[p];
+            for (std::size_t k = 0, capacity = PageCapacity(p); k < capacity && first + k < count_; ++k) {
+                G& g = As<G>(page + k * sizeof(G));
+                if (g.isActivated) callback(g, deltaTime);
+            }
         }
     }
     // As the previous walk; stops at the first callback that returns false.
     template <class G, class F>
     void IterateIf(F&& callback) {
         CheckClass<G>();
-        for (size_t i = 0; i < groups.size(); ++i) {
-            ComponentGroup* g = groups[i].get();
-            if (g->isActivated && !callback(*Cast<G>(g))) return;
+        for (std::size_t p = 0, first = 0; first < count_; first += PageCapacity(p), ++p) {
+            std::byte* const page = pages_[p];
+            for (std::size_t k = 0, capacity = PageCapacity(p); k < capacity && first + k < count_; ++k) {
+                G& g = As<G>(page + k * sizeof(G));
+                if (g.isActivated && !callback(g)) return;
+            }
         }
     }
 
@@ -80,9 +100,19 @@ public:
     Entity* GetClosestEntityToPoint(const engine::Vector3& position) const;
     Entity* GetFirstEntity() const;
 
-    void OnDestroy() { groups.clear(); }
+    // Destroys every group; the chunk starts over empty.
+    void OnDestroy();
 
 private:
+    static constexpr std::size_t kFirstPage = 16;
+    static constexpr std::size_t PageCapacity(std::size_t page) { return kFirstPage << page; }
+    template <class G>
+    static G& As(std::byte* at) {
+        return *std::launder(reinterpret_cast<G*>(at));
+    }
+    ComponentGroup* Slot(std::size_t index) const;
+    void ReleasePages();
+
     // Every group of a chunk is of its model's exact class; asking for another class is a
     // programming error, reported once per walk.
     template <class G>
@@ -90,10 +120,11 @@ private:
         if (typeid(*model) != typeid(G)) [[unlikely]]
             throw std::logic_error("ComponentChunk: walked with another group class");
     }
-    template <class G>
-    static G* Cast(ComponentGroup* g) {
-        return static_cast<G*>(g);
-    }
+
+    std::size_t stride_;
+    std::size_t align_;
+    std::size_t count_ = 0;
+    std::vector<std::byte*> pages_;
 };
 
 }  // namespace game

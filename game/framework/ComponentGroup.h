@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "game/framework/ECSDefinition.h"
@@ -10,7 +11,8 @@
 namespace game {
 
 // The index record of one entity in one feature. Freed groups keep `entity` and their record
-// references until the chunk hands them to the next entity.
+// references until the chunk hands them to the next entity. A chunk holds its groups by value;
+// the model of a chunk (its one group on the heap) tells the chunk how to make them.
 class ComponentGroup {
 public:
     ComponentGroup() = default;
@@ -18,24 +20,24 @@ public:
     ComponentGroup& operator=(const ComponentGroup&) = delete;
     virtual ~ComponentGroup() = default;
 
-    // Groups come from process-wide slabs, packed by size, so that a chunk walk reads them
-    // from a few dense cache lines rather than from wherever the general heap put them.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* p, std::size_t size) noexcept;
-
     Entity* entity = nullptr;
     bool isActivated = true;
 
     virtual std::vector<std::uint64_t> GetTargetBitset() const = 0;
     virtual void Init(Entity& entity) = 0;
-    // The entity is not used: the new group is empty.
-    virtual std::unique_ptr<ComponentGroup> CreateInstance(Entity* entity) const = 0;
+    // Size and alignment of the concrete class, and an empty group of it made at `where`.
+    virtual std::size_t ByteSize() const = 0;
+    virtual std::size_t ByteAlignment() const = 0;
+    virtual ComponentGroup* ConstructAt(void* where) const = 0;
+};
 
-    std::unique_ptr<ComponentGroup> CloneModel(Entity& entity) const {
-        std::unique_ptr<ComponentGroup> group = CreateInstance(&entity);
-        group->Init(entity);
-        return group;
-    }
+// The storage members every concrete group class shares.
+template <class Self>
+class ComponentGroupOf : public ComponentGroup {
+public:
+    std::size_t ByteSize() const override { return sizeof(Self); }
+    std::size_t ByteAlignment() const override { return alignof(Self); }
+    ComponentGroup* ConstructAt(void* where) const override { return ::new (where) Self(); }
 };
 
 namespace detail {
@@ -61,7 +63,7 @@ std::vector<std::uint64_t> UnionBitset() {
 // Concrete groups derive from ComponentGroupN<Self, T1..TN> and add nothing; dataK is the
 // entity's record of TK (null when the entity lacks that class).
 template <class Self, class T1>
-class ComponentGroup1 : public ComponentGroup {
+class ComponentGroup1 : public ComponentGroupOf<Self> {
 public:
     T1* data1 = nullptr;
 
@@ -69,11 +71,10 @@ public:
     void Init(Entity& e) override {
         data1 = e.GetComponent<T1>();
     }
-    std::unique_ptr<ComponentGroup> CreateInstance(Entity*) const override { return std::make_unique<Self>(); }
 };
 
 template <class Self, class T1, class T2>
-class ComponentGroup2 : public ComponentGroup {
+class ComponentGroup2 : public ComponentGroupOf<Self> {
 public:
     T1* data1 = nullptr;
     T2* data2 = nullptr;
@@ -83,11 +84,10 @@ public:
         data1 = e.GetComponent<T1>();
         data2 = e.GetComponent<T2>();
     }
-    std::unique_ptr<ComponentGroup> CreateInstance(Entity*) const override { return std::make_unique<Self>(); }
 };
 
 template <class Self, class T1, class T2, class T3>
-class ComponentGroup3 : public ComponentGroup {
+class ComponentGroup3 : public ComponentGroupOf<Self> {
 public:
     T1* data1 = nullptr;
     T2* data2 = nullptr;
@@ -99,11 +99,10 @@ public:
         data2 = e.GetComponent<T2>();
         data3 = e.GetComponent<T3>();
     }
-    std::unique_ptr<ComponentGroup> CreateInstance(Entity*) const override { return std::make_unique<Self>(); }
 };
 
 template <class Self, class T1, class T2, class T3, class T4>
-class ComponentGroup4 : public ComponentGroup {
+class ComponentGroup4 : public ComponentGroupOf<Self> {
 public:
     T1* data1 = nullptr;
     T2* data2 = nullptr;
@@ -117,11 +116,10 @@ public:
         data3 = e.GetComponent<T3>();
         data4 = e.GetComponent<T4>();
     }
-    std::unique_ptr<ComponentGroup> CreateInstance(Entity*) const override { return std::make_unique<Self>(); }
 };
 
 template <class Self, class T1, class T2, class T3, class T4, class T5>
-class ComponentGroup5 : public ComponentGroup {
+class ComponentGroup5 : public ComponentGroupOf<Self> {
 public:
     T1* data1 = nullptr;
     T2* data2 = nullptr;
@@ -137,11 +135,10 @@ public:
         data4 = e.GetComponent<T4>();
         data5 = e.GetComponent<T5>();
     }
-    std::unique_ptr<ComponentGroup> CreateInstance(Entity*) const override { return std::make_unique<Self>(); }
 };
 
 template <class Self, class T1, class T2, class T3, class T4, class T5, class T6>
-class ComponentGroup6 : public ComponentGroup {
+class ComponentGroup6 : public ComponentGroupOf<Self> {
 public:
     T1* data1 = nullptr;
     T2* data2 = nullptr;
@@ -159,11 +156,10 @@ public:
         data5 = e.GetComponent<T5>();
         data6 = e.GetComponent<T6>();
     }
-    std::unique_ptr<ComponentGroup> CreateInstance(Entity*) const override { return std::make_unique<Self>(); }
 };
 
 template <class Self, class T1, class T2, class T3, class T4, class T5, class T6, class T7>
-class ComponentGroup7 : public ComponentGroup {
+class ComponentGroup7 : public ComponentGroupOf<Self> {
 public:
     T1* data1 = nullptr;
     T2* data2 = nullptr;
@@ -183,11 +179,10 @@ public:
         data6 = e.GetComponent<T6>();
         data7 = e.GetComponent<T7>();
     }
-    std::unique_ptr<ComponentGroup> CreateInstance(Entity*) const override { return std::make_unique<Self>(); }
 };
 
 template <class Self, class T1, class T2, class T3, class T4, class T5, class T6, class T7, class T8>
-class ComponentGroup8 : public ComponentGroup {
+class ComponentGroup8 : public ComponentGroupOf<Self> {
 public:
     T1* data1 = nullptr;
     T2* data2 = nullptr;
@@ -209,7 +204,6 @@ public:
         data7 = e.GetComponent<T7>();
         data8 = e.GetComponent<T8>();
     }
-    std::unique_ptr<ComponentGroup> CreateInstance(Entity*) const override { return std::make_unique<Self>(); }
 };
 
 }  // namespace game

@@ -65,9 +65,11 @@ BuildingComponent* BuildingSystem::GetNearestBuilding(const GetBuildingParameter
 
 std::vector<BuildingComponent*> BuildingSystem::GetAllBuildings() {
     std::vector<BuildingComponent*> all;
-    all.reserve(chunk->groups.size());
-    for (const auto& group : chunk->groups)
-        if (group->isActivated) all.push_back(static_cast<BuildingComponentGroup*>(group.get())->data1);
+    all.reserve(chunk->GroupCount());
+    for (std::size_t i = 0; i < chunk->GroupCount(); ++i) {
+        ComponentGroup* group = chunk->GroupAt(i);
+        if (group->isActivated) all.push_back(static_cast<BuildingComponentGroup*>(group)->data1);
+    }
     return all;
 }
 

@@ -239,9 +239,9 @@ ResDropComponent* ResDropSystem::GetNearestResDrop(const GetResDropParameters& p
 }
 
 std::vector<ResDropComponent*> ResDropSystem::GetAllResDrops() {
-    std::vector<ResDropComponent*> out(chunk->groups.size(), nullptr);
-    for (size_t i = 0; i < chunk->groups.size(); ++i) {
-        const ComponentGroup* g = chunk->groups[i].get();
+    std::vector<ResDropComponent*> out(chunk->GroupCount(), nullptr);
+    for (size_t i = 0; i < chunk->GroupCount(); ++i) {
+        const ComponentGroup* g = chunk->GroupAt(i);
         if (g->isActivated) out[i] = static_cast<const ResDropComponentGroup*>(g)->data1;
     }
     return out;

@@ -265,7 +265,7 @@ bool PollutionSystem::Overlaps(const PollutionComponent& c, engine::Vector2 min,
 
 std::unordered_set<PollutionComponent*> PollutionSystem::GetActivePollutionsInRadius(engine::Vector3 position,
                                                                                      float radiusSqr) {
-    std::unordered_set<PollutionComponent*> found(componentChunk->groups.size());
+    std::unordered_set<PollutionComponent*> found(componentChunk->GroupCount());
     componentChunk->Iterate<PollutionComponentGroup>([&](PollutionComponentGroup& g) {
         PollutionComponent& c = *g.data1;
         if (c.isPolluted && (PositionOf(c) - position).sqrMagnitude() < radiusSqr) found.insert(&c);
@@ -275,7 +275,7 @@ std::unordered_set<PollutionComponent*> PollutionSystem::GetActivePollutionsInRa
 
 std::unordered_set<PollutionComponent*> PollutionSystem::GetActivePollutionsOverlappingXZ(engine::Vector2 min,
                                                                                           engine::Vector2 max) {
-    std::unordered_set<PollutionComponent*> found(componentChunk->groups.size());
+    std::unordered_set<PollutionComponent*> found(componentChunk->GroupCount());
     componentChunk->Iterate<PollutionComponentGroup>([&](PollutionComponentGroup& g) {
         PollutionComponent& c = *g.data1;
         if (c.isPolluted && Overlaps(c, min, max)) found.insert(&c);

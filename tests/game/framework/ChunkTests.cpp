@@ -61,8 +61,8 @@ TEST_F(ChunkTest, FreedGroupsAreReusedLastInFirstOut) {
     chunk->RemoveEntity(*entities[5]);
     EXPECT_EQ(chunk->GetEntityNumbers(), 4);
     // A freed group keeps its entity until it is reused.
-    EXPECT_EQ(chunk->groups[5]->entity, entities[5]);
-    EXPECT_FALSE(chunk->groups[5]->isActivated);
+    EXPECT_EQ(chunk->GroupAt(5)->entity, entities[5]);
+    EXPECT_FALSE(chunk->GroupAt(5)->isActivated);
 
     game::Entity& first = Alpha("first", 50);
     game::Entity& second = Alpha("second", 20);
@@ -70,12 +70,58 @@ TEST_F(ChunkTest, FreedGroupsAreReusedLastInFirstOut) {
     auto* g2 = static_cast<AlphaComponentGroup*>(chunk->AddEntity(second));
     EXPECT_EQ(first.groupIds[2], 5);
     EXPECT_EQ(second.groupIds[2], 2);
-    EXPECT_EQ(g1, chunk->groups[5].get());
+    EXPECT_EQ(g1, chunk->GroupAt(5));
     EXPECT_EQ(g1->data1->value, 50);
     EXPECT_EQ(g2->entity, &second);
     EXPECT_TRUE(g2->isActivated);
-    EXPECT_EQ(chunk->groups.size(), 6u);
+    EXPECT_EQ(chunk->GroupCount(), 6u);
     EXPECT_EQ(Walk(), (std::vector<int>{0, 1, 20, 3, 4, 50}));
+}
+
+TEST_F(ChunkTest, GroupsKeepTheirAddressesAndOrderAcrossStorageGrowth) {
+    // Enough groups to need several blocks of storage; groups handed out early stay put.
+    std::vector<game::Entity*> entities;
+    std::vector<game::ComponentGroup*> handed;
+    std::vector<int> expected;
+    for (int i = 0; i < 100; ++i) {
+        entities.push_back(&Alpha("e" + std::to_string(i), i));
+        handed.push_back(chunk->AddEntity(*entities.back()));
+        expected.push_back(i);
+    }
+    for (std::size_t i = 0; i < handed.size(); ++i) {
+        ASSERT_EQ(chunk->GroupAt(i), handed[i]) << i;
+        EXPECT_EQ(static_cast<AlphaComponentGroup*>(handed[i])->data1->value, static_cast<int>(i));
+    }
+    EXPECT_EQ(Walk(), expected);
+    EXPECT_THROW(chunk->GroupAt(100), std::out_of_range);
+
+    // Freed groups on both sides of block borders are skipped, then reused last in, first out.
+    for (int i : {15, 16, 47, 48, 99}) chunk->RemoveEntity(*entities[static_cast<std::size_t>(i)]);
+    std::erase_if(expected, [](int v) { return v == 15 || v == 16 || v == 47 || v == 48 || v == 99; });
+    EXPECT_EQ(Walk(), expected);
+    game::Entity& late = Alpha("late", 1000);
+    EXPECT_EQ(chunk->AddEntity(late), handed[99]);
+    EXPECT_EQ(late.groupIds[2], 99);
+    EXPECT_EQ(chunk->AddEntity(Alpha("later", 1001)), handed[48]);
+    EXPECT_EQ(chunk->GetEntityNumbers(), 97);
+    EXPECT_EQ(chunk->GroupCount(), 100u);
+}
+
+TEST_F(ChunkTest, ADestroyedChunkStartsOverEmpty) {
+    game::Entity& a = Alpha("a", 1);
+    game::Entity& b = Alpha("b", 2);
+    chunk->AddEntity(a);
+    chunk->AddEntity(b);
+    chunk->RemoveEntity(a);
+    chunk->OnDestroy();
+    EXPECT_EQ(chunk->GroupCount(), 0u);
+    EXPECT_TRUE(chunk->bannedIndex.empty());
+    EXPECT_EQ(chunk->GetEntityNumbers(), 0);
+    // The freed index went with its group: the next entity gets a new one.
+    game::Entity& c = Alpha("c", 3);
+    ASSERT_NE(chunk->AddEntity(c), nullptr);
+    EXPECT_EQ(c.groupIds[2], 0);
+    EXPECT_EQ(Walk(), std::vector<int>{3});
 }
 
 TEST_F(ChunkTest, WalksAndAppendsDuringTheWalk) {

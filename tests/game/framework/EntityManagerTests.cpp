@@ -70,14 +70,14 @@ TEST_F(EntityManagerTest, UninitialisingFreesGroupsForTheNextEntity) {
     game::Entity& first = holders.Entity("first", AlphaComponent{}, BetaComponent{});
     game::Entity& second = holders.Entity("second", AlphaComponent{});
     bus->OnInitializeEntity(&first);
-    game::ComponentGroup* alphaGroup = manager->ChunkOf<AlphaComponentGroup>().groups[0].get();
+    game::ComponentGroup* alphaGroup = manager->ChunkOf<AlphaComponentGroup>().GroupAt(0);
     bus->OnUninitializeEntity(&first);
     EXPECT_EQ(manager->GetEntityNumbers<AlphaComponentGroup>(), 0);
     EXPECT_EQ(manager->GetEntityNumbers<AlphaBetaGroup>(), 0);
     EXPECT_EQ(manager->GetFirst<AlphaComponentGroup>(), nullptr);
 
     bus->OnInitializeEntity(&second);
-    EXPECT_EQ(manager->ChunkOf<AlphaComponentGroup>().groups.size(), 1u);
+    EXPECT_EQ(manager->ChunkOf<AlphaComponentGroup>().GroupCount(), 1u);
     EXPECT_EQ(alphaGroup->entity, &second);
     EXPECT_EQ(manager->GetFirst<AlphaComponentGroup>(), &second);
     // A pooled entity comes back into play through the same cycle.
@@ -157,7 +157,7 @@ TEST_F(EntityManagerTest, OnDestroyEmptiesTheChunks) {
     game::Entity& a = holders.Entity("a", AlphaComponent{});
     bus->OnInitializeEntity(&a);
     manager->OnDestroy();
-    for (const auto& chunk : manager->componentChunks) EXPECT_TRUE(chunk->groups.empty());
+    for (const auto& chunk : manager->componentChunks) EXPECT_EQ(chunk->GroupCount(), 0u);
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(MasterSystemTest, DestructorDestroysEverySystemOnceThenEmptiesTheChunks) 
     ASSERT_EQ(manager->GetEntityNumbers<fwtest::AlphaComponentGroup>(), 1);
     log.clear();
     master->Destructor();
-    EXPECT_TRUE(manager->ChunkOf<fwtest::AlphaComponentGroup>().groups.empty());
+    EXPECT_TRUE(manager->ChunkOf<fwtest::AlphaComponentGroup>().GroupCount() == 0u);
     EXPECT_EQ(log, (Log{"a.destroy", "b.destroy", "c.destroy"}));
     EXPECT_TRUE(master->systems.empty());
     EXPECT_EQ(master->gameEvent, nullptr);

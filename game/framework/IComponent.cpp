@@ -1,4 +1,4 @@
-#include "game/framework/ComponentGroup.h"
+#include "game/framework/IComponent.h"
 
 #include <array>
 #include <memory>
@@ -9,13 +9,15 @@
 namespace game {
 namespace {
 
-constexpr std::size_t kGrain = alignof(std::max_align_t);
-constexpr std::size_t kSizeClasses = 16;  // up to 16 * kGrain bytes: every arity
+// Records hold a vtable pointer, so their sizes are multiples of 8 and a class of exactly that
+// size keeps every record aligned to its own alignment inside a 16-aligned slab.
+constexpr std::size_t kGrain = 8;
+constexpr std::size_t kSizeClasses = 32;  // up to 256 bytes; larger records use the heap
 constexpr std::size_t kSlabBytes = 16 * 1024;
 
-// Freed groups go to a free list of their size class; slabs are kept for the process, like
+// Freed records go to a free list of their size class; slabs are kept for the process, like
 // the other shared buffers of the framework.
-class GroupSlabs {
+class RecordSlabs {
 public:
     void* Allocate(std::size_t size) {
         const std::size_t cls = ClassOf(size);
@@ -67,16 +69,16 @@ private:
     std::vector<std::unique_ptr<std::byte[]>> slabs_;
 };
 
-GroupSlabs& Slabs() {
-    // Never destroyed: chunks of static lifetime may release their groups after main returns.
-    static GroupSlabs* slabs = new GroupSlabs();
+RecordSlabs& Slabs() {
+    // Never destroyed: holders of static lifetime may release their records after main returns.
+    static RecordSlabs* slabs = new RecordSlabs();
     return *slabs;
 }
 
 }  // namespace
 
-void* ComponentGroup::operator new(std::size_t size) { return Slabs().Allocate(size); }
+void* IComponent::operator new(std::size_t size) { return Slabs().Allocate(size); }
 
-void ComponentGroup::operator delete(void* p, std::size_t size) noexcept { Slabs().Release(p, size); }
+void IComponent::operator delete(void* p, std::size_t size) noexcept { Slabs().Release(p, size); }
 
 }  // namespace game
