@@ -70,6 +70,7 @@
 #include "game/resources/ResFlyComponent.h"
 #include "game/resources/ResKeeperComponent.h"
 #include "game/shop/CollectorComponent.h"
+#include "game/ui/MenuButtonsUIComponent.h"
 #include "game/ui/ModelFaderComponent.h"
 #include "game/ui/PopUpPanelComponent.h"
 #include "game/world/BranchActivatorComponent.h"
@@ -133,6 +134,7 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<LocationIconComponent>("LocationIconComponent"),
         RecordClassOf<LocationUIComponent>("LocationUIComponent"),
         RecordClassOf<MapsUIComponent>("MapsUIComponent"),
+        RecordClassOf<MenuButtonsUIComponent>("MenuButtonsUIComponent"),
         RecordClassOf<ModelFaderComponent>("ModelFaderComponent"),
         RecordClassOf<MoveComponent>("MoveComponent"),
         RecordClassOf<NextMapUIComponent>("NextMapUIComponent"),

@@ -13,6 +13,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/io/Files.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/save/SaveDataModel_v3.h"
 #include "game/save/SaveJSONUtility.h"
@@ -96,6 +99,41 @@ TEST(MapClear, TheShippedGameClearsTheFirstGroupAndMovesOnToTheSecond) {
     EXPECT_EQ(again.Save()->CurrentMapGroupID().value_or(""), "g1");
     EXPECT_EQ(again.Save()->GetTotalClearCount(), 1);
     EXPECT_TRUE(SceneLoaded("Harbour"));
+}
+
+// Past the first group the menu shows the maps button; a touch on it opens the maps screen with
+// the first group cleared and the second current, and the hero stays where he stood.
+TEST(MapClear, InTheSecondGroupATouchOnTheMapsButtonOpensTheMapsScreen) {
+    ShippedGame game(FreshDataDir("zx_e2e_maps_button"));
+    ASSERT_TRUE(game.RunUntilStarted());
+    engine::GameObject* button = FindInBase("Canvas", "MenuButtons/MapsButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->activeInHierarchy()) << "not revealed on the first group";
+    game.Bus()->OnClearCurrentMapGroup();
+    ASSERT_TRUE(RunUntilReloaded(game, 8.0f));
+    ASSERT_TRUE(game.RunUntilStarted());
+    ASSERT_TRUE(SceneLoaded("Harbour"));
+    game.Run(0.5f);
+    button = FindInBase("Canvas", "MenuButtons/MapsButton");  // the base scene was loaded anew
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->activeInHierarchy());
+
+    const engine::Rect r = button->GetComponent<engine::RectTransform>()->WorldRect();
+    const engine::Vector2 centre(r.x + r.width / 2, r.y + r.height / 2);
+    engine::PointerDriver::Press(centre);
+    engine::PointerDriver::Release();
+    game.Run(0.5f);
+    engine::GameObject* screen = FindInBase("Canvas", "MapsScreen");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->GetComponent<engine::Canvas>()->enabled()) << "the maps screen is open";
+    engine::GameObject* yardLock = FindInBase("Canvas", "MapsScreen/Country/Content/Scrapyard/Lock");
+    engine::GameObject* harbourLock = FindInBase("Canvas", "MapsScreen/Country/Content/Harbour/Lock");
+    ASSERT_TRUE(yardLock && harbourLock);
+    EXPECT_FALSE(yardLock->activeSelf());
+    EXPECT_FALSE(harbourLock->activeSelf()) << "entered after a cleared state: open";
+    engine::GameObject* yardStars = FindInBase("Canvas", "MapsScreen/Country/Content/Scrapyard/Star/Count");
+    ASSERT_NE(yardStars, nullptr);
+    EXPECT_EQ(yardStars->GetComponent<engine::Text>()->text, "1") << "cleared once";
 }
 
 // The last group leads back to itself (the second group of two): its record is deleted while

@@ -1,0 +1,144 @@
+#include "game/ui/MenuButtonsUISystem.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "game/framework/Entity.h"
+#include "game/framework/GameEvent.h"
+
+namespace game {
+namespace {
+
+using ID = MenuButtonsUIComponent::MenuButtonsUIID;
+using Flag = SaveData::OneTimeTutorialFixedID;
+
+bool Known(ID id) { return static_cast<int>(id) >= 0 && static_cast<int>(id) <= 3; }
+
+Flag FlagOf(ID id) {
+    switch (id) {
+        case ID::UpgradeMagnet: return Flag::HasShownMagnetUpgradeUIOnce;
+        case ID::Collection: return Flag::HasShownCollectionUIOnce;
+        case ID::Shop: return Flag::HasShownShopUIOnce;
+        case ID::Maps: break;
+    }
+    return Flag::HasShownMapsUIOnce;
+}
+
+}  // namespace
+
+void MenuButtonsUISystem::SetupEvents() {
+    gameEvent->OnSetupEntity += engine::Bind<&MenuButtonsUISystem::OnSetupEntity>(this);
+    listeningForMenu_ = true;
+    gameEvent->OnShowMenuButton = engine::Bind<&MenuButtonsUISystem::ShowButton>(this);
+    gameEvent->OnShowMenuButtonWithTutorial = engine::Bind<&MenuButtonsUISystem::ShowButtonWithTutorial>(this);
+    gameEvent->OnShowMenuButtonNotif = engine::Bind<&MenuButtonsUISystem::ShowNotif>(this);
+}
+
+void MenuButtonsUISystem::Load(SaveData& saveData) { tutorial = &saveData.Tutorial(); }
+
+void MenuButtonsUISystem::OnDestroy() {
+    if (gameEvent && listeningForMenu_) gameEvent->OnSetupEntity -= engine::Bind<&MenuButtonsUISystem::OnSetupEntity>(this);
+    listeningForMenu_ = false;
+}
+
+void MenuButtonsUISystem::OnSetupEntity(Entity* entity) {
+    MenuButtonsUIComponent* menu = nullptr;
+    if (!entity->TryGetComponent(menu)) return;
+    component = menu;
+    gameEvent->OnSetupEntity -= engine::Bind<&MenuButtonsUISystem::OnSetupEntity>(this);
+    listeningForMenu_ = false;
+    component->isShowing = false;
+    if (auto* b = component->upgradeMagnetButton.get())
+        b->onClick.AddListener(engine::Bind<&MenuButtonsUISystem::UpgradeMagnet_OnClicked>(this));
+    if (auto* b = component->collectionButton.get())
+        b->onClick.AddListener(engine::Bind<&MenuButtonsUISystem::Collection_OnClicked>(this));
+    if (auto* b = component->shopButton.get())
+        b->onClick.AddListener(engine::Bind<&MenuButtonsUISystem::Shop_OnClicked>(this));
+    if (auto* b = component->mapsButton.get())
+        b->onClick.AddListener(engine::Bind<&MenuButtonsUISystem::Maps_OnClicked>(this));
+    if (auto* c = component->canvas.get()) c->set_enabled(false);
+}
+
+void MenuButtonsUISystem::StartGame() {
+    if (!component) return;
+    const bool firstMap = gameEvent->IsFirstMap ? gameEvent->IsFirstMap() : true;
+    if (!firstMap) {
+        ShowButton(ID::UpgradeMagnet);
+        return;
+    }
+    for (ID id : {ID::UpgradeMagnet, ID::Collection, ID::Shop, ID::Maps}) {
+        if (tutorial && tutorial->HasTutorial(FlagOf(id)))
+            ShowButton(id);
+        else
+            HideButton(id);
+    }
+}
+
+engine::Button* MenuButtonsUISystem::ButtonOf(ID id) const {
+    if (!component) return nullptr;
+    switch (id) {
+        case ID::UpgradeMagnet: return component->upgradeMagnetButton.get();
+        case ID::Collection: return component->collectionButton.get();
+        case ID::Shop: return component->shopButton.get();
+        case ID::Maps: return component->mapsButton.get();
+    }
+    return nullptr;
+}
+
+void MenuButtonsUISystem::ShowButton(ID id) {
+    if (!component || !Known(id)) return;
+    if (!component->isShowing) {
+        if (auto* c = component->canvas.get()) c->set_enabled(true);
+        component->isShowing = true;
+    }
+    if (tutorial && !tutorial->HasTutorial(FlagOf(id))) tutorial->AddTutorial(FlagOf(id));
+    if (engine::Button* b = ButtonOf(id)) b->gameObject().SetActive(true);
+}
+
+void MenuButtonsUISystem::HideButton(ID id) {
+    if (engine::Button* b = ButtonOf(id)) b->gameObject().SetActive(false);
+}
+
+void MenuButtonsUISystem::ShowButtonWithTutorial(ID id) {
+    if (!Known(id)) return;
+    ShowButton(id);
+    SetAnimatorBool(id, MenuButtonsUIComponent::Parameter_Finger, true);
+}
+
+void MenuButtonsUISystem::ShowNotif(ID id) {
+    if (Known(id)) SetAnimatorBool(id, MenuButtonsUIComponent::Parameter_Notif, true);
+}
+
+void MenuButtonsUISystem::SetAnimatorBool(ID id, const char* parameter, bool value) {
+    engine::Button* b = ButtonOf(id);
+    if (auto* animator = b ? b->gameObject().GetComponent<engine::Animator>() : nullptr)
+        animator->SetBool(parameter, value);
+}
+
+// The screens the other three buttons open are not in the game yet; the buttons play their own
+// part (animation, sound, freezing the hero) so they feel the same once they are.
+void MenuButtonsUISystem::UpgradeMagnet_OnClicked() {
+    if (engine::Button* b = ButtonOf(ID::UpgradeMagnet))
+        if (auto* animator = b->gameObject().GetComponent<engine::Animator>())
+            animator->Play(MenuButtonsUIComponent::Animation_Click, 0, 0.0f);
+    SetAnimatorBool(ID::UpgradeMagnet, MenuButtonsUIComponent::Parameter_Finger, false);
+    if (gameEvent->OnPlaySFXClick) gameEvent->OnPlaySFXClick();
+    if (gameEvent->OnDeactivatePlayerMove) gameEvent->OnDeactivatePlayerMove();
+}
+
+void MenuButtonsUISystem::Collection_OnClicked() {
+    SetAnimatorBool(ID::Collection, MenuButtonsUIComponent::Parameter_Notif, false);
+    if (gameEvent->OnDeactivatePlayerMove) gameEvent->OnDeactivatePlayerMove();
+}
+
+void MenuButtonsUISystem::Shop_OnClicked() {
+    if (gameEvent->OnPlaySFXClick) gameEvent->OnPlaySFXClick();
+    SetAnimatorBool(ID::Shop, MenuButtonsUIComponent::Parameter_Notif, false);
+}
+
+void MenuButtonsUISystem::Maps_OnClicked() {
+    if (gameEvent->OnPlaySFXClick) gameEvent->OnPlaySFXClick();
+    if (gameEvent->OnShowMapsUI) gameEvent->OnShowMapsUI();
+    SetAnimatorBool(ID::Maps, MenuButtonsUIComponent::Parameter_Notif, false);
+}
+
+}  // namespace game
