@@ -43,8 +43,10 @@ std::uint64_t CellKey(int x, int y, int z) {
     return u(x) << 42 | u(y) << 21 | u(z);
 }
 
+// Fibonacci hashing: the top bits of the product depend on every bit of the key, x included
+// (the low bits of a shifted product would drop the x coordinate in the top bits of the key).
 std::size_t CellHash(std::uint64_t key, std::size_t mask) {
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 17) & mask;
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - std::popcount(mask)));
 }
 
 bool BoundsOverlap(const WorldShape& a, const WorldShape& b) {
