@@ -104,6 +104,19 @@ void BM_SaveTreeToFile(benchmark::State& state) {
     std::filesystem::remove_all(file.parent_path());
 }
 
+// The raw atomic replace of the same bytes a save writes, for comparison with the whole save.
+void BM_RawAtomicWrite(benchmark::State& state) {
+    SaveData tree;
+    FillLargeTree(tree, static_cast<int>(state.range(0)));
+    game::SaveDataModel_v3 model;
+    game::SaveDataModel_v3_Converter::ConvertTo(tree, model);
+    const std::string json = game::SaveJSONUtility::ToJson(model);
+    const auto file = BenchFolder() / "vt_zx_sd.dat";
+    for (auto _ : state)
+        if (!engine::Files::WriteAllTextAtomic(file, json)) state.SkipWithError("write failed");
+    std::filesystem::remove_all(file.parent_path());
+}
+
 // What SaveManager::Load does after the file exists: read, probe, parse, convert with validation.
 void BM_LoadFileToTree(benchmark::State& state) {
     SaveData tree;
@@ -128,4 +141,5 @@ void BM_LoadFileToTree(benchmark::State& state) {
 BENCHMARK(BM_SaveConvert)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveToJson)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveTreeToFile)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawAtomicWrite)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadFileToTree)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -80,6 +80,8 @@ void TemporaryBeside(std::string_view target, unsigned attempt, std::string& out
     const auto slash = target.rfind('/');
     const std::string_view folder = slash == std::string_view::npos ? std::string_view() : target.substr(0, slash + 1);
     const std::string_view name = slash == std::string_view::npos ? target : target.substr(slash + 1);
+    // Room for every name this target gets, so that a reused buffer stops growing.
+    out.reserve(target.size() + 96);
     out.assign(folder);
     fmt::format_to(std::back_inserter(out), ".{}.tmp-{}-{}-{:x}-{}", name, ::getpid(), counter++,
                    static_cast<unsigned long long>(ticks), attempt);

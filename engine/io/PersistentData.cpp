@@ -44,6 +44,14 @@ std::filesystem::path PersistentData::path() {
     return state.chosen;
 }
 
+void PersistentData::AssignPath(std::string& out) {
+    auto& state = GetState();
+    std::lock_guard lock(state.mutex);
+    if (state.chosen.empty()) state.chosen = DefaultPath();
+    if (!state.created) state.created = Files::CreateDirectories(state.chosen);
+    out.assign(state.chosen.native());
+}
+
 std::filesystem::path PersistentData::DefaultPath() {
     if (auto xdg = FromEnvironment("XDG_DATA_HOME"); xdg.is_absolute()) return xdg / "zarvex";
     if (auto home = FromEnvironment("HOME"); !home.empty()) return home / ".local" / "share" / "zarvex";

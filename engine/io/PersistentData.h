@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
@@ -13,6 +14,8 @@ public:
     // The folder, created (with its parents) the first time it is asked for. When it cannot be
     // created the path is still returned, and writes into it fail with their own error.
     static std::filesystem::path path();
+    // path() as text into `out`, reusing its buffer.
+    static void AssignPath(std::string& out);
 
     // $XDG_DATA_HOME/zarvex, else $HOME/.local/share/zarvex, else <temp folder>/zarvex. A relative
     // XDG_DATA_HOME is ignored, as the XDG base-directory rules require.

@@ -13,6 +13,23 @@ namespace {
 
 M::DateTimeRaw ToModel(const T::DateTimeRaw& d) { return {d.year, d.month, d.day, d.hour, d.minute, d.second}; }
 
+// Writes `from` into the list `to` element by element. The model is kept from save to save, so
+// its elements (and the strings and lists inside them) keep their buffers and a save of an
+// unchanged tree allocates nothing.
+template <class From, class To, class Set>
+void Fill(const From& from, std::vector<To>& to, Set&& set) {
+    to.resize(from.size());
+    std::size_t i = 0;
+    for (const auto& e : from) set(e, to[i++]);
+}
+
+void Assign(std::string& to, const std::optional<std::string>& from) {
+    if (from)
+        to = *from;
+    else
+        to.clear();
+}
+
 }  // namespace
 
 M::DateTimeRaw SaveDataModel_v3_Converter::ConvertFrom(const T::DateTimeRaw& date) { return ToModel(date); }
@@ -56,105 +73,146 @@ void SaveDataModel_v3_Converter::ConvertTo(const T& s, M& m) {
     m.settings.isVibrationEnabled = st.IsVibrationEnabled();
     m.settings.graphicsQuality = st.GraphicsQuality();
 
-    m.iap.purchasedNonConsumables.clear();
-    for (const auto& e : s.IAP().PurchasedNonConsumables())
-        m.iap.purchasedNonConsumables.push_back({e.ID(), ToModel(e.PurchasedDate())});
-    m.iap.grants.clear();
-    for (const auto& g : s.IAP().Grants())
-        m.iap.grants.push_back({static_cast<M::IAPGrantID>(static_cast<int>(g.ID())), ToModel(g.FirstGrantedDate()),
-                                ToModel(g.LastGrantedDate()), ToModel(g.EndDate())});
+    Fill(s.IAP().PurchasedNonConsumables(), m.iap.purchasedNonConsumables, [](const auto& e, auto& o) {
+        o.id = e.ID();
+        o.purchasedDate = ToModel(e.PurchasedDate());
+    });
+    Fill(s.IAP().Grants(), m.iap.grants, [](const auto& g, auto& o) {
+        o.id = static_cast<M::IAPGrantID>(static_cast<int>(g.ID()));
+        o.firstGrantedDate = ToModel(g.FirstGrantedDate());
+        o.lastGrantedDate = ToModel(g.LastGrantedDate());
+        o.endDate = ToModel(g.EndDate());
+    });
 
-    m.shop.shopWatchedCountDatas.clear();
-    for (const auto& c : s.Shop().ShopWatchedCountDatas())
-        m.shop.shopWatchedCountDatas.push_back({c.ID(), c.WatchedCount(), ToModel(c.LastWatchedDate())});
-    m.shop.shopSaleDatas.clear();
-    for (const auto& c : s.Shop().ShopSaleDatas())
-        m.shop.shopSaleDatas.push_back({c.ID(), ToModel(c.EndDate()), ToModel(c.LastStartedDate())});
+    Fill(s.Shop().ShopWatchedCountDatas(), m.shop.shopWatchedCountDatas, [](const auto& c, auto& o) {
+        o.id = c.ID();
+        o.watchedCount = c.WatchedCount();
+        o.lastWatchedDate = ToModel(c.LastWatchedDate());
+    });
+    Fill(s.Shop().ShopSaleDatas(), m.shop.shopSaleDatas, [](const auto& c, auto& o) {
+        o.id = c.ID();
+        o.endDate = ToModel(c.EndDate());
+        o.lastStartedDate = ToModel(c.LastStartedDate());
+    });
 
     m.ads.isNoAdsForever = s.Ads().IsNoAdsForever();
     m.ads.disableAdsUntil = ToModel(s.Ads().DisableAdsUntil());
 
-    m.mapGroupsOuter.clear();
-    for (const auto& o : s.MapGroupsOuter())
-        m.mapGroupsOuter.push_back({o.ID().value_or(std::string()), o.IsUnlocked(), o.ClearCount()});
+    Fill(s.MapGroupsOuter(), m.mapGroupsOuter, [](const auto& g, auto& o) {
+        Assign(o.id, g.ID());
+        o.isUnlocked = g.IsUnlocked();
+        o.clearCount = g.ClearCount();
+    });
 
-    m.tutorial.oneTimeTutorialFixedIDs.clear();
-    m.tutorial.oneTimeTutorialIDs.clear();
-    for (auto id : s.Tutorial().OneTimeTutorialFixedIDs())
-        m.tutorial.oneTimeTutorialFixedIDs.push_back(static_cast<M::OneTimeTutorialFixedID>(static_cast<int>(id)));
-    m.tutorial.oneTimeTutorialIDs.assign(s.Tutorial().OneTimeTutorialIDs().begin(),
-                                         s.Tutorial().OneTimeTutorialIDs().end());
+    Fill(s.Tutorial().OneTimeTutorialFixedIDs(), m.tutorial.oneTimeTutorialFixedIDs,
+         [](auto id, auto& o) { o = static_cast<M::OneTimeTutorialFixedID>(static_cast<int>(id)); });
+    Fill(s.Tutorial().OneTimeTutorialIDs(), m.tutorial.oneTimeTutorialIDs, [](const auto& id, auto& o) { o = id; });
 
-    m.res.clear();
-    for (const auto& r : s.Res()) m.res.push_back({r.ID(), r.Count()});
-    m.playerUpgrades.clear();
-    for (const auto& u : s.PlayerUpgrades()) m.playerUpgrades.push_back({u.ID(), u.Level(), u.SubLevel()});
+    Fill(s.Res(), m.res, [](const auto& r, auto& o) {
+        o.id = r.ID();
+        o.count = r.Count();
+    });
+    Fill(s.PlayerUpgrades(), m.playerUpgrades, [](const auto& u, auto& o) {
+        o.id = u.ID();
+        o.level = u.Level();
+        o.subLevel = u.SubLevel();
+    });
     m.playerEXP.level = s.PlayerEXP().Level();
     m.playerEXP.exp = s.PlayerEXP().EXP();
-    m.quests.clear();
-    for (const auto& q : s.Quests()) m.quests.push_back({q.ID(), q.CurrentCount(), q.IsRewardApplied()});
+    Fill(s.Quests(), m.quests, [](const auto& q, auto& o) {
+        o.id = q.ID();
+        o.currentCount = q.CurrentCount();
+        o.isRewardApplied = q.IsRewardApplied();
+    });
     m.questsEndgame.id = s.QuestsEndgame().ID();
     m.questsEndgame.currentCount = s.QuestsEndgame().CurrentCount();
     m.questsEndgame.isRewardApplied = s.QuestsEndgame().IsRewardApplied();
-    m.collections.clear();
-    for (const auto& c : s.Collections()) m.collections.push_back({c.ID(), c.Level(), c.Count(), c.MetaData()});
+    Fill(s.Collections(), m.collections, [](const auto& c, auto& o) {
+        o.id = c.ID();
+        o.level = c.Level();
+        o.count = c.Count();
+        o.metaData = c.MetaData();
+    });
 
     const auto& fuel = s.VehicleFuel();
-    m.vehicleFuel.fuelRuntimes.clear();
     m.vehicleFuel.infiniteFuelUntil = ToModel(fuel.InfiniteFuelUntil());
     m.vehicleFuel.isInfiniteFuelForever = fuel.IsInfiniteFuelForever();
-    for (const auto& f : fuel.FuelRuntimes())
-        m.vehicleFuel.fuelRuntimes.push_back({static_cast<int>(f.VehicleType()), f.CurrentFuel(), f.IsIncreasing()});
+    Fill(fuel.FuelRuntimes(), m.vehicleFuel.fuelRuntimes, [](const auto& f, auto& o) {
+        o.vehicleType = static_cast<int>(f.VehicleType());
+        o.currentFuel = f.CurrentFuel();
+        o.isIncreasing = f.IsIncreasing();
+    });
 
-    m.buffAppliers.clear();
-    for (const auto& a : s.BuffAppliers()) {
-        auto& out = m.buffAppliers.emplace_back();
-        out.id = a.ID();
-        out.buffRuntimes.reserve(a.BuffRuntimes().size());
-        for (const auto& b : a.BuffRuntimes()) out.buffRuntimes.push_back({b.CategoryID(), ToModel(b.Until())});
-    }
+    Fill(s.BuffAppliers(), m.buffAppliers, [](const auto& a, auto& o) {
+        o.id = a.ID();
+        Fill(a.BuffRuntimes(), o.buffRuntimes, [](const auto& b, auto& r) {
+            r.categoryID = b.CategoryID();
+            r.until = ToModel(b.Until());
+        });
+    });
 
-    m.currentMapGroupID = s.CurrentMapGroupID().value_or(std::string());
+    Assign(m.currentMapGroupID, s.CurrentMapGroupID());
 
     auto counts = [](const std::vector<T::ResCountData>& from, std::vector<M::ResCountData>& to) {
-        to.reserve(from.size());
-        for (const auto& c : from) to.push_back({c.ID(), c.Count()});
+        Fill(from, to, [](const auto& c, auto& o) {
+            o.id = c.ID();
+            o.count = c.Count();
+        });
     };
-    m.mapGroups.clear();
-    for (const auto& g : s.MapGroups()) {
-        auto& out = m.mapGroups.emplace_back();
-        out.id = g.ID().value_or(std::string());
+    Fill(s.MapGroups(), m.mapGroups, [&](const auto& g, auto& out) {
+        Assign(out.id, g.ID());
         out.progress.currentProgress = g.Progress().CurrentProgress();
-        for (const auto& u : g.Upgrades()) out.upgrades.push_back({u.ID(), u.Level(), u.SubLevel()});
-        for (const auto& b : g.BuildingTransactors()) {
-            auto& bt = out.buildingTransactors.emplace_back();
-            bt.id = b.ID();
-            counts(b.PaidPrices(), bt.paidPrices);
-            bt.isPaid = b.IsPaid();
-        }
-        for (const auto& b : g.BuildingBuilders()) out.buildingBuilders.push_back({b.ID(), b.Ratio()});
-        for (const auto& c : g.ResConverters()) {
-            auto& rc = out.resConverters.emplace_back();
-            rc.id = c.ID();
-            counts(c.CurrentUnconverted(), rc.currentUnconverted);
-            counts(c.CurrentConverted(), rc.currentConverted);
-            rc.consumeCooldown = c.ConsumeCooldown();
-            rc.produceCooldown = c.ProduceCooldown();
-        }
-        for (const auto& c : g.ResConverterTreasures())
-            out.resConverterTreasures.push_back({c.ID(), c.UnconvertedIDs(), c.Cooldown()});
-        for (const auto& k : g.ResKeepers()) {
-            auto& rk = out.resKeepers.emplace_back();
-            rk.id = k.ID();
-            rk.currentItems.reserve(k.CurrentItems().size());
-            for (const auto& i : k.CurrentItems()) rk.currentItems.push_back({i.ID(), i.Count(), i.IsLocked()});
-        }
-        for (const auto& d : g.ResDrops()) out.resDrops.push_back({d.ID(), d.IsCollected()});
-        for (const auto& o : g.SplitObjs()) out.splitObjs.push_back({o.ID(), o.IsSplit()});
-        for (const auto& a : g.PollutionAreas()) out.pollutionAreas.push_back({a.ID(), a.IsPolluted()});
-        for (const auto& l : g.BuffDropperParkingLots())
-            out.buffDropperParkingLots.push_back({l.ID(), l.CurrentInitialBuffDropIndex()});
-    }
+        Fill(g.Upgrades(), out.upgrades, [](const auto& u, auto& o) {
+            o.id = u.ID();
+            o.level = u.Level();
+            o.subLevel = u.SubLevel();
+        });
+        Fill(g.BuildingTransactors(), out.buildingTransactors, [&](const auto& b, auto& o) {
+            o.id = b.ID();
+            counts(b.PaidPrices(), o.paidPrices);
+            o.isPaid = b.IsPaid();
+        });
+        Fill(g.BuildingBuilders(), out.buildingBuilders, [](const auto& b, auto& o) {
+            o.id = b.ID();
+            o.ratio = b.Ratio();
+        });
+        Fill(g.ResConverters(), out.resConverters, [&](const auto& c, auto& o) {
+            o.id = c.ID();
+            counts(c.CurrentUnconverted(), o.currentUnconverted);
+            counts(c.CurrentConverted(), o.currentConverted);
+            o.consumeCooldown = c.ConsumeCooldown();
+            o.produceCooldown = c.ProduceCooldown();
+        });
+        Fill(g.ResConverterTreasures(), out.resConverterTreasures, [](const auto& c, auto& o) {
+            o.id = c.ID();
+            Fill(c.UnconvertedIDs(), o.unconvertedIDs, [](const auto& id, auto& x) { x = id; });
+            o.cooldown = c.Cooldown();
+        });
+        Fill(g.ResKeepers(), out.resKeepers, [](const auto& k, auto& o) {
+            o.id = k.ID();
+            Fill(k.CurrentItems(), o.currentItems, [](const auto& i, auto& x) {
+                x.id = i.ID();
+                x.count = i.Count();
+                x.isLocked = i.IsLocked();
+            });
+        });
+        Fill(g.ResDrops(), out.resDrops, [](const auto& d, auto& o) {
+            o.i = d.ID();
+            o.c = d.IsCollected();
+        });
+        Fill(g.SplitObjs(), out.splitObjs, [](const auto& x, auto& o) {
+            o.i = x.ID();
+            o.s = x.IsSplit();
+        });
+        Fill(g.PollutionAreas(), out.pollutionAreas, [](const auto& a, auto& o) {
+            o.i = a.ID();
+            o.p = a.IsPolluted();
+        });
+        Fill(g.BuffDropperParkingLots(), out.buffDropperParkingLots, [](const auto& l, auto& o) {
+            o.id = l.ID();
+            o.currentInitialBuffDropIndex = l.CurrentInitialBuffDropIndex();
+        });
+    });
 }
 
 // ---- file to tree ----

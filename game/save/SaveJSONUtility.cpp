@@ -316,15 +316,72 @@ private:
         if (std::find_if(buffer, r.ptr, [](char c) { return c == '.' || c == 'e'; }) == r.ptr) out += ".0";
     }
 
+    // Escapes as the engine's JSON writer does (the short forms, other control characters as
+    // lower-case \u00xx, UTF-8 passed through), without its allocations; only a text that is not
+    // valid UTF-8 goes through the writer, for its replacement of the broken bytes.
     static void String(std::string& out, const std::string& s) {
-        for (unsigned char c : s)
-            if (c < 0x20 || c >= 0x7f || c == '"' || c == '\\') {
-                out += engine::JsonDumpCompact(Json(s));
-                return;
+        if (!IsValidUtf8(s)) {
+            out += engine::JsonDumpCompact(Json(s));
+            return;
+        }
+        out += '"';
+        std::size_t plain = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(s[i]);
+            if (c >= 0x20 && c != '"' && c != '\\') continue;
+            out.append(s, plain, i - plain);
+            plain = i + 1;
+            switch (c) {
+                case '"': out += "\\\""; break;
+                case '\\': out += "\\\\"; break;
+                case '\b': out += "\\b"; break;
+                case '\f': out += "\\f"; break;
+                case '\n': out += "\\n"; break;
+                case '\r': out += "\\r"; break;
+                case '\t': out += "\\t"; break;
+                default: {
+                    static constexpr char kHex[] = "0123456789abcdef";
+                    const char escaped[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+                    out.append(escaped, sizeof escaped);
+                }
             }
+        }
+        out.append(s, plain, std::string::npos);
         out += '"';
-        out += s;
-        out += '"';
+    }
+
+    // Well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+    static bool IsValidUtf8(const std::string& s) {
+        const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+        const auto* end = p + s.size();
+        while (p < end) {
+            const unsigned char c = *p;
+            if (c < 0x80) {
+                ++p;
+                continue;
+            }
+            int more;
+            unsigned char low = 0x80, high = 0xBF;
+            if (c >= 0xC2 && c <= 0xDF) {
+                more = 1;
+            } else if (c >= 0xE0 && c <= 0xEF) {
+                more = 2;
+                if (c == 0xE0) low = 0xA0;
+                if (c == 0xED) high = 0x9F;
+            } else if (c >= 0xF0 && c <= 0xF4) {
+                more = 3;
+                if (c == 0xF0) low = 0x90;
+                if (c == 0xF4) high = 0x8F;
+            } else {
+                return false;
+            }
+            if (end - p <= more) return false;
+            if (p[1] < low || p[1] > high) return false;
+            for (int k = 2; k <= more; ++k)
+                if (p[k] < 0x80 || p[k] > 0xBF) return false;
+            p += more + 1;
+        }
+        return true;
     }
 
     std::string& out_;

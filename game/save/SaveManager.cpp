@@ -1,5 +1,7 @@
 #include "game/save/SaveManager.h"
 
+#include <iterator>
+#include <string>
 #include <utility>
 
 #include <fmt/format.h>
@@ -23,8 +25,12 @@ constexpr std::string_view kSuccess = "#51ff47";
 constexpr std::string_view kFailure = "#ff5151";
 constexpr std::string_view kReplaced = "#ff8080";
 
-std::string Line(std::string_view colour, std::string_view title, std::string_view message) {
-    return fmt::format("SaveManager: <color={}>{}</color> {}", colour, title, message);
+// Into one buffer kept for the thread: a save logs a line every few seconds on the main thread.
+std::string_view Line(std::string_view colour, std::string_view title, std::string_view message) {
+    static thread_local std::string line;
+    line.clear();
+    fmt::format_to(std::back_inserter(line), "SaveManager: <color={}>{}</color> {}", colour, title, message);
+    return line;
 }
 
 struct ReadResult {
@@ -230,7 +236,9 @@ engine::Routine SaveManager::AwaitDurable(engine::FileReplaceWorker::Ticket tick
 
 engine::FileReplaceWorker::Ticket SaveManager::WriteSave() {
     ReportWorkerFailures();
-    const std::string path = FILE_PATH();
+    engine::PersistentData::AssignPath(filePath);
+    filePath += "/vt_zx_sd.dat";
+    const std::string& path = filePath;
     // Before the load has finished the tree is not the player's, and writing it would replace
     // the file that is still being read.
     if (!loaded) {

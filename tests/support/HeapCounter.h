@@ -30,4 +30,11 @@ inline void* CountedAlloc(std::size_t size) noexcept {
     return std::malloc(size == 0 ? 1 : size);
 }
 
+// aligned_alloc wants a size that is a multiple of the alignment; free releases it.
+inline void* CountedAlignedAlloc(std::size_t size, std::size_t alignment) noexcept {
+    if (heapCounting) ++heapAllocations;
+    const std::size_t rounded = (size == 0 ? alignment : (size + alignment - 1) / alignment * alignment);
+    return std::aligned_alloc(alignment, rounded);
+}
+
 }  // namespace zx::test

@@ -2,11 +2,13 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "SaveTestSupport.h"
+#include "engine/io/Json.h"
 #include "game/save/SaveDataModel_v3_Converter.h"
 #include "game/save/SaveFormatError.h"
 #include "game/save/SaveJSONUtility.h"
@@ -338,6 +340,28 @@ TEST(SaveFormat, VersionProbe) {
         {R"({"version":"3"})", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(SaveJSONUtility::GetVersionFromJson(c.json), c.version) << c.json;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SaveFormatStrings, TextsAreEscapedAsTheEngineWriterEscapesThem) {
+    std::vector<std::string> texts = {"", "plain", "quote \" and back\\slash", "\x7f", "caf\xC3\xA9",
+                                      "\xF0\x9F\x98\x80 \xEF\xBF\xBF \xE2\x82\xAC", "{\"cards\":[1,\"\\u00e9\"]}",
+                                      // not UTF-8: a lone continuation, an overlong form, a surrogate,
+                                      // a byte that never starts a character, a cut-off sequence
+                                      "a\x80z", "\xC0\x80", "\xED\xA0\x80", "\xF5\x80\x80\x80", "\xE2\x82"};
+    for (int c = 0; c < 0x20; ++c) texts.push_back(std::string("<") + static_cast<char>(c) + ">");
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        game::SaveDataModel_v3 model;
+        model.player.id = text;
+        const std::string json = game::SaveJSONUtility::ToJson(model);
+        EXPECT_NE(json.find("\"player\":{\"id\":" + engine::JsonDumpCompact(nlohmann::ordered_json(text)) + ","),
+                  std::string::npos)
+            << json.substr(0, 80);
+    }
 }
 
 }  // namespace
