@@ -186,10 +186,12 @@ std::string ListToString(const std::vector<T>& list) {
     return out.str();
 }
 
-// T{} for an empty list (without drawing), else a uniformly drawn element.
+// A uniformly drawn element, or a T{} for an empty list (without drawing). The element itself,
+// not a copy: a drawn line of text must not allocate.
 template <class T>
-T GetRandom(const std::vector<T>& list) {
-    if (list.empty()) return T{};
+const T& GetRandom(const std::vector<T>& list) {
+    static const T empty{};
+    if (list.empty()) return empty;
     auto g = detail::NewGenerator();
     return list[detail::Below(g, list.size())];
 }

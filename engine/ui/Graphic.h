@@ -106,6 +106,11 @@ public:
 
     // Rebuilds now when text or font changed since the last rebuild.
     void Rebuild();
+    // Room for texts up to `characters` bytes, so that a text changed often stops allocating.
+    void ReserveText(std::size_t characters) {
+        text.reserve(characters);
+        built_.reserve(characters);
+    }
 
 private:
     std::string built_;

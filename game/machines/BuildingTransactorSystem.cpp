@@ -494,13 +494,12 @@ void BuildingTransactorSystem::ApplyCurrentPaidPrices(BuildingTransactorComponen
 
 void BuildingTransactorSystem::SaveFromComponent(BuildingTransactorComponent* c) {
     if (!c->isSaveable || c->id.empty() || !buildingTransactorSaveDatas) return;
-    std::vector<SaveData::ResCountData> paidPrices;
-    paidPrices.reserve(c->prices.size());
+    paidPrices.clear();
     for (const Price& p : c->prices) paidPrices.emplace_back(p.Item() ? p.Item()->ID() : std::string(), p.paidCount);
     if (SaveData::BuildingTransactorData* record = FindSaveData(c->id))
         record->Set(paidPrices, c->isAllPaid);
     else
-        buildingTransactorSaveDatas->emplace_back(c->id, std::move(paidPrices), c->isAllPaid);
+        buildingTransactorSaveDatas->emplace_back(c->id, paidPrices, c->isAllPaid);
 }
 
 }  // namespace game

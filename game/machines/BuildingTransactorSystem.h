@@ -76,6 +76,8 @@ private:
     // The current map group's records, held from Load on.
     std::vector<SaveData::BuildingTransactorData>* buildingTransactorSaveDatas = nullptr;
     ResDotPoleSystem::ResDotPoleData resDotPoleData{nullptr, {}, {}};
+    // Kept across saves, so that saving a site allocates nothing once it has grown.
+    std::vector<SaveData::ResCountData> paidPrices;
 };
 
 }  // namespace game

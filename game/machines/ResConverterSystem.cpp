@@ -65,7 +65,7 @@ void ResConverterSystem::Save(SaveData&) {
         // Part-paid units go in a record of their own so that the converter's record keeps its
         // layout; it is written only once there is something to keep, and then kept up to date.
         auto pending = c->fromProcessor->GetPendingSaveData();
-        const std::string pendingID = PendingID(c->id);
+        PendingID(c->id, pendingID);
         if (SaveData::ResConverterData* record = FindSaveData(pendingID))
             record->Set(std::move(pending), {}, 0.0f, 0.0f);
         else if (!pending.empty())
@@ -74,7 +74,10 @@ void ResConverterSystem::Save(SaveData&) {
     });
 }
 
-std::string ResConverterSystem::PendingID(const std::string& id) { return id + "#pending"; }
+void ResConverterSystem::PendingID(const std::string& id, std::string& out) {
+    out.assign(id);
+    out += "#pending";
+}
 
 void ResConverterSystem::OnUpdate(float deltaTime) {
     chunk->Iterate<ResConverterComponentGroup>(
@@ -122,7 +125,8 @@ void ResConverterSystem::OnSetupComponent(ComponentGroup* group) {
         if (const SaveData::ResConverterData* record = FindSaveData(c->id)) {
             c->fromProcessor->Load(*record, *c->resItemList);
             c->toProcessor->Load(*record, *c->resItemList);
-            if (const SaveData::ResConverterData* pending = FindSaveData(PendingID(c->id)))
+            PendingID(c->id, pendingID);
+            if (const SaveData::ResConverterData* pending = FindSaveData(pendingID))
                 c->fromProcessor->LoadPending(pending->CurrentUnconverted(), *c->resItemList);
             if (c->fromProcessor->GetUnconvertedCount() > 0) {
                 const std::vector<ResCount> unconverted = c->fromProcessor->GetUnconverted();

@@ -36,13 +36,14 @@ private:
                 const std::vector<ResCount>& output);
     void WireCompanions(ResConverterComponent* converter, Entity& entity);
     SaveData::ResConverterData* FindSaveData(const std::string& id) const;
-    // The id of the record that holds a converter's part-paid units.
-    static std::string PendingID(const std::string& id);
+    // The id of the record that holds a converter's part-paid units, in `out` (its buffer reused).
+    static void PendingID(const std::string& id, std::string& out);
 
     int groupIndex = -1;
     ComponentChunk* chunk = nullptr;
     // The current map group's records, held from Load on.
     std::vector<SaveData::ResConverterData>* resConverterSaveDatas = nullptr;
+    std::string pendingID;
 };
 
 }  // namespace game

@@ -84,6 +84,9 @@ void SpeechBubbleUISystem::OnSetupEntity(Entity* entity) {
 
 void SpeechBubbleUISystem::Setup() {
     if (engine::Canvas* canvas = component->canvas.get()) canvas->set_enabled(false);
+    // Lines come one after another at random; a line longer than every earlier one would
+    // otherwise grow the text's buffers in a frame of play.
+    if (engine::Text* text = component->text.get()) text->ReserveText(kReservedLineBytes);
     component->stateShow.SetOnDone(engine::Bind<&SpeechBubbleUISystem::StateShow_OnDone>(this));
     component->stateIdle.SetOnDone(engine::Bind<&SpeechBubbleUISystem::StateIdle_OnDone>(this));
     component->stateHide.SetOnDone(engine::Bind<&SpeechBubbleUISystem::StateHide_OnDone>(this));

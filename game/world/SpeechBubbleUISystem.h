@@ -17,6 +17,7 @@ struct SpeechBubbleUIComponent;
 // read and pops out. A new line replaces the text and restarts from the pop-in.
 class SpeechBubbleUISystem : public AGameSystem, public IUpdateSystem {
 public:
+    static constexpr std::size_t kReservedLineBytes = 256;
     class State {
     public:
         virtual ~State() = default;

@@ -72,10 +72,25 @@ void SpeechBubblerSystem::PlayZarvexSpeakAnimation(SpeechBubblerComponent& c) {
     // Each line schedules its own return to the idle face, so an earlier line's reset may cut a
     // later line's speaking face short.
     if (!gameEvent->OnDelayInvoke) return;
-    gameEvent->OnDelayInvoke(std::make_shared<EventInvokerSystem::DelayedEvent>(
-        SpeechBubblerComponent::SPEAK_DURATION, [face = engine::Ref<engine::Animator>(face)] {
-            if (engine::Animator* a = face.get()) a->SetInteger(SpeechBubblerComponent::Parameter_Face, SpeechBubblerComponent::FACE_IDLE);
-        }));
+    auto reset = [face = engine::Ref<engine::Animator>(face)] {
+        if (engine::Animator* a = face.get()) a->SetInteger(SpeechBubblerComponent::Parameter_Face, SpeechBubblerComponent::FACE_IDLE);
+    };
+    std::shared_ptr<EventInvokerSystem::DelayedEvent>* slot = nullptr;
+    for (auto& e : faceResets)
+        if (e.use_count() == 1) {
+            slot = &e;
+            break;
+        }
+    if (slot == nullptr) {
+        slot = &faceResets.emplace_back(
+            std::make_shared<EventInvokerSystem::DelayedEvent>(SpeechBubblerComponent::SPEAK_DURATION, reset));
+    } else {
+        EventInvokerSystem::DelayedEvent& e = **slot;
+        e.OnInvoke = reset;
+        e.isInvoked = false;
+        e.ResetDuration();
+    }
+    gameEvent->OnDelayInvoke(*slot);
 }
 
 }  // namespace game

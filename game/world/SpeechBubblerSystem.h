@@ -1,7 +1,10 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "game/framework/AGameSystem.h"
+#include "game/framework/EventInvokerSystem.h"
 #include "game/framework/IUpdateSystem.h"
 
 namespace game {
@@ -32,6 +35,10 @@ public:
 
 private:
     void SetupComponent(ComponentGroup* group);
+
+    // The timers that return faces to idle, reused once the invoker has let go of them, so that a
+    // line allocates nothing; as many as lines were ever waiting for their reset at once.
+    std::vector<std::shared_ptr<EventInvokerSystem::DelayedEvent>> faceResets;
 };
 
 }  // namespace game

@@ -125,7 +125,7 @@ struct WorldEvents {
     engine::Delegate<void(SpeechBubblerComponent*)> OnTrySpeechBubblerCollectingTrash;
     engine::Delegate<void(SpeechBubblerComponent*)> OnTrySpeechBubblerCollectingMoney;
     // (line, seconds it stays readable between the bubble's pop-in and pop-out).
-    engine::Delegate<void(std::string, float)> OnShowSpeechBubbleUI;
+    engine::Delegate<void(const std::string&, float)> OnShowSpeechBubbleUI;
     // Hides the location's screen-edge icon and returns it to its pool shortly after.
     engine::Delegate<void(LocationComponent*)> OnDestroyLocationIcon;
     // Makes the location's icon, or refreshes and force-shows the one it has.
