@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "engine/core/EnumValues.h"
 
 namespace engine {
 class Animator;
@@ -102,5 +103,8 @@ public:
         bool BoolValue() const override;
     };
 };
+
+ZX_ENUM_VALUES(GameplayUtilityClass::AnimatorParameter::DataType, Float, Int, Bool, Trigger);
+ZX_ENUM_VALUES(GameplayUtilityClass::AnimatorParameterRandom::NumberRandomMode, Between, List);
 
 }  // namespace corvash

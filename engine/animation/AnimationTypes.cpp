@@ -12,6 +12,7 @@ namespace engine {
 
 ZX_REGISTER(AnimationEvent, ZX_NO_BASES, time, functionName, stringParameter, intParameter, floatParameter);
 ZX_REGISTER(AnimationClip, ZX_NO_BASES, length, loop, events);
+ZX_NON_NEGATIVE(AnimationClip, length);
 ZX_REGISTER(AnimatorControllerParameter, ZX_NO_BASES, name, type, defaultFloat, defaultInt, defaultBool);
 ZX_REGISTER(AnimatorCondition, ZX_NO_BASES, mode, parameter, threshold);
 ZX_REGISTER(AnimatorStateTransition, ZX_NO_BASES, destinationState, hasExitTime, exitTime, conditions);
@@ -29,8 +30,10 @@ ZX_REGISTER(VirtualCamera, ZX_BASES(Behaviour), priority, lens, follow, lookAt);
 ZX_REGISTER(CameraBrain, ZX_BASES(Behaviour));
 
 ZX_REGISTER(TimelineClip, ZX_NO_BASES, displayName, start, duration, asset, shotReference);
+ZX_NON_NEGATIVE(TimelineClip, duration);
 ZX_REGISTER(TrackAsset, ZX_NO_BASES, name, type, muted, clips);
 ZX_REGISTER(TimelineAsset, ZX_NO_BASES, tracks, fixedDuration);
+ZX_NON_NEGATIVE(TimelineAsset, fixedDuration);
 ZX_REGISTER(TimelineBinding, ZX_NO_BASES, track, target);
 ZX_REGISTER(ExposedReference, ZX_NO_BASES, name, value);
 ZX_REGISTER(PlayableDirector, ZX_BASES(Behaviour), playableAsset, playOnAwake, extrapolationMode, timeUpdateMode,

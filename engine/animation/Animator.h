@@ -6,10 +6,12 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/EnumValues.h"
 
 namespace engine {
 
 enum class AnimatorUpdateMode { Normal = 0, AnimatePhysics = 1, UnscaledTime = 2 };
+ZX_ENUM_VALUES(AnimatorUpdateMode, Normal, AnimatePhysics, UnscaledTime);
 
 struct AnimatorStateInfo {
     int shortNameHash = 0;

@@ -4,11 +4,14 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Asset.h"
+#include "engine/core/EnumValues.h"
 
 namespace engine {
 
 enum class AnimatorControllerParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
+ZX_ENUM_VALUES(AnimatorControllerParameterType, Float, Int, Bool, Trigger);
 enum class AnimatorConditionMode { If = 1, IfNot = 2, Greater = 3, Less = 4, Equals = 6, NotEqual = 7 };
+ZX_ENUM_VALUES(AnimatorConditionMode, If, IfNot, Greater, Less, Equals, NotEqual);
 
 struct AnimatorControllerParameter {
     static constexpr bool zxRegisteredStruct = true;

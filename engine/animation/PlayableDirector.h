@@ -7,12 +7,15 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
+#include "engine/core/EnumValues.h"
 
 namespace engine {
 
 enum class PlayState { Paused = 0, Playing = 1 };
 enum class DirectorWrapMode { Hold = 0, Loop = 1, None = 2 };
+ZX_ENUM_VALUES(DirectorWrapMode, Hold, Loop, None);
 enum class DirectorUpdateMode { GameTime = 1, UnscaledGameTime = 2, Manual = 3 };
+ZX_ENUM_VALUES(DirectorUpdateMode, GameTime, UnscaledGameTime, Manual);
 
 struct TimelineBinding {
     static constexpr bool zxRegisteredStruct = true;

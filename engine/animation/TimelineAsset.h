@@ -3,11 +3,14 @@
 #include <vector>
 
 #include "engine/core/Asset.h"
+#include "engine/core/EnumValues.h"
 
 namespace engine {
 
 enum class TrackType { Activation = 0, Animation = 1, Audio = 2, VirtualCamera = 3, Signal = 4, Control = 5 };
+ZX_ENUM_VALUES(TrackType, Activation, Animation, Audio, VirtualCamera, Signal, Control);
 enum class TimelineClipAsset { None = 0, Activation = 1, Animation = 2, Audio = 3, VirtualCameraShot = 4 };
+ZX_ENUM_VALUES(TimelineClipAsset, None, Activation, Animation, Audio, VirtualCameraShot);
 
 // A span of a track, in seconds of timeline time. A virtual-camera shot names its camera by an
 // exposed reference (`shotReference`) that each PlayableDirector resolves to a scene object.

@@ -7,6 +7,7 @@
 namespace engine {
 
 ZX_REGISTER(AudioClip, ZX_NO_BASES, length);
+ZX_NON_NEGATIVE(AudioClip, length);
 ZX_REGISTER(ExposedParameter, ZX_NO_BASES, name, value);
 ZX_REGISTER(AudioMixer, ZX_NO_BASES, exposedParameters);
 ZX_REGISTER(AudioMixerGroup, ZX_NO_BASES, audioMixer);

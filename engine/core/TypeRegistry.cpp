@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <unordered_map>
 
@@ -12,10 +13,22 @@
 namespace engine {
 namespace {
 
+using FieldReader = void (*)(void*, const Json&, LoadContext&);
+
 struct RegistryState {
     std::map<std::string, TypeInfo, std::less<>> byName;
     std::unordered_map<std::type_index, const TypeInfo*> byType;
+    std::vector<std::pair<FieldRule, FieldReader>> pendingMarks;
 };
+
+bool ApplyMark(TypeInfo& info, FieldRule rule, FieldReader read) {
+    for (auto& f : info.fields)
+        if (f.read == read) {
+            f.rules |= static_cast<unsigned>(rule);
+            return true;
+        }
+    return false;
+}
 
 RegistryState& R() {
     static RegistryState r;
@@ -50,7 +63,17 @@ void TypeRegistry::Add(TypeInfo info) {
     std::string name = info.name;
     auto [it, inserted] = r.byName.insert_or_assign(name, std::move(info));
     r.byType[it->second.type] = &it->second;
+    std::erase_if(r.pendingMarks, [&](const auto& m) { return ApplyMark(it->second, m.first, m.second); });
 }
+
+void TypeRegistry::Mark(FieldRule rule, FieldReader read) {
+    auto& r = R();
+    for (auto& [name, info] : r.byName)
+        if (ApplyMark(info, rule, read)) return;
+    r.pendingMarks.emplace_back(rule, read);
+}
+
+int TypeRegistry::UnresolvedMarks() { return static_cast<int>(R().pendingMarks.size()); }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) {
     auto& r = R();
@@ -76,10 +99,23 @@ namespace {
 // base subobject.
 void* ToBase(const TypeInfo& info, void* object, std::type_index base) { return info.UpcastTo(base, object); }
 
+void CheckNonNegative(const Json& value, LoadContext& ctx) {
+    auto negative = [](const Json& v) { return v.is_number() && v.get<double>() < 0; };
+    if (negative(value)) ctx.Fail("a count or duration of 0 or more", value);
+    if (!value.is_array()) return;
+    for (size_t i = 0; i < value.size(); ++i)
+        if (negative(value[i])) {
+            ctx.Push(i);
+            ctx.Fail("a count or duration of 0 or more", value[i]);
+        }
+}
+
 bool ReadField(const TypeInfo& info, void* object, std::string_view key, const Json& value, LoadContext& ctx) {
     for (const auto& f : info.fields)
         if (key == f.name) {
             ctx.Push(key);
+            if ((f.rules & static_cast<unsigned>(FieldRule::NonNegative)) != 0) CheckNonNegative(value, ctx);
+            if ((f.rules & static_cast<unsigned>(FieldRule::UniqueId)) != 0) ctx.ClaimId(info, value);
             f.read(object, value, ctx);
             ctx.Pop();
             return true;
@@ -118,16 +154,21 @@ bool IsNull(const Json& j) { return j.is_null(); }
 bool IsBool(const Json& j) { return j.is_boolean(); }
 bool IsNumber(const Json& j) { return j.is_number(); }
 bool IsInteger(const Json& j) {
-    return j.is_number_integer() || (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<std::int64_t>(j.get<double>())));
+    if (j.is_number_integer()) return true;
+    if (!j.is_number_float()) return false;
+    const double d = j.get<double>();
+    return std::isfinite(d) && std::trunc(d) == d;
 }
+bool IsUnsignedInteger(const Json& j) { return j.is_number_unsigned(); }
+bool IsSignedInteger(const Json& j) { return j.is_number_integer() && !j.is_number_unsigned(); }
+bool IsFloat(const Json& j) { return j.is_number_float(); }
 bool IsString(const Json& j) { return j.is_string(); }
 bool IsArray(const Json& j) { return j.is_array(); }
 bool IsObject(const Json& j) { return j.is_object(); }
 bool AsBool(const Json& j) { return j.get<bool>(); }
 double AsDouble(const Json& j) { return j.get<double>(); }
-std::int64_t AsInt(const Json& j) {
-    return j.is_number_float() ? static_cast<std::int64_t>(j.get<double>()) : j.get<std::int64_t>();
-}
+std::uint64_t AsUnsigned(const Json& j) { return j.get<std::uint64_t>(); }
+std::int64_t AsSigned(const Json& j) { return j.get<std::int64_t>(); }
 std::string AsString(const Json& j) { return j.get<std::string>(); }
 size_t Size(const Json& j) { return j.size(); }
 const Json& At(const Json& j, size_t i) { return j.at(i); }
@@ -139,11 +180,19 @@ const Json* Find(const Json& j, std::string_view key) {
 std::string Describe(const Json& j) { return std::string(j.type_name()) + " " + JsonPreview(j); }
 }  // namespace json
 
+void CheckFinite(double x, bool asFloat, const Json& j, LoadContext& ctx) {
+    if (!std::isfinite(x)) ctx.Fail(asFloat ? "a number in the range of a float" : "a finite number", j);
+}
+
 void ReadFloats(float* out, size_t minCount, size_t maxCount, const Json& j, LoadContext& ctx, const char* what) {
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount) ctx.Fail(what, j);
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) ctx.Fail(what, j);
-        out[i] = j[i].get<float>();
+        out[i] = static_cast<float>(j[i].get<double>());
+        if (!std::isfinite(out[i])) {
+            ctx.Push(i);
+            CheckFinite(out[i], true, j[i], ctx);
+        }
     }
 }
 
@@ -210,6 +259,14 @@ void LoadContext::Fail(std::string_view message) const {
     throw ContentError(file_ + ": " + path() + ": " + std::string(message));
 }
 
+void LoadContext::ClaimId(const TypeInfo& owner, const Json& id) {
+    if (!ids_ || !id.is_string()) return;
+    const std::string& text = id.get_ref<const std::string&>();
+    auto [it, claimed] = ids_->try_emplace(owner.name + '\n' + text, file_);
+    if (!claimed && it->second != file_)
+        Fail("an id that no other " + owner.name + " has, but " + it->second + " has \"" + text + "\" too");
+}
+
 void LoadContext::DeferRef(void* location, Assign assign, std::string objectPath, std::string component,
                            std::type_index want) {
     deferred_.push_back({location, assign, std::move(objectPath), std::move(component), want, path()});
@@ -237,19 +294,34 @@ Object* FindObjectComponent(GameObject& go, std::string_view component, std::typ
 
 void LoadContext::ResolveDeferred(const std::vector<GameObject*>& roots) {
     for (auto& d : deferred_) {
-        std::string_view path = d.objectPath;
-        std::string_view first = path.substr(0, path.find('/'));
-        std::string_view rest = first.size() < path.size() ? path.substr(first.size() + 1) : std::string_view{};
-        GameObject* root = nullptr;
-        for (GameObject* r : roots)
-            if (first.empty() || r->name() == first) {
-                root = r;
-                break;
-            }
-        Transform* t = root ? (rest.empty() ? &root->transform() : root->transform().Find(rest)) : nullptr;
         auto fail = [&](const std::string& what) {
             throw ContentError(file_ + ": " + d.jsonPath + ": " + what);
         };
+        // Each step of the path must name exactly one object: with two of one name the
+        // reference would depend on their order.
+        std::string_view path = d.objectPath;
+        std::string_view first = path.substr(0, path.find('/'));
+        std::string_view rest = first.size() < path.size() ? path.substr(first.size() + 1) : std::string_view{};
+        Transform* t = nullptr;
+        for (GameObject* r : roots)
+            if (first.empty() || r->name() == first) {
+                if (t) fail("two objects named \"" + std::string(first) + "\" at the top of this file");
+                t = &r->transform();
+                if (first.empty()) break;
+            }
+        for (std::string_view walked = first; t && !rest.empty();) {
+            const std::string_view part = rest.substr(0, rest.find('/'));
+            rest = part.size() < rest.size() ? rest.substr(part.size() + 1) : std::string_view{};
+            Transform* next = nullptr;
+            for (const auto& child : t->children())
+                if (child->name() == part) {
+                    if (next)
+                        fail("two children named \"" + std::string(part) + "\" under \"" + std::string(walked) + "\"");
+                    next = &child->transform();
+                }
+            t = next;
+            walked = std::string_view(d.objectPath).substr(0, static_cast<size_t>(part.data() + part.size() - d.objectPath.data()));
+        }
         if (!t) fail("no object \"" + d.objectPath + "\" in this file");
         Object* target = FindObjectComponent(t->gameObject(), d.component, d.want);
         if (!target) fail("object \"" + d.objectPath + "\" has no component " + (d.component.empty() ? "of the field's class" : "\"" + d.component + "\""));

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "engine/core/Asset.h"
+#include "engine/core/EnumValues.h"
 #include "engine/core/Ref.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
@@ -56,10 +58,20 @@ public:
     virtual Object* Map(Object* original) = 0;
 };
 
+// Rules on an authored field beyond its type, set by ZX_NON_NEGATIVE and ZX_UNIQUE_ID.
+enum class FieldRule : unsigned {
+    None = 0,
+    // A count or a duration: a negative number (or one in a list) is refused.
+    NonNegative = 1,
+    // The id of an asset: no other asset of the class that registers the field has it.
+    UniqueId = 2,
+};
+
 struct FieldInfo {
     const char* name;
     void (*read)(void* object, const Json& node, LoadContext& ctx);
     void (*visit)(void* object, RefVisitor& visitor);
+    unsigned rules = 0;  // FieldRule bits
 };
 
 struct TypeInfo {
@@ -90,6 +102,11 @@ public:
         return Find(std::type_index(typeid(T)));
     }
     static std::vector<const TypeInfo*> All();
+    // Sets a rule on the registered field whose reader is `read`; a mark made before its class
+    // is registered waits for it.
+    static void Mark(FieldRule rule, void (*read)(void*, const Json&, LoadContext&));
+    // Marks whose field was never registered (a programming error, checked by a test).
+    static int UnresolvedMarks();
     // Reads every member of `node` into the object (fields of registered bases included); an
     // unknown key is an error, and `skipKeys` are left for the caller.
     static void ReadFields(const TypeInfo& info, void* object, const Json& node, LoadContext& ctx,
@@ -141,6 +158,12 @@ public:
     std::string path() const;
     const std::string& file() const { return file_; }
 
+    // Ids claimed by assets, per registered class, across the files read with the same table.
+    using IdTable = std::map<std::string, std::string, std::less<>>;
+    void set_ids(IdTable* ids) { ids_ = ids; }
+    // Fails when another file has already claimed `id` for `owner`.
+    void ClaimId(const TypeInfo& owner, const Json& id);
+
     // A reference to an object of this file, resolved when the whole file is built.
     using Assign = bool (*)(void* location, Object* target);
     void DeferRef(void* location, Assign assign, std::string objectPath, std::string component, std::type_index want);
@@ -157,6 +180,7 @@ private:
     std::string file_;
     std::vector<std::string> path_;
     std::vector<Deferred> deferred_;
+    IdTable* ids_ = nullptr;
 };
 
 // Light JSON access used by the field readers (the JSON library stays out of headers).
@@ -164,13 +188,18 @@ namespace json {
 bool IsNull(const Json& j);
 bool IsBool(const Json& j);
 bool IsNumber(const Json& j);
+// An integer: a number without a fraction, whether the text wrote it as an integer or not.
 bool IsInteger(const Json& j);
+bool IsUnsignedInteger(const Json& j);  // written as an integer of 0 or more
+bool IsSignedInteger(const Json& j);    // written as a negative integer
+bool IsFloat(const Json& j);            // written with a fraction or exponent
 bool IsString(const Json& j);
 bool IsArray(const Json& j);
 bool IsObject(const Json& j);
 bool AsBool(const Json& j);
 double AsDouble(const Json& j);
-std::int64_t AsInt(const Json& j);
+std::uint64_t AsUnsigned(const Json& j);
+std::int64_t AsSigned(const Json& j);
 std::string AsString(const Json& j);
 size_t Size(const Json& j);
 const Json& At(const Json& j, size_t i);
@@ -200,31 +229,95 @@ struct FieldCodec<bool> {
     }
 };
 
+enum class IntegerRead { Ok, NotInteger, OutOfRange };
+
+// Reads an integer into T, range-checked in the type the JSON holds it in (an unsigned 64-bit
+// number never passes through a signed one, a float never through a cast out of range).
+template <class T>
+IntegerRead ReadInteger(const Json& j, T& out) {
+    using L = std::numeric_limits<T>;
+    if (json::IsUnsignedInteger(j)) {
+        const std::uint64_t x = json::AsUnsigned(j);
+        if (x > static_cast<std::uint64_t>(L::max())) return IntegerRead::OutOfRange;
+        out = static_cast<T>(x);
+        return IntegerRead::Ok;
+    }
+    if (json::IsSignedInteger(j)) {
+        const std::int64_t x = json::AsSigned(j);
+        if constexpr (L::is_signed) {
+            if (x < static_cast<std::int64_t>(L::min())) return IntegerRead::OutOfRange;
+            out = static_cast<T>(x);
+            return IntegerRead::Ok;
+        }
+        return IntegerRead::OutOfRange;
+    }
+    if (!json::IsInteger(j)) return IntegerRead::NotInteger;
+    const double d = json::AsDouble(j);
+    // max() + 1 is a power of two, exact as a double, where max() itself may round up.
+    if (!(d >= static_cast<double>(L::min()) && d < static_cast<double>(L::max() / 2 + 1) * 2.0))
+        return IntegerRead::OutOfRange;
+    out = static_cast<T>(d);
+    return IntegerRead::Ok;
+}
+
+template <class T>
+std::string IntegerRange() {
+    return "an integer from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+           std::to_string(std::numeric_limits<T>::max());
+}
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static void Read(T& v, const Json& j, LoadContext& ctx) {
-        if (!json::IsInteger(j)) ctx.Fail("an integer", j);
-        auto x = json::AsInt(j);
-        if (x < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
-            (x > 0 && static_cast<std::uint64_t>(x) > static_cast<std::uint64_t>(std::numeric_limits<T>::max())))
-            ctx.Fail("an integer in range", j);
-        v = static_cast<T>(x);
+        T x{};
+        switch (ReadInteger(j, x)) {
+            case IntegerRead::Ok: v = x; return;
+            case IntegerRead::NotInteger: ctx.Fail("an integer", j);
+            case IntegerRead::OutOfRange: ctx.Fail(IntegerRange<T>(), j);
+        }
     }
 };
+
+// Fails unless `x`, a number read as T, is finite: 1e300 read as a float is infinite.
+void CheckFinite(double x, bool asFloat, const Json& j, LoadContext& ctx);
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static void Read(T& v, const Json& j, LoadContext& ctx) {
         if (!json::IsNumber(j)) ctx.Fail("a number", j);
-        v = static_cast<T>(json::AsDouble(j));
+        const T x = static_cast<T>(json::AsDouble(j));
+        CheckFinite(static_cast<double>(x), std::is_same_v<T, float>, j, ctx);
+        v = x;
     }
 };
 
+// Enumerations read from content declare their values (engine/core/EnumValues.h), so that a
+// number that is none of them is refused.
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static void Read(T& v, const Json& j, LoadContext& ctx) {
-        if (!json::IsInteger(j)) ctx.Fail("an enumeration number", j);
-        v = static_cast<T>(json::AsInt(j));
+        using U = std::underlying_type_t<T>;
+        U raw{};
+        if (ReadInteger(j, raw) != IntegerRead::Ok) ctx.Fail("an enumeration number", j);
+        std::string values;
+        if constexpr (requires { zxEnumFlags(T{}); }) {
+            U mask = 0;
+            for (T f : zxEnumFlags(T{})) {
+                mask = static_cast<U>(mask | static_cast<U>(f));
+                values += (values.empty() ? "" : ", ") + std::to_string(static_cast<U>(f));
+            }
+            if ((raw & static_cast<U>(~mask)) != 0) ctx.Fail("a sum of the flags " + values, j);
+        } else {
+            static_assert(requires { zxEnumValues(T{}); },
+                          "an enumeration read from content declares its values with ZX_ENUM_VALUES or ZX_ENUM_FLAGS");
+            bool known = false;
+            for (T e : zxEnumValues(T{})) {
+                known = known || static_cast<U>(e) == raw;
+                values += (values.empty() ? "" : ", ") + std::to_string(static_cast<std::int64_t>(e));
+            }
+            if (!known) ctx.Fail("one of the values " + values, j);
+        }
+        v = static_cast<T>(raw);
     }
 };
 
@@ -342,6 +435,30 @@ struct FieldThunk {
     static void Visit(void* obj, RefVisitor& v) { VisitValue(static_cast<C*>(obj)->*member, v); }
 };
 
+template <class M>
+constexpr bool kNumbers = std::is_arithmetic_v<M>;
+template <class E>
+constexpr bool kNumbers<std::vector<E>> = std::is_arithmetic_v<E>;
+
+template <class C, class M, M C::*member>
+auto MarkedNumber() {
+    static_assert(kNumbers<M>, "only numbers and lists of numbers are marked non-negative");
+    return &FieldThunk<C, M, member>::Read;
+}
+
+template <class C, class M, M C::*member>
+auto MarkedText() {
+    static_assert(std::is_same_v<M, std::string>, "an id is a string field");
+    return &FieldThunk<C, M, member>::Read;
+}
+
+struct FieldMarks {
+    template <class... R>
+    FieldMarks(FieldRule rule, R... reads) {
+        (TypeRegistry::Mark(rule, reads), ...);
+    }
+};
+
 template <class T, class... Bases>
 struct Registrar {
     template <class... F>
@@ -441,8 +558,10 @@ void FieldCodec<Ref<T>>::Read(Ref<T>& r, const Json& j, LoadContext& ctx) {
 #define ZX_FIELD_OF(Class, field)                                                                  \
     ::engine::FieldInfo {                                                                          \
         #field, &::engine::detail::FieldThunk<Class, decltype(Class::field), &Class::field>::Read, \
-            &::engine::detail::FieldThunk<Class, decltype(Class::field), &Class::field>::Visit     \
+            &::engine::detail::FieldThunk<Class, decltype(Class::field), &Class::field>::Visit, 0  \
     }
+#define ZX_NUMBER_MARK_OF(Class, field) ::engine::detail::MarkedNumber<Class, decltype(Class::field), &Class::field>()
+#define ZX_TEXT_MARK_OF(Class, field) ::engine::detail::MarkedText<Class, decltype(Class::field), &Class::field>()
 
 #define ZX_CAT2(a, b) a##b
 #define ZX_CAT(a, b) ZX_CAT2(a, b)
@@ -473,4 +592,18 @@ void FieldCodec<Ref<T>>::Read(Ref<T>& r, const Json& j, LoadContext& ctx) {
     static const ::engine::detail::RegistrarFor<Class, Bases>::type ZX_CAT(zxRegistrar_, \
                                                                              __LINE__) { \
         #Class ZX_FOR_EACH(ZX_FIELD_OF, Class, __VA_ARGS__)                                \
+    }
+
+// Marks registered number fields (or lists of numbers) of Class that are counts or durations:
+// content that gives one a negative value is refused. After the class's ZX_REGISTER:
+//   ZX_NON_NEGATIVE(ResDropComponent, itemCount, resCollectorIncreaseDelay);
+#define ZX_NON_NEGATIVE(Class, ...)                                                        \
+    static const ::engine::detail::FieldMarks ZX_CAT(zxMarks_, __LINE__) {                 \
+        ::engine::FieldRule::NonNegative ZX_FOR_EACH(ZX_NUMBER_MARK_OF, Class, __VA_ARGS__) \
+    }
+// Marks the string field of an asset class that holds its id: two assets of the class may not
+// share one.
+#define ZX_UNIQUE_ID(Class, field)                                                         \
+    static const ::engine::detail::FieldMarks ZX_CAT(zxMarks_, __LINE__) {                 \
+        ::engine::FieldRule::UniqueId, ZX_TEXT_MARK_OF(Class, field)                       \
     }

@@ -1,11 +1,14 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
+#include "engine/core/EnumValues.h"
 
 namespace engine {
 
 enum class LightType { Spot = 0, Directional = 1, Point = 2 };
+ZX_ENUM_VALUES(LightType, Spot, Directional, Point);
 enum class LightShadows { None = 0, Hard = 1, Soft = 2 };
+ZX_ENUM_VALUES(LightShadows, None, Hard, Soft);
 
 class Light final : public Behaviour {
 public:

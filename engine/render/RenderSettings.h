@@ -4,13 +4,16 @@
 #include "engine/math/Color.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/core/EnumValues.h"
 
 namespace engine {
 
 class Scene;
 
 enum class AmbientMode { Skybox = 0, Trilight = 1, Flat = 3, Custom = 4 };
+ZX_ENUM_VALUES(AmbientMode, Skybox, Trilight, Flat, Custom);
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
+ZX_ENUM_VALUES(FogMode, Linear, Exponential, ExponentialSquared);
 
 // The lighting environment of one scene. Distances are in world units.
 struct RenderSettingsData {

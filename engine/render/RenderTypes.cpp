@@ -44,7 +44,9 @@ ZX_REGISTER(Volume, ZX_BASES(Behaviour), isGlobal, weight, priority, sharedProfi
 
 ZX_REGISTER(ParticleMainModule, ZX_NO_BASES, duration, loop, startLifetime, startSpeed, startSize, startColor,
             maxParticles, playOnAwake, simulationSpeed, useUnscaledTime);
+ZX_NON_NEGATIVE(ParticleMainModule, duration, startLifetime, maxParticles);
 ZX_REGISTER(ParticleBurst, ZX_NO_BASES, time, count);
+ZX_NON_NEGATIVE(ParticleBurst, time, count);
 ZX_REGISTER(ParticleEmissionModule, ZX_NO_BASES, enabled, rateOverTime, bursts);
 ZX_REGISTER(ParticleSystem, ZX_BASES(Behaviour), main, emission);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Debug.h"
 #include "engine/core/TypeRegistry.h"
@@ -28,6 +29,7 @@ struct ContentState {
     std::vector<std::string> loading;        // prefabs being built, outermost first, to catch cycles
     std::vector<std::string> loadingAssets;  // assets being read, outermost first
     std::unique_ptr<Scene> templates;
+    LoadContext::IdTable ids;
 };
 
 ContentState& C() {
@@ -41,22 +43,41 @@ Scene& Templates() {
     return *c.templates;
 }
 
-Json ReadJsonFile(const fs::path& path, const std::string& display) {
+// The text of a content file, or nullopt with the reason it cannot be read.
+std::optional<std::string> ReadContentText(const fs::path& path, std::string& reason) {
     std::error_code ec;
     const auto status = fs::status(path, ec);
-    if (!fs::exists(status)) throw ContentError(display + ": cannot be read: there is no such file");
+    if (!fs::exists(status)) {
+        reason = "there is no such file";
+        return std::nullopt;
+    }
     // A FIFO would block the start-up and a device would read without end.
-    if (!fs::is_regular_file(status)) throw ContentError(display + ": cannot be read: not a regular file");
+    if (!fs::is_regular_file(status)) {
+        reason = "not a regular file";
+        return std::nullopt;
+    }
     std::string error;
     auto text = Files::ReadAllText(path, &error);
     if (!text) {
         // The reason without the absolute path that precedes it.
         const auto colon = error.rfind(": ");
-        throw ContentError(display + ": cannot be read: " + (colon == std::string::npos ? error : error.substr(colon + 2)));
+        reason = colon == std::string::npos ? error : error.substr(colon + 2);
     }
+    return text;
+}
+
+Json ParseContent(const std::string& text, const std::string& display) {
     Json j;
-    if (!JsonParse(*text, j, &error)) throw ContentError(display + ": not valid JSON: " + error);
+    std::string error;
+    if (!JsonParse(text, j, &error)) throw ContentError(display + ": not valid JSON: " + error);
     return j;
+}
+
+Json ReadJsonFile(const fs::path& path, const std::string& display) {
+    std::string reason;
+    auto text = ReadContentText(path, reason);
+    if (!text) throw ContentError(display + ": cannot be read: " + reason);
+    return ParseContent(*text, display);
 }
 
 // Bounds of what the loader and everything that walks a tree later (instantiation, scene walks,
@@ -139,8 +160,9 @@ void ApplyObjectHeader(GameObject& go, const Json& node, LoadContext& ctx, bool 
             if (!v.is_string()) ctx.Fail("a string", v);
             go.set_tag(v.get<std::string>());
         } else if (key == "layer") {
-            if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() > 31) ctx.Fail("a layer 0-31", v);
-            go.set_layer(v.get<int>());
+            int layer = -1;
+            if (ReadInteger(v, layer) != IntegerRead::Ok || layer < 0 || layer > 31) ctx.Fail("a layer 0-31", v);
+            go.set_layer(layer);
         } else if (key == "transform") {
             ctx.Pop();
             ApplyTransform(go.transform(), v, ctx);
@@ -235,6 +257,7 @@ void Content::Reset() {
     c.templates.reset();
     c.build = Json();
     c.buildLoaded = false;
+    c.ids.clear();
 }
 
 namespace {
@@ -257,6 +280,11 @@ const Json& Build() {
             ctx.Push("settings");
             ctx.Fail("an object", *s);
         }
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (it.key() != "scenes" && it.key() != "settings") {
+                ctx.Push(it.key());
+                ctx.Fail("one of scenes, settings");
+            }
         c.build = std::move(j);
         c.buildLoaded = true;
     }
@@ -284,7 +312,17 @@ void Content::InstallBuildList() {
 void Content::BuildScene(Scene& scene, const std::string& name) {
     fs::path p = C().root / "scenes" / (name + ".json");
     std::string display = Display(p);
-    Json j = ReadJsonFile(p, display);
+    std::string reason;
+    auto text = ReadContentText(p, reason);
+    if (!text) {
+        // The build list names a scene it does not have.
+        const auto names = SceneNames();
+        const auto it = std::find(names.begin(), names.end(), name);
+        if (it == names.end()) throw ContentError(display + ": cannot be read: " + reason);
+        throw ContentError(fmt::format("{}: $.scenes[{}]: the scene {} cannot be read: {}",
+                                       Display(C().root / "build.json"), it - names.begin(), display, reason));
+    }
+    Json j = ParseContent(*text, display);
     LoadContext ctx(display);
     const Json* objects = json::Find(j, "objects");
     if (!j.is_object() || !objects || !objects->is_array()) ctx.Fail("an object {\"objects\": [...]}", j);
@@ -340,6 +378,7 @@ Asset& Content::LoadAsset(std::string_view id) {
     } guard;
     Json j = ReadJsonFile(p, display);
     LoadContext ctx(display);
+    ctx.set_ids(&c.ids);
     const Json* type = json::Find(j, "type");
     if (!type || !type->is_string()) ctx.Fail("an object with a \"type\"", j);
     const TypeInfo* info = TypeRegistry::Find(type->get<std::string>());

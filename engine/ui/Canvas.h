@@ -3,12 +3,14 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
+#include "engine/core/EnumValues.h"
 
 namespace engine {
 
 class Camera;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+ZX_ENUM_VALUES(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace);
 
 // The root of a UI tree. A root canvas in a screen-space mode covers the screen: its rectangle is
 // the screen size divided by scaleFactor, centred on the screen, and scaled by scaleFactor, so
@@ -41,6 +43,7 @@ public:
 };
 
 enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
+ZX_ENUM_VALUES(ScaleMode, ConstantPixelSize, ScaleWithScreenSize);
 
 // Sets its canvas's scaleFactor from the screen size: with ScaleWithScreenSize the factor blends
 // (in log space) the width ratio and the height ratio to the reference resolution by

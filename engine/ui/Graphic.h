@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/core/EnumValues.h"
 
 namespace engine {
 
@@ -38,7 +39,9 @@ public:
 };
 
 enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+ZX_ENUM_VALUES(ImageType, Simple, Sliced, Tiled, Filled);
 enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
+ZX_ENUM_VALUES(FillMethod, Horizontal, Vertical, Radial90, Radial180, Radial360);
 
 // `fillAmount` is the shown fraction of a Filled image, read clamped into [0, 1].
 class Image final : public Graphic {
@@ -74,6 +77,7 @@ enum class TextAnchor {
     MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5,
     LowerLeft = 6, LowerCenter = 7, LowerRight = 8
 };
+ZX_ENUM_VALUES(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight);
 
 struct MissingCharacter {
     char32_t unicode;

@@ -3,6 +3,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/EnumValues.h"
 
 namespace engine {
 
@@ -101,6 +102,9 @@ public:
 
     void SetLayout() override;
 };
+ZX_ENUM_VALUES(GridLayoutGroup::Axis, Horizontal, Vertical);
+ZX_ENUM_VALUES(GridLayoutGroup::Constraint, Flexible, FixedColumnCount, FixedRowCount);
+ZX_ENUM_VALUES(GridLayoutGroup::Corner, UpperLeft, UpperRight, LowerLeft, LowerRight);
 
 class LayoutRebuilder {
 public:

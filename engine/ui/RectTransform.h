@@ -5,6 +5,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/core/EnumValues.h"
 
 namespace engine {
 
@@ -52,5 +53,6 @@ private:
     mutable Vector2 lastApplied_;
     mutable bool synced_ = false;
 };
+ZX_ENUM_VALUES(RectTransform::Axis, Horizontal, Vertical);
 
 }  // namespace engine

@@ -35,5 +35,6 @@ ZX_REGISTER(HorizontalLayoutGroup, ZX_BASES(HorizontalOrVerticalLayoutGroup));
 ZX_REGISTER(VerticalLayoutGroup, ZX_BASES(HorizontalOrVerticalLayoutGroup));
 ZX_REGISTER(GridLayoutGroup, ZX_BASES(LayoutGroup), cellSize, spacing, startCorner, startAxis, constraint,
             constraintCount);
+ZX_NON_NEGATIVE(GridLayoutGroup, constraintCount);
 
 }  // namespace engine

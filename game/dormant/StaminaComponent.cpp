@@ -5,5 +5,6 @@
 namespace game {
 
 ZX_REGISTER(StaminaComponent, ZX_BASES(game::IComponent), baseMaxStamina, currentStamina);
+ZX_NON_NEGATIVE(StaminaComponent, baseMaxStamina);
 
 }  // namespace game

@@ -5,5 +5,6 @@
 namespace game {
 
 ZX_REGISTER(AutoDisableComponent, ZX_BASES(game::IComponent), duration, nullifyParent);
+ZX_NON_NEGATIVE(AutoDisableComponent, duration);
 
 }  // namespace game

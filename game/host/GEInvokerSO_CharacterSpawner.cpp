@@ -15,5 +15,6 @@ void GEInvokerSO_CharacterSpawner_SpawnSpecific::InvokeGE(GameEvent* gameEvent) 
 }
 
 ZX_REGISTER(GEInvokerSO_CharacterSpawner_SpawnSpecific, ZX_BASES(game::GEInvokerSO), characterSpawnerId, prefab, spawnCount);
+ZX_NON_NEGATIVE(GEInvokerSO_CharacterSpawner_SpawnSpecific, spawnCount);
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/runtime/Routine.h"
+#include "engine/core/EnumValues.h"
 
 namespace engine {
 class Sprite;
@@ -63,5 +64,6 @@ private:
     engine::Routine ShowAfter(const PopUpData* entry, float seconds);
     void Show(const PopUpData& entry);
 };
+ZX_ENUM_VALUES(GEInvoker_SpawnPopUpPanel::PopUpType, Default, Calm, Special, Message, Success);
 
 }  // namespace game

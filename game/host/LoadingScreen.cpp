@@ -12,6 +12,7 @@
 namespace game {
 
 ZX_REGISTER(LoadingScreen, ZX_BASES(engine::Behaviour), fadeDuration);
+ZX_NON_NEGATIVE(LoadingScreen, fadeDuration);
 
 void LoadingScreen::Awake() {
     if (auto* group = GetComponent<engine::CanvasGroup>()) {

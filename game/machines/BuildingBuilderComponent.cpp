@@ -8,5 +8,6 @@ ZX_REGISTER_AS(BuildingBuilderComponent::BuildingPart, "BuildingBuilderComponent
                buildRatioAbove, vfxScale);
 ZX_REGISTER(BuildingBuilderComponent, ZX_BASES(game::IComponent), isSaveable, id, buildingParts, objectsWhenBuilt,
             objectsWhenNotBuilt, showDuration, showScaleCurve, buildVFXPrefab, progressIncrement);
+ZX_NON_NEGATIVE(BuildingBuilderComponent, showDuration, progressIncrement);
 
 }  // namespace game

@@ -5,5 +5,6 @@
 namespace game {
 
 ZX_REGISTER(BuildingTag, ZX_BASES(engine::Asset), id);
+ZX_UNIQUE_ID(BuildingTag, id);
 
 }  // namespace game

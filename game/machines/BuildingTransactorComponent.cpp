@@ -7,12 +7,14 @@ namespace game {
 
 ZX_REGISTER_AS(BuildingTransactorComponent::Price, "BuildingTransactorComponent.Price", ZX_NO_BASES, item, count,
                useFormula);
+ZX_NON_NEGATIVE(BuildingTransactorComponent::Price, count);
 ZX_REGISTER(BuildingTransactorComponent, ZX_BASES(game::IComponent), isSaveable, id, isLoadOnStartGame,
             isInitiallyDetectable, isInitiallyShowDotPole, prices, onPartlyPaidEditorEvent, onAllPaidEditorEvent,
             collectorNearCollider, collectorFarCollider, circle, endPos, slotter, resDotPoleTitle, resDotPolePos,
             resDotPolePrefab, transferDuration, transferCooldownBetweenDuration, transferAccelerator,
             maxDesiredPayItemCount, slowdownCooldownMultiplier, transferPosCurve, transferPosCurveExtraY,
             transferScaleCurve, delayCompleteVFX, completeVFXPosOffset, completedVFXPrefab);
+ZX_NON_NEGATIVE(BuildingTransactorComponent, transferDuration, transferCooldownBetweenDuration, delayCompleteVFX);
 
 bool BuildingTransactorComponent::AreAllPricesPaid() const {
     for (const Price& p : prices)

@@ -10,6 +10,7 @@ namespace game {
 ZX_REGISTER(ResConverterComponent, ZX_BASES(game::IComponent), isSaveable, id, isInitiallyActive, resItemList, fromMode,
             fromItems, toMode, toItems, baseConvertDuration, fromItemIconOverride, toItemIconOverride, features,
             objectsWhenActivated, objectsWhenDeactivated);
+ZX_NON_NEGATIVE(ResConverterComponent, baseConvertDuration);
 
 bool ResConverterComponent::TryGetFeatureEstateProducer(ResConverterFeatures::Feature_Estate_Producer*& out) const {
     for (const auto& f : features)

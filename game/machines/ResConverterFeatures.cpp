@@ -145,5 +145,6 @@ ZX_REGISTER_AS(ResConverterFeatures::Feature_DotPole, "ResConverterFeatures.Feat
                fromItemIconOverride, toItemIconOverride);
 ZX_REGISTER_AS(ResConverterFeatures::Feature_Estate_Producer, "ResConverterFeatures.Feature_Estate_Producer",
                ZX_BASES(ResConverterFeatures::Feature), produceCount, produceInterval);
+ZX_NON_NEGATIVE(ResConverterFeatures::Feature_Estate_Producer, produceCount, produceInterval);
 
 }  // namespace game

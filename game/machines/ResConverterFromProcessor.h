@@ -7,6 +7,7 @@
 
 #include "game/resources/ResCount.h"
 #include "game/save/SaveData.h"
+#include "engine/core/EnumValues.h"
 
 namespace game {
 
@@ -124,5 +125,6 @@ struct ResConverterFromProcessor {
     static std::unique_ptr<FromProcessor> CreateFromProcessor(FromMode mode, std::vector<ResRuntime>* fromItems,
                                                               float period, std::function<void()> convert);
 };
+ZX_ENUM_VALUES(ResConverterFromProcessor::FromMode, All, Any, AnyResValue);
 
 }  // namespace game

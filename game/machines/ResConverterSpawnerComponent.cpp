@@ -11,5 +11,6 @@ namespace game {
 ZX_REGISTER(ResConverterSpawnerComponent, ZX_BASES(game::IComponent), spawnToDisplayModelEveryCount,
             overrideToDisplayModel, toDisplayModelParent, collectCollider, collectDelayDuration,
             collectDelaySlowedDownMultiplier);
+ZX_NON_NEGATIVE(ResConverterSpawnerComponent, spawnToDisplayModelEveryCount, collectDelayDuration);
 
 }  // namespace game

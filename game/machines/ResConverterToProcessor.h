@@ -6,6 +6,7 @@
 #include "game/resources/ResCount.h"
 #include "game/resources/ResCountUtility.h"
 #include "game/save/SaveData.h"
+#include "engine/core/EnumValues.h"
 
 namespace game {
 
@@ -92,6 +93,7 @@ struct ResConverterToProcessor {
     // Seconds between two delayed entries of a store holding `units` units.
     static float DelayStep(int units);
 };
+ZX_ENUM_FLAGS(ResConverterToProcessor::ToMode, All, ResValues, Delayed, Force);
 
 constexpr bool HasFlag(ResConverterToProcessor::ToMode mode, ResConverterToProcessor::ToMode flag) {
     return (static_cast<int>(mode) & static_cast<int>(flag)) != 0;

@@ -8,5 +8,6 @@ ZX_REGISTER(ResDotPoleComponent, ZX_BASES(game::IComponent), countTextTemplate, 
             counterParent, mainCanvasGroup, poleCanvasGroup, checkCanvasGroup, showDuration, showScaleCurve,
             showOpacityCurve, idleDuration, poleIdleOpacityCurve, beatDuration, beatScaleCurve, completedDuration,
             checkScaleCurve, checkRotationCurve);
+ZX_NON_NEGATIVE(ResDotPoleComponent, showDuration, idleDuration, beatDuration, completedDuration);
 
 }  // namespace game

@@ -6,5 +6,6 @@ namespace game {
 
 ZX_REGISTER(StaticDotPoleComponent, ZX_BASES(game::IComponent), mainCanvasGroup, poleCanvasGroup, text, iconImage,
             showDuration, showScaleCurve, showOpacityCurve, idleDuration, poleIdleOpacityCurve);
+ZX_NON_NEGATIVE(StaticDotPoleComponent, showDuration, idleDuration);
 
 }  // namespace game

@@ -110,5 +110,6 @@ Vector3 Bender::CalculateBendPos(int column, int row, float bend, Space offsets,
 ZX_REGISTER_AS(Bender::Space, "Bender.Space", ZX_NO_BASES, z, y);
 ZX_REGISTER(Bender, ZX_BASES(engine::Behaviour), createSlotsAtStart, spacing, maxRowCount, slotRot, bendCurve, bendPos,
             bendPosZType, bendPosYType, bendRotZ, bendForce, maxCount);
+ZX_NON_NEGATIVE(Bender, maxRowCount, maxCount);
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
+#include "engine/core/EnumValues.h"
 
 namespace engine {
 class Transform;
@@ -67,5 +68,6 @@ public:
 protected:
     std::vector<engine::Transform*> slots;
 };
+ZX_ENUM_VALUES(Bender::NumberType, PlusMinus, Plus, Minus);
 
 }  // namespace game

@@ -38,5 +38,6 @@ engine::Routine BenderAB::BendTo(float duration, engine::AnimationCurve curve) {
 }
 
 ZX_REGISTER(BenderAB, ZX_BASES(Bender), bendToADuration, bendToAElastic, bendToBDuration, bendToBElastic);
+ZX_NON_NEGATIVE(BenderAB, bendToADuration, bendToBDuration);
 
 }  // namespace game

@@ -149,10 +149,14 @@ void ObjectDropAnimation_Hide::OnUpdate(float deltaTime) {
 }
 
 ZX_REGISTER(ObjectDropAnimation_Drop, ZX_NO_BASES, duration, curveY, curveXZ, meshColorPropertyName);
+ZX_NON_NEGATIVE(ObjectDropAnimation_Drop, duration);
 ZX_REGISTER(ObjectDropAnimation_Idle, ZX_NO_BASES, duration, posYOffset, posYCurve, rotateSpeed, posYCurveDuration,
             isAutoHideAfterIdle, toHideBlinkingColorCurve, meshColorPropertyName, collectColor);
+ZX_NON_NEGATIVE(ObjectDropAnimation_Idle, duration, posYCurveDuration);
 ZX_REGISTER(ObjectDropAnimation_Collect, ZX_NO_BASES, duration, curvePos, curvePosExtraY, curveScale,
             meshColorPropertyName, collectColor, curveColor);
+ZX_NON_NEGATIVE(ObjectDropAnimation_Collect, duration);
 ZX_REGISTER(ObjectDropAnimation_Hide, ZX_NO_BASES, duration, curveScale);
+ZX_NON_NEGATIVE(ObjectDropAnimation_Hide, duration);
 
 }  // namespace game

@@ -12,6 +12,7 @@ ZX_REGISTER_AS(ResCollectorFeatures::Feature, "ResCollectorFeatures.Feature", ZX
 ZX_REGISTER(ResCollectorComponent, ZX_BASES(game::IComponent), isInitiallyActive, baseMaxCapacity, baseMaxWeight,
             delayDistanceMultiplier, resItemList, resSaveSettings, resMetaWeight, resMetaCapacity, collider,
             defaultCollectPos, features);
+ZX_NON_NEGATIVE(ResCollectorComponent, baseMaxCapacity, baseMaxWeight);
 
 ResRuntime* ResCollectorComponent::FindItem(const ResItem* item) {
     for (ResRuntime& entry : currentItems)

@@ -10,6 +10,7 @@
 #include "game/host/FormulaInt.h"
 #include "game/resources/ResItem.h"
 #include "game/world/RuntimeCallback.h"
+#include "engine/core/EnumValues.h"
 
 namespace engine {
 class MeshFilter;
@@ -29,6 +30,7 @@ struct ResDropComponent;
 namespace ResCollectorClasses {
 
 enum class ResSaveMode : int { None = 0, SavePerStage = 1, SaveForever = 2 };
+ZX_ENUM_VALUES(ResSaveMode, None, SavePerStage, SaveForever);
 
 // Any row for an item, whatever its mode, takes the item out of the capacity count.
 struct ResSaveSettings {

@@ -35,5 +35,6 @@ ZX_REGISTER(ResDropComponent, ZX_BASES(game::IComponent), isSaveable, id, isInit
             model, meshRenderer, collider, multiModelPos, dropVFXPrefab, isIdleAnimationEnabled,
             overrideCollectEndPos, resCollectorIncreaseDelay, animationDrop, animationIdle, animationCollect,
             animationHide);
+ZX_NON_NEGATIVE(ResDropComponent, itemCount, resCollectorIncreaseDelay);
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/framework/IComponent.h"
 #include "game/resources/ObjectDropAnimation.h"
 #include "game/world/RuntimeCallback.h"
+#include "engine/core/EnumValues.h"
 
 namespace engine {
 class Collider;
@@ -21,6 +22,7 @@ class EntityComponent;
 class ResItem;
 
 enum class OverrideCollectEndPos : int { None = 0, ResCountUI = 1 };
+ZX_ENUM_VALUES(OverrideCollectEndPos, None, ResCountUI);
 
 // A pickable item lying in the world. It never credits anything itself: the collector does.
 struct ResDropComponent : IComponent {

@@ -81,5 +81,6 @@ ZX_REGISTER(ResDropDisplayerComponent, ZX_BASES(game::IComponent), slotter, slot
             defaultPosAnimationDuration, defaultPosDelayPerItem, defaultPosAnimationCurve,
             defaultPosAnimationCurveExtraY, defaultScaleAnimationDelay, defaultScaleAnimationDuration,
             defaultScaleAnimationCurve);
+ZX_NON_NEGATIVE(ResDropDisplayerComponent, defaultPosAnimationDuration, defaultPosDelayPerItem, defaultScaleAnimationDelay, defaultScaleAnimationDuration);
 
 }  // namespace game

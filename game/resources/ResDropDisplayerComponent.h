@@ -17,6 +17,7 @@ class Transform;
 }  // namespace engine
 
 #include "game/resources/Slotter.h"
+#include "engine/core/EnumValues.h"
 
 namespace game {
 
@@ -93,6 +94,7 @@ struct ResDropDisplayerAnimation {
         void OnUpdate(float deltaTime) override;
     };
 };
+ZX_ENUM_VALUES(ResDropDisplayerAnimation::AnimationEnum, Pos, Scale, PosAndScale);
 
 struct ResDropDisplayerComponent;
 

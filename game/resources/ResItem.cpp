@@ -67,6 +67,7 @@ bool ResItemList::Has(const std::string& id) const {
 
 ZX_REGISTER(ResItem, ZX_BASES(engine::Asset), resItemType, id, itemName, itemNameColor, icon, spriteAssetName,
             displayModel, resCountUIShow, popUp, specialPopUp, displayModelMode, resValues, resMetas);
+ZX_UNIQUE_ID(ResItem, id);
 ZX_REGISTER(ResItemList, ZX_BASES(engine::Asset), resItems);
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/math/Color.h"
 #include "game/resources/ResCount.h"
 #include "game/resources/ResMeta.h"
+#include "engine/core/EnumValues.h"
 
 namespace engine {
 class Sprite;
@@ -19,11 +20,16 @@ namespace game {
 class EntityComponent;
 
 enum class ResItemType : int { Default = 0, Dynamic = 1 };
+ZX_ENUM_VALUES(ResItemType, Default, Dynamic);
 enum class ResCountUIShowMode : int { None = 0, Default = 1 };
+ZX_ENUM_VALUES(ResCountUIShowMode, None, Default);
 enum class PopUpMode : int { None = 0, Default = 1 };
+ZX_ENUM_VALUES(PopUpMode, None, Default);
 enum class SpecialPopUpMode : int { None = 0, FirstTime = 1, Always = 2 };
+ZX_ENUM_VALUES(SpecialPopUpMode, None, FirstTime, Always);
 // Flags.
 enum class DisplayModelModeTarget : int { None = 0, ResDropDisplayer = 1, ResConverter = 2, ResKeeper = 4 };
+ZX_ENUM_FLAGS(DisplayModelModeTarget, ResDropDisplayer, ResConverter, ResKeeper);
 
 class ResItem : public engine::Asset {
 public:

@@ -6,6 +6,7 @@
 namespace game {
 
 ZX_REGISTER(ResMeta, ZX_BASES(engine::Asset), id);
+ZX_UNIQUE_ID(ResMeta, id);
 ZX_REGISTER(ResMetaValue, ZX_NO_BASES, resMeta);
 ZX_REGISTER(ResMetaInt, ZX_BASES(game::ResMetaValue), value);
 ZX_REGISTER(ResMetaCollectionPack, ZX_BASES(game::ResMetaValue));

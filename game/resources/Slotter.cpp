@@ -184,8 +184,11 @@ void Slotter::DeleteSlots() {
 ZX_REGISTER_AS(SlotterSlotMode::SlotMode, "SlotterSlotMode.SlotMode", ZX_NO_BASES);
 ZX_REGISTER_AS(SlotterSlotMode::SlotMode_BoxY, "SlotterSlotMode.SlotMode_BoxY", ZX_BASES(SlotterSlotMode::SlotMode),
                spacing, maxWidth, maxDepth, slotRot);
+ZX_NON_NEGATIVE(SlotterSlotMode::SlotMode_BoxY, maxWidth, maxDepth);
 ZX_REGISTER_AS(SlotterSlotMode::SlotMode_Sphere, "SlotterSlotMode.SlotMode_Sphere",
                ZX_BASES(SlotterSlotMode::SlotMode), layerDistance, initialCountPerLayer, incrementCountPerLayer);
+ZX_NON_NEGATIVE(SlotterSlotMode::SlotMode_Sphere, initialCountPerLayer, incrementCountPerLayer);
 ZX_REGISTER(Slotter, ZX_BASES(engine::Behaviour), createSlotsAtStart, slotMode, maxCount);
+ZX_NON_NEGATIVE(Slotter, maxCount);
 
 }  // namespace game

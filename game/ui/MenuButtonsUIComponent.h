@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "game/framework/IComponent.h"
+#include "engine/core/EnumValues.h"
 
 namespace game {
 
@@ -23,5 +24,6 @@ struct MenuButtonsUIComponent : IComponent {
     // Whether the menu canvas has been enabled; it is never disabled again.
     bool isShowing = false;
 };
+ZX_ENUM_VALUES(MenuButtonsUIComponent::MenuButtonsUIID, UpgradeMagnet, Collection, Shop, Maps);
 
 }  // namespace game

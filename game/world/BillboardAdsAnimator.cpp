@@ -15,5 +15,6 @@ void BillboardAdsAnimator::Update() {
 }
 
 ZX_REGISTER(BillboardAdsAnimator, ZX_BASES(engine::Behaviour), sr, billboardAds, interval);
+ZX_NON_NEGATIVE(BillboardAdsAnimator, interval);
 
 }  // namespace game

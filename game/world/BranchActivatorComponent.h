@@ -8,6 +8,7 @@
 #include "game/framework/EntityComponent.h"
 #include "game/framework/IComponent.h"
 #include "game/world/SceneEvent.h"
+#include "engine/core/EnumValues.h"
 
 namespace game {
 
@@ -38,6 +39,7 @@ struct BranchActivatorComponent : IComponent {
     // The first branch with that id (ordinal comparison), or null.
     Branch* FindBranch(const std::string& branchID);
 };
+ZX_ENUM_VALUES(BranchActivatorComponent::FutureActiveState, Current, Active, Deactive);
 
 class BranchActivatorComponentGroup : public ComponentGroup1<BranchActivatorComponentGroup, BranchActivatorComponent> {};
 

@@ -28,5 +28,6 @@ void BuriedAnimation::Update() {
 
 // `curve` keeps its default: curves are not an authored field kind.
 ZX_REGISTER(BuriedAnimation, ZX_BASES(engine::Behaviour), target, delay, duration, posYIncrement, animator);
+ZX_NON_NEGATIVE(BuriedAnimation, delay, duration);
 
 }  // namespace game

@@ -10,6 +10,7 @@ ZX_REGISTER(CameraComponent, ZX_BASES(game::IComponent), autoSetOffsets, posOffs
             followInterestSpeed, defaultTransitionDuration, pullSpeed, pullRotSpeed, pullPosOffsetExtra,
             pullRotOffset, interestPosPullDistance, interestPosMinRadius, interestPosMaxRadius,
             interestPosUpdateIntervalIfNull, interestPosUpdateInterval, flyingIconTargetPos);
+ZX_NON_NEGATIVE(CameraComponent, defaultTransitionDuration, interestPosUpdateIntervalIfNull, interestPosUpdateInterval);
 
 void CameraComponent::ResetRuntimeData() {
     engine::GameObject* rig = owner() ? owner()->sceneObject : nullptr;

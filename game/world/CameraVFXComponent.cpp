@@ -12,12 +12,14 @@ using ShakeProperties = CameraVFXComponent::ShakeProperties;
 using OverlayProperties = CameraVFXComponent::OverlayProperties;
 ZX_REGISTER_AS(ShakeProperties, "CameraVFXComponent.ShakeProperties", ZX_NO_BASES, duration, speed, strength,
                strangthCurve);
+ZX_NON_NEGATIVE(ShakeProperties, duration);
 ZX_REGISTER_AS(OverlayProperties, "CameraVFXComponent.OverlayProperties", ZX_NO_BASES, canvasGroup, image);
 ZX_REGISTER(CameraVFXComponent, ZX_BASES(game::IComponent), beatFOVCurve, beatFOVDuration, upgradeVFXOverlay,
             upgradeVFXOverlayScaleCurve, upgradeVFXOverlayOpacityCurve, upgradeVFXOverlayDuration, upgradeVFXPos,
             upgradeVFXPrefab, receiveDamageVFXOverlay, receiveDamageVFXOverlayScaleCurve,
             receiveDamageVFXOverlayOpacityCurve, receiveDamageVFXOverlayDuration, shakeBig, shakeSmall, shakeGiantStep,
             customOverlays, customOverlayOpacityCurve, customOverlayDuration, environmentVFXParent);
+ZX_NON_NEGATIVE(CameraVFXComponent, beatFOVDuration, upgradeVFXOverlayDuration, receiveDamageVFXOverlayDuration, customOverlayDuration);
 
 void CameraVFXComponent::ResetRuntimeData() {
     if (engine::Camera* camera = engine::Camera::main()) initialFOV = camera->fieldOfView;

@@ -7,5 +7,6 @@
 namespace game {
 
 ZX_REGISTER(CountryState, ZX_BASES(engine::Asset), id, mapGroup, banner, displayName, desc);
+ZX_UNIQUE_ID(CountryState, id);
 
 }  // namespace game

@@ -13,5 +13,6 @@ void DelayActivateGO::ActivateGOs() {
 }
 
 ZX_REGISTER(DelayActivateGO, ZX_BASES(engine::Behaviour), delay, gos);
+ZX_NON_NEGATIVE(DelayActivateGO, delay);
 
 }  // namespace game

@@ -38,5 +38,6 @@ void FloatingStuffs::Update() {
 
 ZX_REGISTER(FloatingStuffs, ZX_BASES(engine::Behaviour), stuffTranforms, floatingDurationMin, floatingDurationMax,
             floatingAmplitudeMin, floatingAmplitudeMax, floatingCurve);
+ZX_NON_NEGATIVE(FloatingStuffs, floatingDurationMin, floatingDurationMax);
 
 }  // namespace game

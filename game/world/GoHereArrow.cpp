@@ -82,5 +82,6 @@ engine::Routine GoHereArrow::HideRoutine() {
 
 ZX_REGISTER(GoHereArrow, ZX_BASES(engine::Behaviour), arrow, showDuration, showScaleCurve, idleDuration,
             idlePosYIncrement, rotateCurve, idlePosYIncrementCurve, hideDuration, hideScaleCurve);
+ZX_NON_NEGATIVE(GoHereArrow, showDuration, idleDuration, hideDuration);
 
 }  // namespace game

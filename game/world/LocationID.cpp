@@ -6,5 +6,6 @@
 namespace game {
 
 ZX_REGISTER(LocationID, ZX_BASES(engine::Asset), id, tags, displayName, dotColor, gpsIconColor, icon);
+ZX_UNIQUE_ID(LocationID, id);
 
 }  // namespace game

@@ -39,5 +39,7 @@ float Map::GetUpgradePriceMultiplier(const Upgrade* upgrade) const {
 
 ZX_REGISTER(Map, ZX_BASES(engine::Asset), id, mapGroup, sceneName, questList, resItemDiamond, resItemBattery,
             resItemMoney, maxProgress, mapRules, overrideUpgradeRules, bgm, camEnvironmentVFX, useLightingSettings);
+ZX_NON_NEGATIVE(Map, maxProgress);
+ZX_UNIQUE_ID(Map, id);
 
 }  // namespace game

@@ -6,5 +6,6 @@
 namespace game {
 
 ZX_REGISTER(MapGroup, ZX_BASES(engine::Asset), id, maps);
+ZX_UNIQUE_ID(MapGroup, id);
 
 }  // namespace game

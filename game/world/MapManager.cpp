@@ -629,5 +629,6 @@ std::vector<ResCount> MapManager::GetPriceWithTipInCurrentMap(const std::vector<
 ZX_REGISTER(MapManager, ZX_BASES(engine::Behaviour), mapBase, mapDatabase, resMetaWeight, baseTipChance,
             baseTipMultiplier, cutsceneIntroName, cutsceneIntroDelayAfter, delayShowNextMap, delayGoToNextMap,
             clearCutsceneName, showCongratsStickerOverlayEveryUnpollutedCount);
+ZX_NON_NEGATIVE(MapManager, cutsceneIntroDelayAfter, delayShowNextMap, delayGoToNextMap, showCongratsStickerOverlayEveryUnpollutedCount);
 
 }  // namespace game

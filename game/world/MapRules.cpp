@@ -15,6 +15,7 @@ ZX_REGISTER_AS(MapRules::BuildingRule, "MapRules.BuildingRule", ZX_NO_BASES, bui
                buildPriceMultiplierIncrement);
 ZX_REGISTER_AS(MapRules::EstateProduceRule, "MapRules.EstateProduceRule", ZX_NO_BASES, buildingTag, produceCount,
                produceInterval);
+ZX_NON_NEGATIVE(MapRules::EstateProduceRule, produceCount, produceInterval);
 ZX_REGISTER(MapRules, ZX_BASES(engine::Asset), upgradeRules, machineRules, buildingRules, estateProduceRules);
 
 }  // namespace game

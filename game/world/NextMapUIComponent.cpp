@@ -7,5 +7,6 @@ namespace game {
 
 ZX_REGISTER(NextMapUIComponent, ZX_BASES(game::IComponent), mapDatabase, canvas, panelAnimator, panelCanvasGroup,
             starImages, starSprite, starFadedSprite, nextButton, replayButton, sfxSuccessDelay);
+ZX_NON_NEGATIVE(NextMapUIComponent, sfxSuccessDelay);
 
 }  // namespace game

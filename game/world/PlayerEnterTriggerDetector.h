@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "game/world/SceneEvent.h"
+#include "engine/core/EnumValues.h"
 
 namespace game {
 
@@ -17,5 +18,6 @@ public:
 
     void OnTriggerEnter(engine::Collider& other) override;
 };
+ZX_ENUM_VALUES(PlayerEnterTriggerDetector::TriggerCount, Once, EveryTime);
 
 }  // namespace game

@@ -5,5 +5,6 @@
 namespace game {
 
 ZX_REGISTER(PlayerTutorialComponent, ZX_BASES(game::IComponent), swipeToMoveCanvas, delaySwipeToMoveCanvas);
+ZX_NON_NEGATIVE(PlayerTutorialComponent, delaySwipeToMoveCanvas);
 
 }  // namespace game

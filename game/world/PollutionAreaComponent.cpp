@@ -6,5 +6,6 @@ namespace game {
 
 ZX_REGISTER(PollutionAreaComponent, ZX_BASES(game::IComponent), isSaveable, id, defaultAutoTrackSize, autoTrackPosA,
             autoTrackPosB, progressIncrement, visual, vfxUnpollutePrefab, vfxUnpolluteOffset, onUnpolluted);
+ZX_NON_NEGATIVE(PollutionAreaComponent, progressIncrement);
 
 }  // namespace game

@@ -61,5 +61,6 @@ engine::Routine PollutionAreaVisual::HighlightRoutine() {
 
 ZX_REGISTER(PollutionAreaVisual, ZX_BASES(engine::Behaviour), pollutedLand, unpollutedLand, duration,
             landScaleXZCurve, landScaleYCurve, highlightSR, highlightPulseDuration, highlightPulseCurve);
+ZX_NON_NEGATIVE(PollutionAreaVisual, duration, highlightPulseDuration);
 
 }  // namespace game

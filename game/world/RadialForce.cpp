@@ -26,5 +26,6 @@ void RadialForce::Update() {
 }
 
 ZX_REGISTER(RadialForce, ZX_BASES(engine::Behaviour), force, duration, targetRBs);
+ZX_NON_NEGATIVE(RadialForce, duration);
 
 }  // namespace game

@@ -7,6 +7,7 @@ namespace game {
 ZX_REGISTER(SpeechBubbleUIComponent, ZX_BASES(game::IComponent), canvas, bubbleRT, text, showDuration, showScaleCurve,
             showRotateZAmplitude, showRotateZCurve, idleDuration, idleRotateZAmplitude, idleRotateZCurve, hideDuration,
             hideScaleCurve, hideRotateZAmplitude, hideRotateZCurve);
+ZX_NON_NEGATIVE(SpeechBubbleUIComponent, showDuration, idleDuration, hideDuration);
 
 void SpeechBubbleUIComponent::ResetRuntimeData() {
     using System = SpeechBubbleUISystem;

@@ -9,5 +9,6 @@ const int SpeechBubblerComponent::Parameter_Face = engine::Animator::StringToHas
 ZX_REGISTER(SpeechBubblerComponent, ZX_BASES(game::IComponent), introMessages, idleMessageInterval,
             defaultReadingDuration, idleMessages, collectingTrashMessages, collectingMoneyMessages, maxCapacityMessages,
             zarvexAnimator);
+ZX_NON_NEGATIVE(SpeechBubblerComponent, idleMessageInterval, defaultReadingDuration);
 
 }  // namespace game

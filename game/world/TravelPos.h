@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
+#include "engine/core/EnumValues.h"
 
 namespace game {
 
@@ -44,5 +45,6 @@ private:
     void Initialize();
     void ResetPath();
 };
+ZX_ENUM_VALUES(TravelPos::ActiveState, Inactive, Active, WillInactive);
 
 }  // namespace game
