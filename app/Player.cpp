@@ -2,13 +2,19 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
 #include <thread>
 
 #include "engine/core/Debug.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/InputSystem.h"
 #include "engine/io/PersistentData.h"
+#include "engine/math/Random.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/DateTime.h"
 #include "engine/runtime/Routine.h"
@@ -18,6 +24,7 @@
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/services/ServiceCore.h"
 #include "game/host/GameManager.h"
 #include "game/framework/GameEvent.h"
 #include "game/framework/MasterSystem.h"
@@ -107,6 +114,11 @@ std::string Carried(game::GameEvent* bus) {
     return out.empty() ? "none" : out;
 }
 
+void SeedRandom() {
+    const std::int64_t ticks = engine::DeviceClock::Now().ticks();
+    engine::Random::InitState(static_cast<int>(ticks ^ (ticks >> 32)));
+}
+
 void Status(const char* label) {
     game::GameEvent* bus = Bus();
     fmt::print("{} t={:.2f}s frame={} scenes={} objects={} routines={} logins={} {} player={} carried={}\n", label,
@@ -134,10 +146,24 @@ void Where(const std::string& path) {
     fmt::print("where {}=-\n", path);
 }
 
+// Frames of `seconds` at `dt` each (at least one), or -1 when that is not a positive, finite
+// time whose frames the counter holds.
+long FramesOf(double seconds, float dt) {
+    if (!std::isfinite(seconds) || seconds <= 0) return -1;
+    const double frames = seconds / dt + 0.5;
+    // 2^63 is exact as a double; anything from it up does not fit a long.
+    if (!(frames < 9223372036854775808.0)) return -1;
+    return std::max(1L, static_cast<long>(frames));
+}
+
 }  // namespace
 
 int Play(const PlayOptions& o) {
     engine::Debug::SetConsoleLevel(ParseLevel(o.logLevel));
+    if (o.frames < 0) {
+        fmt::print(stderr, "zarvex: --frames: expected a whole number of 1 or more, got {}\n", o.frames);
+        return 2;
+    }
     if (!o.dataDir.empty()) engine::PersistentData::SetPath(o.dataDir);
     if (!o.clock.empty()) {
         engine::DateTime start;
@@ -148,7 +174,29 @@ int Play(const PlayOptions& o) {
         engine::DeviceClock::SetLocal(start);
     }
     engine::Runtime runtime;
+    const float dt = runtime.frameDeltaTime();
+    const long frames = o.frames > 0 ? o.frames : FramesOf(o.secondsGiven ? o.seconds : 10.0, dt);
+    if (frames < 1) {
+        fmt::print(stderr, "zarvex: --seconds: expected a finite number of seconds above 0 whose frames fit {}, got {}\n",
+                   std::numeric_limits<long>::max(), o.seconds);
+        return 2;
+    }
+    const long statusFrames = FramesOf(o.statusEvery, dt);
+    if (statusFrames < 0) {
+        fmt::print(stderr, "zarvex: --status-every: expected a finite number of seconds above 0 whose frames fit {}, got {}\n",
+                   std::numeric_limits<long>::max(), o.statusEvery);
+        return 2;
+    }
+    // Ids and draws come from the engine's one random source; seeded from the device clock's
+    // start, two runs with the same --clock and touches write the same save bytes.
+    SeedRandom();
     try {
+        const std::filesystem::path settings = engine::Services::SettingsFile(o.content);
+        std::error_code ec;
+        if (std::filesystem::exists(settings, ec)) {
+            std::string error;
+            if (!engine::Services::LoadSettings(settings, &error)) throw engine::ContentError(error);
+        }
         engine::Content::SetRoot(o.content);
         engine::Content::ValidateAll();
         engine::Content::InstallBuildList();
@@ -170,9 +218,6 @@ int Play(const PlayOptions& o) {
         }
     }
 
-    const float dt = runtime.frameDeltaTime();
-    long frames = o.frames > 0 ? o.frames : static_cast<long>((o.seconds > 0 ? o.seconds : 10.0) / dt + 0.5);
-    long statusFrames = std::max(1L, static_cast<long>(o.statusEvery / dt + 0.5));
     auto start = std::chrono::steady_clock::now();
     engine::Ref<game::GameManager> host;
     for (long f = 1; f <= frames && !engine::Application::quitRequested(); ++f) {

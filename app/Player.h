@@ -8,6 +8,7 @@ struct PlayOptions {
     std::string content;
     std::string dataDir;
     double seconds = 0;
+    bool secondsGiven = false;  // else 10 s, unless `frames` is set
     long frames = 0;
     bool realtime = false;
     std::string clock;

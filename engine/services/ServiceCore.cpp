@@ -1,12 +1,19 @@
 #include "engine/services/ServiceCore.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
+#include "engine/io/PersistentData.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/services/AdService.h"
 #include "engine/services/AnalyticsService.h"
@@ -124,6 +131,157 @@ const nlohmann::ordered_json& Section(const nlohmann::ordered_json& root, const 
     return it != root.end() && it->is_object() ? *it : empty;
 }
 
+// The settings document checked whole before anything is applied, so that a bad file changes
+// nothing and its message names the JSON path and what was expected there.
+class SettingsCheck {
+public:
+    using Json = nlohmann::ordered_json;
+
+    [[noreturn]] static void Fail(const std::string& path, std::string_view expected, const Json& got) {
+        throw std::invalid_argument(path + ": expected " + std::string(expected) + ", got " + got.type_name() + " " +
+                                    JsonPreview(got));
+    }
+
+    // An object with only the given members, each checked by its function.
+    template <class F>
+    static void Members(const Json& j, const std::string& path, std::initializer_list<std::string_view> known, F&& each) {
+        if (!j.is_object()) Fail(path, "an object", j);
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const std::string child = path + "." + it.key();
+            if (std::find(known.begin(), known.end(), it.key()) == known.end()) {
+                std::string list;
+                for (auto k : known) list += (list.empty() ? "" : ", ") + std::string(k);
+                throw std::invalid_argument(child + ": expected one of " + list);
+            }
+            each(it.key(), it.value(), child);
+        }
+    }
+    static void Bool(const Json& j, const std::string& path) {
+        if (!j.is_boolean()) Fail(path, "a boolean", j);
+    }
+    static void String(const Json& j, const std::string& path) {
+        if (!j.is_string()) Fail(path, "a string", j);
+    }
+    static void Int(const Json& j, const std::string& path, std::int64_t min, std::int64_t max) {
+        const std::string range = fmt::format("an integer from {} to {}", min, max);
+        if (j.is_number_unsigned()) {
+            if (j.get<std::uint64_t>() > static_cast<std::uint64_t>(max)) Fail(path, range, j);
+        } else if (j.is_number_integer()) {
+            if (j.get<std::int64_t>() < min || j.get<std::int64_t>() > max) Fail(path, range, j);
+        } else {
+            Fail(path, range, j);
+        }
+    }
+    static void Number(const Json& j, const std::string& path, double min) {
+        if (!j.is_number() || !std::isfinite(j.get<double>()) || j.get<double>() < min)
+            Fail(path, min == 0 ? "a finite number of 0 or more" : "a finite number", j);
+    }
+    static void Choice(const Json& j, const std::string& path, std::initializer_list<std::string_view> choices) {
+        std::string list;
+        for (auto c : choices) list += (list.empty() ? "\"" : ", \"") + std::string(c) + "\"";
+        if (!j.is_string() || std::find(choices.begin(), choices.end(), j.get_ref<const std::string&>()) == choices.end())
+            Fail(path, "one of " + list, j);
+    }
+
+    static void Document(const Json& root) {
+        constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
+        constexpr std::int64_t kIntMin = std::numeric_limits<int>::min();
+        Members(root, "$", {"log", "delay", "ads", "analytics", "attribution", "store", "notifications", "vibrator",
+                            "widgets", "device"},
+                [&](const std::string& key, const Json& v, const std::string& path) {
+            if (key == "log") {
+                Members(v, path, {"ads", "analytics", "attribution", "store", "notifications", "vibrator", "widgets", "links"},
+                        [](const std::string&, const Json& b, const std::string& p) { Bool(b, p); });
+            } else if (key == "delay") {
+                Members(v, path, {"frames", "seconds"}, [&](const std::string& k, const Json& x, const std::string& p) {
+                    if (k == "frames") Int(x, p, 0, kIntMax);
+                    else Number(x, p, 0);
+                });
+            } else if (key == "ads") {
+                Ads(v, path);
+            } else if (key == "analytics") {
+                Members(v, path, {"remoteConfig", "remoteConfigFails", "remoteConfigDelayFrames"},
+                        [&](const std::string& k, const Json& x, const std::string& p) {
+                    // Its values are any JSON; the service keeps them as text.
+                    if (k == "remoteConfig" && !x.is_object()) Fail(p, "an object", x);
+                    if (k == "remoteConfigFails") Bool(x, p);
+                    if (k == "remoteConfigDelayFrames") Int(x, p, 0, kIntMax);
+                });
+            } else if (key == "attribution") {
+                Members(v, path, {"sdkKey"}, [](const std::string&, const Json& x, const std::string& p) { String(x, p); });
+            } else if (key == "store") {
+                Store(v, path);
+            } else if (key == "notifications") {
+                Members(v, path, {"permission", "grantOnRequest"}, [](const std::string& k, const Json& x, const std::string& p) {
+                    if (k == "permission") Choice(x, p, {"granted", "denied", "ask"});
+                    else Bool(x, p);
+                });
+            } else if (key == "vibrator") {
+                Members(v, path, {"present"}, [](const std::string&, const Json& x, const std::string& p) { Bool(x, p); });
+            } else if (key == "widgets") {
+                Members(v, path, {"pinSupported", "placed"}, [&](const std::string& k, const Json& x, const std::string& p) {
+                    if (k == "pinSupported") return Bool(x, p);
+                    if (!x.is_object()) Fail(p, "an object", x);
+                    for (auto it = x.begin(); it != x.end(); ++it) {
+                        const std::string ids = p + "." + it.key();
+                        if (!it.value().is_array()) Fail(ids, "an array of widget ids", it.value());
+                        for (std::size_t i = 0; i < it.value().size(); ++i)
+                            Int(it.value()[i], ids + fmt::format("[{}]", i), kIntMin, kIntMax);
+                    }
+                });
+            } else {
+                Members(v, path, {"apiLevel", "tablet", "reachability"}, [&](const std::string& k, const Json& x, const std::string& p) {
+                    if (k == "apiLevel") Int(x, p, 0, kIntMax);
+                    else if (k == "tablet") Bool(x, p);
+                    else Int(x, p, 0, 2);
+                });
+            }
+        });
+    }
+
+    static void Ads(const Json& v, const std::string& path) {
+        constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
+        constexpr std::int64_t kIntMin = std::numeric_limits<int>::min();
+        Members(v, path, {"sdkKey", "units", "consentGeography", "tablet", "banner", "interstitial", "rewarded"},
+                [&](const std::string& k, const Json& x, const std::string& p) {
+            if (k == "sdkKey") return String(x, p);
+            if (k == "units")
+                return Members(x, p, {"banner", "interstitial", "rewarded"},
+                               [](const std::string&, const Json& u, const std::string& up) { String(u, up); });
+            if (k == "consentGeography") return Int(x, p, 0, 2);
+            if (k == "tablet") return Bool(x, p);
+            Members(x, p, {"fill", "errorCode", "errorName", "errorMessage", "displayFails", "rewards", "clicks", "revenue",
+                           "network", "rewardLabel", "rewardAmount", "watchSeconds"},
+                    [&](const std::string& bk, const Json& b, const std::string& bp) {
+                if (bk == "fill" || bk == "displayFails" || bk == "rewards" || bk == "clicks") Bool(b, bp);
+                else if (bk == "errorCode") Int(b, bp, kIntMin, kIntMax);
+                else if (bk == "rewardAmount") Int(b, bp, 0, kIntMax);
+                else if (bk == "revenue" || bk == "watchSeconds") Number(b, bp, 0);
+                else String(b, bp);
+            });
+        });
+    }
+
+    static void Store(const Json& v, const std::string& path) {
+        Members(v, path, {"storeName", "failInitialize", "products"}, [](const std::string& k, const Json& x, const std::string& p) {
+            if (k == "storeName") return String(x, p);
+            if (k == "failInitialize") return Bool(x, p);
+            if (!x.is_array()) Fail(p, "an array of products", x);
+            for (std::size_t i = 0; i < x.size(); ++i) {
+                const std::string pp = p + fmt::format("[{}]", i);
+                if (!x[i].is_object() || !x[i].contains("id")) Fail(pp, "a product with an \"id\"", x[i]);
+                Members(x[i], pp, {"id", "type", "price", "priceString", "currency", "outcome"},
+                        [](const std::string& pk, const Json& f, const std::string& fp) {
+                    if (pk == "type") Choice(f, fp, {"consumable", "nonConsumable"});
+                    else if (pk == "outcome") Choice(f, fp, {"complete", "cancel", "fail"});
+                    else if (pk == "price") Number(f, fp, 0);
+                    else String(f, fp);
+                });
+            }
+        });
+    }
+};
+
 }  // namespace
 
 void ServiceDispatcher::Post(ServiceDelay delay, std::function<void()> answer) {
@@ -135,14 +293,27 @@ int ServiceDispatcher::PendingCount() { return g_module ? g_module->PendingCount
 bool Services::LoadSettings(const std::filesystem::path& path, std::string* error) {
     auto text = Files::ReadAllText(path, error);
     if (!text) return false;
-    return LoadSettingsText(*text, error);
+    if (LoadSettingsText(*text, error)) return true;
+    if (error) *error = path.string() + ": " + *error;
+    return false;
+}
+
+std::filesystem::path Services::SettingsFile(const std::filesystem::path& contentRoot) {
+    std::filesystem::path own = PersistentData::path() / "services.json";
+    std::error_code ec;
+    return std::filesystem::exists(own, ec) ? own : contentRoot / "services.json";
 }
 
 bool Services::LoadSettingsText(std::string_view json, std::string* error) {
     nlohmann::ordered_json root;
-    if (!JsonParse(json, root, error)) return false;
-    if (!root.is_object()) {
-        if (error) *error = "service settings: the document is not an object";
+    if (!JsonParse(json, root, error)) {
+        if (error) *error = "service settings: not valid JSON: " + *error;
+        return false;
+    }
+    try {
+        SettingsCheck::Document(root);
+    } catch (const std::invalid_argument& e) {
+        if (error) *error = std::string("service settings: ") + e.what();
         return false;
     }
     auto& m = Module();
@@ -167,7 +338,8 @@ bool Services::LoadSettingsText(std::string_view json, std::string* error) {
         m.vibrator.log().logging = ReadSwitch(log, "vibrator", m.vibrator.log().logging);
         m.widgets.log().logging = ReadSwitch(log, "widgets", m.widgets.log().logging);
         m.links.log().logging = ReadSwitch(log, "links", m.links.log().logging);
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
+        // Not reached for a checked document; kept so that a gap in the check is a message.
         if (error) *error = std::string("service settings: ") + e.what();
         return false;
     }

@@ -87,10 +87,12 @@ class DeviceInfo;
 class Services {
 public:
     // Applies a settings file / text to the services (created if needed). False with a reason in
-    // `error` when the file cannot be read or is not a JSON object (nothing applied), or when a
-    // member has the wrong type (the members before it are applied).
+    // `error` when the file cannot be read, is not JSON, or holds a member that is unknown, of the
+    // wrong type or out of range (the reason names its JSON path); nothing is applied then.
     static bool LoadSettings(const std::filesystem::path& path, std::string* error = nullptr);
     static bool LoadSettingsText(std::string_view json, std::string* error = nullptr);
+    // The settings file of a run: a copy in the data folder overrides the content's.
+    static std::filesystem::path SettingsFile(const std::filesystem::path& contentRoot);
 
     static AdService& ads();
     static AnalyticsService& analytics();

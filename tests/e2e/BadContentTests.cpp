@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -99,6 +100,31 @@ std::vector<Row> Rows() {
          {{"prefabs/a.json", R"({"prefab": "b"})"}, {"prefabs/b.json", R"({"children": [{"prefab": "a"}]})"}},
          {"content/prefabs/a.json", "the prefab contains itself: a -> b -> a"}},
         {"a long chain of prefabs", PrefabChain(40), {"prefabs nested more than 32 files deep", "p10 -> p11 -> p12"}},
+        {"ill-typed settings",
+         {{"services.json", R"({"ads": {"units": {"banner": 5}}})"}},
+         {"content/services.json", "$.ads.units.banner", "expected a string, got number 5"}},
+        {"broken settings", {{"services.json", R"({"ads": )"}}, {"content/services.json", "not valid JSON"}},
+        {"an integer past 64 bits", {{"scenes/Base.json", R"({"objects": [{"layer": 18446744073709551616}]})"}},
+         {"content/scenes/Base.json", "$.objects[0].layer", "expected a layer 0-31"}},
+        {"a float out of range",
+         {{"scenes/Base.json", R"({"objects": [{"transform": {"position": [1e300, 0, 0]}}]})"}},
+         {"content/scenes/Base.json", "$.objects[0].transform.position[0]", "in the range of a float"}},
+        {"an enumeration number that is none of its values",
+         {{"assets/items/coin.json", R"({"type": "ResItem", "id": "coin", "popUp": 2})"}},
+         {"content/assets/items/coin.json", "$.popUp", "expected one of the values 0, 1"}},
+        {"a negative count",
+         {{"assets/items/coin.json",
+           R"({"type": "ResItem", "id": "coin", "resValues": [{"item": {"$asset": "items/coin"}, "count": -4}]})"}},
+         {"content/assets/items/coin.json", "$.resValues[0].count", "expected a count or duration of 0 or more"}},
+        {"two items of one id",
+         {{"assets/items/copy.json", R"({"type": "ResItem", "id": "coin"})"}},
+         {"content/assets/items/copy.json", "$.id", "content/assets/items/coin.json has \"coin\" too"}},
+        {"a scene the build list names but does not have",
+         {{"build.json", R"({"scenes": ["Base", "Missing"]})"}},
+         {"content/build.json: $.scenes[1]: the scene content/scenes/Missing.json cannot be read"}},
+        {"an unknown key in the build list",
+         {{"build.json", R"({"scenes": ["Base"], "setting": {}})"}},
+         {"content/build.json: $.setting: one of scenes, settings"}},
     };
 }
 
@@ -136,6 +162,41 @@ TEST_F(BadContent, EachExitsWithOneMessage) {
         for (const auto& f : row.fragments)
             EXPECT_NE(o.err.find(f), std::string::npos) << row.name << ": no \"" << f << "\" in " << o.err.substr(0, 400);
     }
+}
+
+// Arguments the player refuses with exit code 2 and one line, before it runs a frame.
+TEST_F(BadContent, BadArgumentsExitWithOneMessage) {
+    WriteAll(kValid);
+    const std::string base = "--content '" + content.root().string() + "' ";
+    const std::string data = "--data-dir '" + (content.base() / "data").string() + "' ";
+    struct Case {
+        std::string args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {base + "--data-dir '' --frames 1", "--data-dir: expected a folder, got an empty name"},
+        {base + data + "--seconds nan", "--seconds: expected a finite number of seconds above 0"},
+        {base + data + "--seconds inf", "--seconds: expected a finite number"},
+        {base + data + "--seconds -1", "--seconds: expected a finite number"},
+        {base + data + "--seconds 1e300", "whose frames fit 9223372036854775807"},
+        {base + data + "--frames 99999999999999999999", "--frames: expected a whole number from 1 to 9223372036854775807"},
+        {base + data + "--frames 18446744073709551616", "--frames: expected a whole number"},
+        {base + data + "--frames 0", "--frames: expected a whole number"},
+        {base + data + "--frames 1e3", "--frames: expected a whole number"},
+        {base + data + "--frames 5 --status-every nan", "--status-every: expected a finite number"},
+        {base + data + "--frames 5 --status-every 1e300", "--status-every: expected a finite number"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = RunPlayer(content.base(), c.args);
+        EXPECT_EQ(o.code, 2) << c.args << ": " << o.err;
+        EXPECT_EQ(o.out, "") << c.args;
+        EXPECT_NE(o.err.find(c.message), std::string::npos) << c.args << ": " << o.err;
+        EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << c.args << ": " << o.err;
+    }
+    // Short runs still run: a status interval below a frame is every frame.
+    const Outcome o = RunPlayer(content.base(), base + data + "--seconds 0.001 --status-every 0.0001");
+    EXPECT_EQ(o.code, 0) << o.err;
+    EXPECT_NE(o.out.find("summary frames=1 "), std::string::npos) << o.out;
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
 #pragma once
-// Runs the shipped game headless, as `zarvex play` does: the build list of content/, scene 0
-// loaded single, the host's whole start-up and, when given, a touch script. For end-to-end tests
+// Runs the shipped game headless, as `zarvex play` does: the random source seeded from the device
+// clock, the service settings, the build list of content/, scene 0 loaded single, the host's
+// whole start-up and, when given, a touch script. For end-to-end tests
 // and benchmarks; one at a time per process.
 #include <chrono>
+#include <cstdint>
+#include <stdexcept>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Object.h"
+#include "engine/math/Random.h"
+#include "engine/runtime/DateTime.h"
+#include "engine/services/ServiceCore.h"
 #include "engine/input/InputSystem.h"
 #include "engine/io/PersistentData.h"
 #include "engine/runtime/Runtime.h"
@@ -53,6 +59,11 @@ public:
     explicit ShippedGame(const std::filesystem::path& dataDir, const std::string& touchScript = {}) {
         engine::PersistentData::SetPath(dataDir);
         runtime_ = std::make_unique<engine::Runtime>();
+        const std::int64_t ticks = engine::DeviceClock::Now().ticks();
+        engine::Random::InitState(static_cast<int>(ticks ^ (ticks >> 32)));
+        std::string error;
+        if (!engine::Services::LoadSettings(engine::Services::SettingsFile(ZX_SOURCE_DIR "/content"), &error))
+            throw std::runtime_error(error);
         engine::Content::SetRoot(ZX_SOURCE_DIR "/content");
         engine::Content::Reset();
         engine::Content::InstallBuildList();

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include <string>
 #include <vector>
@@ -7,6 +11,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/io/Json.h"
+#include "engine/io/PersistentData.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/services/AdService.h"
@@ -283,6 +288,55 @@ TEST(ServiceSettingsTest, ShippedSettingsLoadAndNameEveryAdUnit) {
     for (AdFormat f : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded})
         EXPECT_FALSE(Services::ads().unitId(f).empty()) << static_cast<int>(f);
     EXPECT_FALSE(Services::attribution().sdkKey().empty());
+}
+
+TEST(ServiceSettingsTest, EachBadMemberIsNamedWithItsPathAndNothingIsApplied) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"ads": {"units": {"banner": 5}}})", "$.ads.units.banner: expected a string, got number 5"},
+        {R"({"ads": {"consentGeography": 3}})", "$.ads.consentGeography: expected an integer from 0 to 2"},
+        {R"({"ads": {"rewarded": {"watchSeconds": -1}}})", "$.ads.rewarded.watchSeconds: expected a finite number of 0 or more"},
+        {R"({"ads": {"rewarded": {"fil": true}}})", "$.ads.rewarded.fil: expected one of fill, errorCode"},
+        {R"({"delay": {"frames": 4294967297}})", "$.delay.frames: expected an integer from 0 to 2147483647"},
+        {R"({"delay": {"frames": 1.5}})", "$.delay.frames: expected an integer from 0 to 2147483647"},
+        {R"({"store": {"products": [{"id": "a"}, {"price": 1}]}})", "$.store.products[1]: expected a product with an \"id\""},
+        {R"({"store": {"products": [{"id": "a", "outcome": "refund"}]}})",
+         "$.store.products[0].outcome: expected one of \"complete\", \"cancel\", \"fail\""},
+        {R"({"notifications": {"permission": "maybe"}})", "$.notifications.permission: expected one of \"granted\""},
+        {R"({"widgets": {"placed": {"W": [1, "2"]}}})", "$.widgets.placed.W[1]: expected an integer"},
+        {R"({"device": {"reachability": 7}})", "$.device.reachability: expected an integer from 0 to 2"},
+        {R"({"log": {"ads": 1}})", "$.log.ads: expected a boolean"},
+        {R"({"sound": {}})", "$.sound: expected one of log, delay, ads"},
+        {R"([1])", "$: expected an object, got array [1]"},
+        {R"({"ads": {"banner": {"revenue": 1e999}}})", "not valid JSON: number overflow"},
+    };
+    Runtime runtime;
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Services::LoadSettingsText(c.text, &error)) << c.text;
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.text << ": " << error;
+        EXPECT_EQ(error.find("json.exception"), std::string::npos) << error;
+    }
+    // The good member before the bad one is not applied either.
+    Services::ads().behaviour(AdFormat::Rewarded).watchSeconds = 2;
+    EXPECT_FALSE(Services::LoadSettingsText(R"({"ads": {"rewarded": {"watchSeconds": 9}}, "device": {"reachability": 7}})"));
+    EXPECT_EQ(Services::ads().behaviour(AdFormat::Rewarded).watchSeconds, 2);
+}
+
+TEST(ServiceSettingsTest, ACopyInTheDataFolderOverridesTheContentsFile) {
+    const auto folder = std::filesystem::temp_directory_path() / ("zx-settings-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "content");
+    const auto saved = PersistentData::path();
+    PersistentData::SetPath(folder / "data");
+    std::filesystem::create_directories(folder / "data");
+    EXPECT_EQ(Services::SettingsFile(folder / "content"), folder / "content" / "services.json");
+    std::ofstream(folder / "data" / "services.json") << "{}";
+    EXPECT_EQ(Services::SettingsFile(folder / "content"), folder / "data" / "services.json");
+    PersistentData::SetPath(saved);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ServiceSettingsTest, BadSettingsAreReportedWithTheReason) {
