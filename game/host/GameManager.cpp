@@ -1,12 +1,12 @@
 #include "game/host/GameManager.h"
 
 #include <cstdint>
-#include <random>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/math/Random.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
@@ -26,11 +26,15 @@ ZX_REGISTER(GameManager, ZX_BASES(engine::Behaviour), intersceneRuntime, inputBr
 
 namespace {
 
-// 32 lower-case hexadecimal digits in groups of 8-4-4-4-12, version 4 (random).
+// 32 lower-case hexadecimal digits in groups of 8-4-4-4-12, version 4 (random), drawn from the
+// engine's random source so that a seeded run makes the same id.
 std::string NewGuid() {
-    static std::mt19937_64 engine{std::random_device{}()};
-    const std::uint64_t high = (engine() & 0xFFFFFFFFFFFF0FFFull) | 0x0000000000004000ull;
-    const std::uint64_t low = (engine() & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;
+    auto draw64 = [] {
+        const std::uint64_t hi = engine::Random::Default().NextUInt();
+        return hi << 32 | engine::Random::Default().NextUInt();
+    };
+    const std::uint64_t high = (draw64() & 0xFFFFFFFFFFFF0FFFull) | 0x0000000000004000ull;
+    const std::uint64_t low = (draw64() & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;
     static constexpr char kHex[] = "0123456789abcdef";
     std::string text;
     text.reserve(36);

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "support/ShippedGame.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/DateTime.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "game/framework/Entity.h"
@@ -152,10 +155,25 @@ TEST(CoreLoop, TheDemoScriptPlaysTheFirstGroupToItsClearAndTheNextGroupLoads) {
     EXPECT_GT(money, 0);
 }
 
-// The same script gives the same end state on every run.
+std::string SaveBytes(const std::string& dirName) {
+    std::ifstream in(std::filesystem::temp_directory_path() / dirName / "vt_zx_sd.dat", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The same script from the same device time gives the same end state and the same save bytes
+// (the new player's id included) on every run.
 TEST(CoreLoop, TheDemoScriptEndsInTheSameStateOnEveryRun) {
+    const engine::DateTime start(2026, 3, 14, 9, 30, 0);
+    engine::DeviceClock::SetLocal(start);
     const Milestones a = PlayDemo("zx_e2e_loop_a", 50.0f);
+    engine::DeviceClock::SetLocal(start);
     const Milestones b = PlayDemo("zx_e2e_loop_b", 50.0f);
+    engine::DeviceClock::ResetToSystem();
+    const std::string bytes = SaveBytes("zx_e2e_loop_a");
+    EXPECT_NE(bytes.find(R"("lastLoginDate":{"y":2026,"mo":3,"d":14,"h":9,"m":30)"), std::string::npos)
+        << "saved at the set device time: " << bytes.substr(0, 300);
+    EXPECT_NE(bytes.find(R"("player":{"id":")"), std::string::npos) << bytes.substr(0, 300);
+    EXPECT_EQ(bytes, SaveBytes("zx_e2e_loop_b"));
     EXPECT_EQ(a.endGroup, b.endGroup);
     EXPECT_EQ(a.endClearCount, b.endClearCount);
     EXPECT_EQ(a.endMoney, b.endMoney);
