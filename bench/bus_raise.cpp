@@ -34,8 +34,12 @@ using bench::TickListener;
 using engine::Bind;
 using engine::Delegate;
 
-// Kept out of interprocedural analysis, so that the compiler cannot learn the dynamic type.
-[[gnu::noipa]] TickListener* Opaque(TickListener* listener) { return listener; }
+// The empty asm hides the pointer's value from the optimiser, so that it cannot learn the
+// dynamic type (with GCC and Clang alike).
+TickListener* Opaque(TickListener* listener) {
+    asm volatile("" : "+r"(listener));
+    return listener;
+}
 
 void BM_StdFunctionCall(benchmark::State& state) {
     System sys;

@@ -278,14 +278,16 @@ Object* FindObjectComponent(GameObject& go, std::string_view component, std::typ
         if (want == std::type_index(typeid(Transform))) return &go.transform();
         // A component-typed reference without a component name takes the first of that class.
         for (const auto& c : go.components()) {
-            const TypeInfo* info = TypeRegistry::Find(std::type_index(typeid(*c)));
+            const Component& held = *c;
+            const TypeInfo* info = TypeRegistry::Find(std::type_index(typeid(held)));
             if (info && info->DerivesFrom(want)) return c.get();
         }
         return nullptr;
     }
     if (component == "Transform") return &go.transform();
     for (const auto& c : go.components()) {
-        const TypeInfo* info = TypeRegistry::Find(std::type_index(typeid(*c)));
+        const Component& held = *c;
+        const TypeInfo* info = TypeRegistry::Find(std::type_index(typeid(held)));
         if (!info) continue;
         if (info->name == component) return c.get();
     }

@@ -136,7 +136,11 @@ public:
     std::unique_ptr<T>& ptr() { return p_; }
 
     // The registration of the dynamic class of the held value.
-    const TypeInfo* info() const { return p_ ? TypeRegistry::Find(std::type_index(typeid(*p_))) : nullptr; }
+    const TypeInfo* info() const {
+        if (!p_) return nullptr;
+        const T& held = *p_;
+        return TypeRegistry::Find(std::type_index(typeid(held)));
+    }
 
 private:
     void CopyFrom(const Poly& o);
@@ -429,6 +433,11 @@ namespace detail {
 Object* RefFromJson(const Json& j, LoadContext& ctx, void* location, LoadContext::Assign assign, std::type_index want,
                     bool& deferred);
 
+template <class, class U>
+struct DependentType {
+    using type = U;
+};
+
 template <class C, class M, M C::*member>
 struct FieldThunk {
     static void Read(void* obj, const Json& j, LoadContext& ctx) { ReadValue(static_cast<C*>(obj)->*member, j, ctx); }
@@ -478,9 +487,11 @@ struct Registrar {
          ...);
         info.isComponent = std::is_base_of_v<Component, T>;
         info.isAsset = std::is_base_of_v<Asset, T>;
-        if constexpr (std::is_base_of_v<Component, T>)
-            info.upcasts.push_back(
-                {typeid(Component), [](void* p) { return static_cast<void*>(static_cast<Component*>(static_cast<T*>(p))); }});
+        if constexpr (std::is_base_of_v<Component, T>) {
+            // Named through T: Component is incomplete here and complete wherever T is.
+            using C = typename DependentType<T, Component>::type;
+            info.upcasts.push_back({typeid(C), [](void* p) { return static_cast<void*>(static_cast<C*>(static_cast<T*>(p))); }});
+        }
         if constexpr (std::is_base_of_v<Asset, T>)
             info.upcasts.push_back(
                 {typeid(Asset), [](void* p) { return static_cast<void*>(static_cast<Asset*>(static_cast<T*>(p))); }});

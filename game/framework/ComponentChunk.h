@@ -117,7 +117,8 @@ private:
     // programming error, reported once per walk.
     template <class G>
     void CheckClass() const {
-        if (typeid(*model) != typeid(G)) [[unlikely]]
+        const ComponentGroup& m = *model;
+        if (typeid(m) != typeid(G)) [[unlikely]]
             throw std::logic_error("ComponentChunk: walked with another group class");
     }
 

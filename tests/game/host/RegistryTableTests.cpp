@@ -59,7 +59,8 @@ TEST_F(RegistryTableTest, GroupTableFollowsTheSlotOrder) {
         EXPECT_EQ(groups[slot].name, kSlotOrder[slot]) << "slot " << slot;
         EXPECT_EQ(game::ECSDefinition::GetComponentGroupIDSlot(groups[slot].type), static_cast<int>(slot));
         std::unique_ptr<game::ComponentGroup> model = groups[slot].create();
-        EXPECT_EQ(std::type_index(typeid(*model)), groups[slot].type) << groups[slot].name;
+        const game::ComponentGroup& made = *model;
+        EXPECT_EQ(std::type_index(typeid(made)), groups[slot].type) << groups[slot].name;
     }
     EXPECT_EQ(game::ECSDefinition::ComponentGroupCount, 71);
 }
@@ -132,7 +133,8 @@ TEST_F(RegistryTableTest, ContentNamesRecordsInAHolder) {
     engine::TypeRegistry::ReadFields(*engine::TypeRegistry::Of<game::EntityComponent>(), &holder, node, ctx);
     EXPECT_EQ(holder.prefabID, 3);
     ASSERT_EQ(holder.components.size(), 2u);
-    EXPECT_EQ(std::type_index(typeid(*holder.components[0])), std::type_index(typeid(game::PopUpPanelComponent_Special)));
+    const game::IComponent& first = *holder.components[0];
+    EXPECT_EQ(std::type_index(typeid(first)), std::type_index(typeid(game::PopUpPanelComponent_Special)));
 
     const auto bad = nlohmann::ordered_json::parse(R"({"components": [{"type": "EntityComponent"}]})");
     game::EntityComponent other;

@@ -61,7 +61,7 @@ protected:
         Entity* entity = holder.ToEntity();
         return *entity->GetComponent<BranchActivatorComponent>();
     }
-    void Setup(BranchActivatorComponent& a) { bus->OnInitializeEntity(a.owner()); }
+    void Initialize(BranchActivatorComponent& a) { bus->OnInitializeEntity(a.owner()); }
     void SetupAgain(BranchActivatorComponent& a) {
         master->entityManager->UninitializeEntity(a.owner());
         bus->OnInitializeEntity(a.owner());
@@ -92,7 +92,7 @@ TEST_F(BranchActivatorTest, SetupSwitchesOnTheInitiallyActiveBranchesInOrder) {
     record.branches = {MakeBranch("a", true), MakeBranch("b", false), MakeBranch("c", true)};
     auto& activator = MakeActivator(record);
     CountReactions(activator);
-    Setup(activator);
+    Initialize(activator);
 
     EXPECT_TRUE(On(activator.branches[0]));
     EXPECT_TRUE(On(activator.branches[2]));
@@ -108,7 +108,7 @@ TEST_F(BranchActivatorTest, SwitchingIsIdempotentAndUnknownIdsAreIgnored) {
     record.branches = {MakeBranch("a", true), MakeBranch("b", false)};
     auto& activator = MakeActivator(record);
     CountReactions(activator);
-    Setup(activator);
+    Initialize(activator);
     reactions.clear();
 
     bus->OnActivateBranch(&activator, "a");
@@ -134,7 +134,7 @@ TEST_F(BranchActivatorTest, SwitchingOffSkipsHoldersThatWereNeverConverted) {
     BranchActivatorComponent record;
     record.branches = {MakeBranch("a", false)};
     auto& activator = MakeActivator(record);
-    Setup(activator);
+    Initialize(activator);
     Branch& a = activator.branches[0];
     a.isActivate = true;  // as if switched on by an earlier life, before the holder existed
 
@@ -151,7 +151,7 @@ TEST_F(BranchActivatorTest, SaveWritesTheFutureStateAndTheNextSetupRestoresIt) {
     record.branches = {MakeBranch("onCurrent", true), MakeBranch("onDeactive", true), MakeBranch("offActive", false),
                        MakeBranch("offCurrent", false)};
     auto& activator = MakeActivator(record);
-    Setup(activator);
+    Initialize(activator);
     bus->OnSetBranchFutureState(&activator, "onDeactive", Future::Deactive);
     bus->OnSetBranchFutureState(&activator, "offActive", Future::Active);
     // Nothing switches now.
@@ -189,8 +189,8 @@ TEST_F(BranchActivatorTest, OnlySaveableActivatorsRestoreAndWrite) {
     fresh.branches = {MakeBranch("a", false), MakeBranch("b", true)};
     auto& p = MakeActivator(plain);
     auto& f = MakeActivator(fresh);
-    Setup(p);
-    Setup(f);
+    Initialize(p);
+    Initialize(f);
 
     // No record yet: the authored values hold. A record of a non-saveable activator is ignored.
     EXPECT_TRUE(p.branches[0].isActivate);
@@ -214,8 +214,8 @@ TEST_F(BranchActivatorTest, ActivatorsWithTheSameIdShareOneRecord) {
     second.branches = {MakeBranch("a", false), MakeBranch("b", true)};
     auto& one = MakeActivator(first);
     auto& two = MakeActivator(second);
-    Setup(one);
-    Setup(two);
+    Initialize(one);
+    Initialize(two);
 
     master->Save(saveData);
     ASSERT_EQ(Records().size(), 1u);
@@ -233,7 +233,7 @@ TEST_F(BranchActivatorTest, RecordsStayInTheGroupRecordTakenAtLoad) {
     record.id = "gate";
     record.branches = {MakeBranch("a", true), MakeBranch("b", false)};
     auto& activator = MakeActivator(record);
-    Setup(activator);
+    Initialize(activator);
     master->Save(saveData);
     ASSERT_EQ(Records().size(), 1u);
     std::vector<SaveData::BranchActivatorData>* taken = &Records();

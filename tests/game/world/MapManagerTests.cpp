@@ -275,7 +275,7 @@ TEST_F(MapManagerTest, ADatabaseOfOneGroupMovesOnToThatGroup) {
 }
 
 TEST_F(MapManagerTest, GameOverResetsThePlayersCarriedItemsAndQuests) {
-    BootWorld([this](engine::Scene& s) {
+    BootWorld([](engine::Scene& s) {
         auto& go = s.CreateGameObject("Player");
         auto& holder = go.AddComponent<EntityComponent>();
         holder.components.emplace_back(std::make_unique<PlayerComponent>());
