@@ -18,7 +18,48 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
            });
 }
 
+// Whether two ';'-separated lists share an entry (ignoring case).
+bool ShareGroup(std::string_view a, std::string_view b) {
+    auto each = [](std::string_view list, auto&& fn) {
+        while (!list.empty()) {
+            size_t end = list.find(';');
+            std::string_view item = list.substr(0, end);
+            if (!item.empty() && fn(item)) return true;
+            if (end == std::string_view::npos) break;
+            list.remove_prefix(end + 1);
+        }
+        return false;
+    };
+    return each(a, [&](std::string_view x) { return each(b, [&](std::string_view y) { return EqualsIgnoreCase(x, y); }); });
+}
+
 }  // namespace
+
+InputBinding InputBinding::MaskByGroup(std::string group) {
+    InputBinding mask;
+    mask.groups = std::move(group);
+    return mask;
+}
+
+bool InputBinding::Matches(const InputBinding& binding) const {
+    if (!path.empty() && !EqualsIgnoreCase(path, binding.path)) return false;
+    if (!name.empty() && !EqualsIgnoreCase(name, binding.name)) return false;
+    if (!action.empty() && !EqualsIgnoreCase(action, binding.action)) return false;
+    if (!id.empty() && id != binding.id) return false;
+    if (!groups.empty() && !ShareGroup(groups, binding.groups)) return false;
+    return true;
+}
+
+bool InputDevice::Owns(std::string_view path) const {
+    if (path.size() < layout_.size() + 2 || path.front() != '<') return false;
+    std::string_view rest = path.substr(1);
+    return EqualsIgnoreCase(rest.substr(0, layout_.size()), layout_) && rest[layout_.size()] == '>';
+}
+
+InputDevice& InputDevice::pointer() {
+    static InputDevice device("Pointer");
+    return device;
+}
 
 InputControl ControlOfPath(std::string_view path) {
     if (EqualsIgnoreCase(path, "<Pointer>/press")) return InputControl::PointerPress;
@@ -34,9 +75,34 @@ InputAction::~InputAction() {
         if (auto* s = InputSystem::Existing()) s->Disable(*this);
 }
 
-void InputAction::AddBinding(std::string path) {
-    controls_.push_back(ControlOfPath(path));
-    paths_.push_back(std::move(path));
+void InputAction::AddBinding(std::string path) { AddBinding(InputBinding{"", "", std::move(path), name_, ""}); }
+
+void InputAction::AddBinding(InputBinding binding) {
+    controls_.push_back(ControlOfPath(binding.path));
+    paths_.push_back(binding.path);
+    bindings_.push_back(std::move(binding));
+    inUse_.push_back(true);
+    if (map_ && map_->asset()) FilterBindings(map_->asset()->bindingMask(), map_->asset()->devices());
+}
+
+void InputAction::FilterBindings(const std::optional<InputBinding>& mask,
+                                 const std::optional<std::vector<InputDevice*>>& devices) {
+    bool lost = false;
+    for (size_t i = 0; i < bindings_.size(); ++i) {
+        const InputBinding& b = bindings_[i];
+        bool use = (!mask || mask->Matches(b)) &&
+                   (!devices || std::any_of(devices->begin(), devices->end(),
+                                            [&](const InputDevice* d) { return d && d->Owns(b.path); }));
+        lost = lost || (inUse_[i] && !use);
+        inUse_[i] = use;
+    }
+    bool inProgress = phase_ == InputActionPhase::Started || phase_ == InputActionPhase::Performed;
+    if (lost && inProgress) {
+        vectorValue_ = Vector2::zero();
+        buttonValue_ = 0;
+        Notify(InputActionPhase::Canceled, Runtime::exists() ? Runtime::current().state().unscaledTime : 0);
+        if (phase_ == InputActionPhase::Canceled) phase_ = InputActionPhase::Waiting;
+    }
 }
 
 void InputAction::Enable() {
@@ -68,7 +134,10 @@ void InputAction::Notify(InputActionPhase phase, double time) {
 }
 
 void InputAction::Actuate(InputControl control, bool pressed, Vector2 position, double time) {
-    if (!enabled() || std::find(controls_.begin(), controls_.end(), control) == controls_.end()) return;
+    if (!enabled()) return;
+    bool bound = false;
+    for (size_t i = 0; i < controls_.size() && !bound; ++i) bound = controls_[i] == control && inUse_[i];
+    if (!bound) return;
     bool actuated;
     if (control == InputControl::PointerPress) {
         buttonValue_ = pressed ? 1.0f : 0.0f;
@@ -102,12 +171,12 @@ InputAction& InputActionMap::AddAction(std::string name, InputActionType type, s
     actions_.push_back(std::make_unique<InputAction>(std::move(name), type, std::move(id)));
     InputAction& a = *actions_.back();
     a.map_ = this;
-    if (!binding.empty()) AddBinding({"", "", std::move(binding), a.name()});
+    if (!binding.empty()) AddBinding({"", "", std::move(binding), a.name(), ""});
     return a;
 }
 
 void InputActionMap::AddBinding(InputBinding binding) {
-    if (InputAction* a = FindAction(binding.action)) a->AddBinding(binding.path);
+    if (InputAction* a = FindAction(binding.action)) a->AddBinding(binding);
     bindings_.push_back(std::move(binding));
 }
 
@@ -156,10 +225,58 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view te
                 map->AddAction(str(a, "name"), t, {}, str(a, "id"));
             }
         if (auto bindings = m.find("bindings"); bindings != m.end() && bindings->is_array())
-            for (const auto& b : *bindings) map->AddBinding({str(b, "name"), str(b, "id"), str(b, "path"), str(b, "action")});
+            for (const auto& b : *bindings)
+                map->AddBinding({str(b, "name"), str(b, "id"), str(b, "path"), str(b, "action"), str(b, "groups")});
+        map->asset_ = asset.get();
         asset->maps_.push_back(std::move(map));
     }
+    if (auto schemes = j.find("controlSchemes"); schemes != j.end()) {
+        if (!schemes->is_array()) throw std::invalid_argument("Input actions: \"controlSchemes\" is not an array");
+        for (const auto& c : *schemes) {
+            if (!c.is_object()) throw std::invalid_argument("Input actions: a control scheme is not an object");
+            InputControlScheme scheme{str(c, "name"), str(c, "bindingGroup"), {}};
+            if (auto devices = c.find("devices"); devices != c.end() && devices->is_array())
+                for (const auto& d : *devices) {
+                    if (!d.is_object()) throw std::invalid_argument("Input actions: a device requirement is not an object");
+                    auto flag = [&d](const char* key) {
+                        auto it = d.find(key);
+                        return it != d.end() && it->is_boolean() && it->get<bool>();
+                    };
+                    scheme.deviceRequirements.push_back({str(d, "devicePath"), flag("isOptional"), flag("isOR")});
+                }
+            asset->controlSchemes_.push_back(std::move(scheme));
+        }
+    }
     return asset;
+}
+
+int InputActionAsset::FindBinding(const InputBinding& mask, InputAction*& action) const {
+    action = nullptr;
+    for (const auto& m : maps_)
+        for (const auto& a : m->actions()) {
+            const auto& bindings = a->bindings();
+            for (size_t i = 0; i < bindings.size(); ++i)
+                if (mask.Matches(bindings[i])) {
+                    action = a.get();
+                    return static_cast<int>(i);
+                }
+        }
+    return -1;
+}
+
+void InputActionAsset::set_bindingMask(std::optional<InputBinding> mask) {
+    bindingMask_ = std::move(mask);
+    FilterBindings();
+}
+
+void InputActionAsset::set_devices(std::optional<std::vector<InputDevice*>> devices) {
+    devices_ = std::move(devices);
+    FilterBindings();
+}
+
+void InputActionAsset::FilterBindings() {
+    for (const auto& m : maps_)
+        for (const auto& a : m->actions()) a->FilterBindings(bindingMask_, devices_);
 }
 
 InputActionMap* InputActionAsset::FindActionMap(std::string_view nameOrId, bool throwIfNotFound) const {

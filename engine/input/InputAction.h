@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@ namespace engine {
 
 class InputAction;
 class InputActionMap;
+class InputActionAsset;
 
 // Button: started when pressed, performed right after, canceled when released.
 // Value: started at the first change of its control away from the default, performed at that and
@@ -28,6 +30,45 @@ struct InputBinding {
     std::string id;
     std::string path;
     std::string action;
+    // The binding groups (control scheme names) it belongs to, separated by ';'.
+    std::string groups;
+
+    // A mask matching the bindings of one binding group.
+    static InputBinding MaskByGroup(std::string group);
+    // Used as a mask: every field that is not empty must match `binding`; path, name, action and
+    // groups ignore case, the id is exact, and groups match when the two share one group.
+    bool Matches(const InputBinding& binding) const;
+};
+
+// A device whose controls bindings name by its layout: "<Pointer>/press" is a control of the
+// device of layout "Pointer". The engine reads one device, the generic pointer (a finger or a mouse).
+class InputDevice {
+public:
+    explicit InputDevice(std::string layout) : layout_(std::move(layout)) {}
+    InputDevice(const InputDevice&) = delete;
+    InputDevice& operator=(const InputDevice&) = delete;
+
+    const std::string& layout() const { return layout_; }
+    // True when the binding path names a control of this device.
+    bool Owns(std::string_view path) const;
+
+    static InputDevice& pointer();
+
+private:
+    std::string layout_;
+};
+
+// A named set of device requirements; bindings join it through their groups.
+struct InputControlScheme {
+    struct DeviceRequirement {
+        std::string controlPath;  // e.g. "<Pointer>"
+        bool isOptional = false;
+        // Satisfied together with the requirement before it, when either is met.
+        bool isOR = false;
+    };
+    std::string name;
+    std::string bindingGroup;
+    std::vector<DeviceRequirement> deviceRequirements;
 };
 
 class InputAction {
@@ -65,6 +106,11 @@ public:
 
     void AddBinding(std::string path);
     const std::vector<std::string>& bindingPaths() const { return paths_; }
+    // Its bindings, in the order they were added (with this action's name).
+    const std::vector<InputBinding>& bindings() const { return bindings_; }
+    // False for a binding that the asset's binding mask or device list leaves out: it does not
+    // actuate the action.
+    bool IsBindingInUse(std::size_t index) const { return inUse_.at(index); }
 
     // Vector2 for position values; float (1 pressed, 0 released) for buttons; the default value
     // once canceled.
@@ -77,10 +123,16 @@ public:
 
 private:
     friend class InputActionMap;
+    friend class InputActionAsset;
     friend class InputSystem;
+    void AddBinding(InputBinding binding);
     // Called by the input system with the new state of a control this action is bound to.
     void Actuate(InputControl control, bool pressed, Vector2 position, double time);
     void Notify(InputActionPhase phase, double time);
+    // Keeps the bindings that match the mask and whose device is listed (no mask or no list:
+    // every binding). An action under way that loses a binding is canceled, since the control
+    // that would end it may be the one left out.
+    void FilterBindings(const std::optional<InputBinding>& mask, const std::optional<std::vector<InputDevice*>>& devices);
 
     std::string name_;
     std::string id_;
@@ -88,7 +140,9 @@ private:
     InputActionPhase phase_ = InputActionPhase::Disabled;
     InputActionMap* map_ = nullptr;
     std::vector<std::string> paths_;
+    std::vector<InputBinding> bindings_;
     std::vector<InputControl> controls_;
+    std::vector<bool> inUse_;
     Vector2 vectorValue_;
     float buttonValue_ = 0;
 };
@@ -122,8 +176,12 @@ public:
     void Disable();
     // True while any of its actions is enabled.
     bool enabled() const;
+    // The asset that holds the map; null for a map of its own.
+    InputActionAsset* asset() const { return asset_; }
 
 private:
+    friend class InputActionAsset;
+    InputActionAsset* asset_ = nullptr;
     std::string name_;
     std::string id_;
     std::vector<std::unique_ptr<InputAction>> actions_;
@@ -132,7 +190,8 @@ private:
 
 // Action maps read from the JSON text of an actions file:
 //   {"name": ..., "maps": [{"name", "id", "actions": [{"name", "type", "id"}],
-//                           "bindings": [{"name", "id", "path", "action"}]}]}
+//                           "bindings": [{"name", "id", "path", "action", "groups"}]}],
+//    "controlSchemes": [{"name", "bindingGroup", "devices": [{"devicePath", "isOptional", "isOR"}]}]}
 // "type" is "Button", "Value" or "PassThrough"; other keys are accepted and ignored.
 class InputActionAsset {
 public:
@@ -141,16 +200,32 @@ public:
 
     const std::string& name() const { return name_; }
     const std::vector<std::unique_ptr<InputActionMap>>& actionMaps() const { return maps_; }
+    const std::vector<InputControlScheme>& controlSchemes() const { return controlSchemes_; }
     InputActionMap* FindActionMap(std::string_view nameOrId, bool throwIfNotFound = false) const;
     // "Action", or "Map/Action".
     InputAction* FindAction(std::string_view name, bool throwIfNotFound = false) const;
+    // The first binding that `mask` matches, action by action in map order: its index among its
+    // action's bindings, with `action` set; -1 with `action` null when none matches.
+    int FindBinding(const InputBinding& mask, InputAction*& action) const;
     void Enable();
     void Disable();
     bool enabled() const;
 
+    // Only the bindings that match the mask actuate the actions; none: all of them.
+    const std::optional<InputBinding>& bindingMask() const { return bindingMask_; }
+    void set_bindingMask(std::optional<InputBinding> mask);
+    // Only the bindings of these devices actuate the actions; none: every device.
+    const std::optional<std::vector<InputDevice*>>& devices() const { return devices_; }
+    void set_devices(std::optional<std::vector<InputDevice*>> devices);
+
 private:
+    void FilterBindings();
+
     std::string name_;
     std::vector<std::unique_ptr<InputActionMap>> maps_;
+    std::vector<InputControlScheme> controlSchemes_;
+    std::optional<InputBinding> bindingMask_;
+    std::optional<std::vector<InputDevice*>> devices_;
 };
 
 }  // namespace engine

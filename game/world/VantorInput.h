@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Delegate.h"
@@ -52,12 +54,21 @@ public:
     ~VantorInput();
 
     engine::InputActionAsset* asset() const { return asset_.get(); }
+    const std::optional<engine::InputBinding>& bindingMask() const { return asset_->bindingMask(); }
+    void set_bindingMask(std::optional<engine::InputBinding> mask) { asset_->set_bindingMask(std::move(mask)); }
+    const std::optional<std::vector<engine::InputDevice*>>& devices() const { return asset_->devices(); }
+    void set_devices(std::optional<std::vector<engine::InputDevice*>> devices) { asset_->set_devices(std::move(devices)); }
+    const std::vector<engine::InputControlScheme>& controlSchemes() const { return asset_->controlSchemes(); }
     const std::vector<engine::InputBinding>& bindings() const { return m_Player->bindings(); }
     bool Contains(const engine::InputAction* action) const;
     // Every action of the asset, map by map.
     std::vector<engine::InputAction*> actions() const;
     // "Action", "Map/Action" or an action id.
     engine::InputAction* FindAction(std::string_view actionNameOrId, bool throwIfNotFound = false) const;
+    // The index of the first matching binding among its action's bindings, or -1 (action null).
+    int FindBinding(const engine::InputBinding& bindingMask, engine::InputAction*& action) const {
+        return asset_->FindBinding(bindingMask, action);
+    }
 
     void Enable() { asset_->Enable(); }
     void Disable() { asset_->Disable(); }

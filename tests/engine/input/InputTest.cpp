@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/input/InputAction.h"
@@ -43,7 +45,7 @@ using Log = std::vector<std::string>;
 // Records "<frame> <action>.<phase> <x>,<y>" for every notification of the Player actions.
 class PlayerInput {
 public:
-    PlayerInput() : asset(InputActionAsset::FromJson(kPlayerActions)) {
+    explicit PlayerInput(const char* actionsJson = kPlayerActions) : asset(InputActionAsset::FromJson(actionsJson)) {
         map = asset->FindActionMap("Player", true);
         for (const char* name : {"Tap", "TapPos"}) {
             InputAction* a = map->FindAction(name, true);
@@ -145,6 +147,155 @@ TEST_F(Input, AHandlerDisablingAnotherActionStopsItsNotifications) {
     PointerDriver::Press({5, 5});
     Frame();
     EXPECT_EQ(Take(), (Log{"0 Tap.started 1,0", "0 Tap.performed 1,0"}));
+}
+
+// The same two actions with binding groups: the press only for touch, the position for both,
+// and a mouse button (a control the engine does not read) for the press under the mouse scheme.
+constexpr const char* kSchemeActions = R"({
+    "name": "Schemes",
+    "maps": [{
+        "name": "Player",
+        "actions": [{"name": "Tap", "type": "Button"}, {"name": "TapPos", "type": "Value"}],
+        "bindings": [
+            {"id": "b0", "path": "<Pointer>/press", "action": "Tap", "groups": "Touch"},
+            {"id": "b1", "path": "<Pointer>/position", "action": "TapPos", "groups": "Touch;Mouse"},
+            {"id": "b2", "name": "click", "path": "<Mouse>/leftButton", "action": "Tap", "groups": "Mouse"}
+        ]
+    }],
+    "controlSchemes": [
+        {"name": "Touch", "bindingGroup": "Touch", "devices": [{"devicePath": "<Pointer>", "isOptional": false, "isOR": false}]},
+        {"name": "Mouse", "bindingGroup": "Mouse",
+         "devices": [{"devicePath": "<Mouse>", "isOptional": false, "isOR": false},
+                     {"devicePath": "<Pointer>", "isOptional": true, "isOR": true}]}
+    ]
+})";
+
+TEST(InputBindingMask, EmptyFieldsMatchAnythingAndGroupsNeedOneInCommon) {
+    const InputBinding binding{"click", "b2", "<Mouse>/leftButton", "Tap", "Mouse;Desktop"};
+    struct Case {
+        InputBinding mask;
+        bool matches;
+    } cases[] = {
+        {{}, true},
+        {{"", "", "<mouse>/LEFTBUTTON", "", ""}, true},
+        {{"", "", "<Mouse>/rightButton", "", ""}, false},
+        {{"CLICK", "", "", "", ""}, true},
+        {{"", "b2", "", "", ""}, true},
+        {{"", "B2", "", "", ""}, false},
+        {{"", "", "", "tap", ""}, true},
+        {{"", "", "", "TapPos", ""}, false},
+        {InputBinding::MaskByGroup("desktop"), true},
+        {InputBinding::MaskByGroup("Gamepad;Mouse"), true},
+        {InputBinding::MaskByGroup("Touch"), false},
+        {InputBinding::MaskByGroup("Mou"), false},
+        {{"", "b2", "", "Tap", "Touch"}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.mask.Matches(binding), c.matches)
+            << "mask name=" << c.mask.name << " id=" << c.mask.id << " path=" << c.mask.path << " action=" << c.mask.action
+            << " groups=" << c.mask.groups;
+    EXPECT_FALSE(InputBinding::MaskByGroup("Touch").Matches(InputBinding{}));
+}
+
+TEST(InputDeviceTest, OwnsThePathsOfItsLayout) {
+    const InputDevice& pointer = InputDevice::pointer();
+    EXPECT_EQ(pointer.layout(), "Pointer");
+    for (const char* path : {"<Pointer>/press", "<pointer>/position", "<Pointer>"}) EXPECT_TRUE(pointer.Owns(path)) << path;
+    for (const char* path : {"<PointerX>/press", "<Mouse>/leftButton", "Pointer/press", "<Pointer", "<>", ""})
+        EXPECT_FALSE(pointer.Owns(path)) << path;
+}
+
+TEST(InputActionAssetTest, ReadsControlSchemesAndFindsBindingsByMask) {
+    auto asset = InputActionAsset::FromJson(kSchemeActions);
+    ASSERT_EQ(asset->controlSchemes().size(), 2u);
+    const InputControlScheme& mouse = asset->controlSchemes()[1];
+    EXPECT_EQ(mouse.name, "Mouse");
+    EXPECT_EQ(mouse.bindingGroup, "Mouse");
+    ASSERT_EQ(mouse.deviceRequirements.size(), 2u);
+    EXPECT_EQ(mouse.deviceRequirements[1].controlPath, "<Pointer>");
+    EXPECT_TRUE(mouse.deviceRequirements[1].isOptional);
+    EXPECT_TRUE(mouse.deviceRequirements[1].isOR);
+    EXPECT_FALSE(mouse.deviceRequirements[0].isOptional);
+    EXPECT_TRUE(InputActionAsset::FromJson(R"({"maps": []})")->controlSchemes().empty());
+    EXPECT_THROW(InputActionAsset::FromJson(R"({"maps": [], "controlSchemes": {}})"), std::invalid_argument);
+    EXPECT_THROW(InputActionAsset::FromJson(R"({"maps": [], "controlSchemes": [3]})"), std::invalid_argument);
+
+    InputAction* tap = asset->FindAction("Tap");
+    InputAction* tapPos = asset->FindAction("TapPos");
+    ASSERT_EQ(tap->bindings().size(), 2u);
+    EXPECT_EQ(tap->bindings()[1].groups, "Mouse");
+    struct Case {
+        InputBinding mask;
+        int index;
+        InputAction* action;
+    } cases[] = {
+        {{"", "", "<pointer>/POSITION", "", ""}, 0, tapPos},
+        {InputBinding::MaskByGroup("mouse"), 1, tap},  // Tap's second binding comes before TapPos's
+        {{"", "b1", "", "", ""}, 0, tapPos},
+        {{"click", "", "", "", ""}, 1, tap},
+        {{"", "", "", "tappos", "Mouse"}, 0, tapPos},
+        {{"", "B1", "", "", ""}, -1, nullptr},
+        {InputBinding::MaskByGroup("Gamepad"), -1, nullptr},
+    };
+    for (const Case& c : cases) {
+        InputAction* found = tap;
+        EXPECT_EQ(asset->FindBinding(c.mask, found), c.index) << c.mask.id << c.mask.path << c.mask.groups;
+        EXPECT_EQ(found, c.action) << c.mask.id << c.mask.path << c.mask.groups;
+    }
+}
+
+TEST_F(Input, TheBindingMaskAndDeviceListChooseTheBindingsThatActuate) {
+    PlayerInput schemes(kSchemeActions);
+    InputActionAsset& asset = *schemes.asset;
+    schemes.map->Enable();
+    EXPECT_FALSE(asset.bindingMask().has_value());
+    EXPECT_FALSE(asset.devices().has_value());
+
+    // Under the mouse scheme the pointer press is not bound: only the position is heard.
+    asset.set_bindingMask(InputBinding::MaskByGroup("Mouse"));
+    EXPECT_FALSE(schemes.map->FindAction("Tap")->IsBindingInUse(0));
+    EXPECT_TRUE(schemes.map->FindAction("Tap")->IsBindingInUse(1));
+    PointerDriver::Press({10, 20});
+    Frame();
+    EXPECT_EQ(std::exchange(schemes.log, {}), (Log{"0 TapPos.started 10,20", "0 TapPos.performed 10,20"}));
+    PointerDriver::Release();
+    Frame();
+
+    asset.set_bindingMask(InputBinding::MaskByGroup("Touch"));
+    ASSERT_TRUE(asset.bindingMask().has_value());
+    EXPECT_EQ(asset.bindingMask()->groups, "Touch");
+    PointerDriver::Press({30, 40});
+    Frame();
+    EXPECT_EQ(std::exchange(schemes.log, {}), (Log{"2 Tap.started 1,0", "2 Tap.performed 1,0", "2 TapPos.performed 30,40"}));
+
+    // Masking out the binding of a press under way cancels it; its release is then not heard.
+    asset.set_bindingMask(InputBinding::MaskByGroup("Mouse"));
+    EXPECT_EQ(std::exchange(schemes.log, {}), (Log{"3 Tap.canceled 0,0"}));
+    EXPECT_EQ(schemes.map->FindAction("Tap")->phase(), InputActionPhase::Waiting);
+    PointerDriver::Release();
+    Frame();
+    EXPECT_TRUE(schemes.log.empty());
+
+    // An empty device list leaves every binding out; listing the pointer brings its bindings back.
+    asset.set_bindingMask(std::nullopt);
+    asset.set_devices(std::vector<InputDevice*>{});
+    EXPECT_EQ(std::exchange(schemes.log, {}), (Log{"4 TapPos.canceled 0,0"}));
+    PointerDriver::Press({50, 60});
+    Frame();
+    EXPECT_TRUE(schemes.log.empty());
+    PointerDriver::Release();
+    Frame();
+    asset.set_devices(std::vector<InputDevice*>{&InputDevice::pointer()});
+    ASSERT_EQ(asset.devices()->size(), 1u);
+    PointerDriver::Press({70, 80});
+    Frame();
+    EXPECT_EQ(std::exchange(schemes.log, {}), (Log{"6 Tap.started 1,0", "6 Tap.performed 1,0", "6 TapPos.started 70,80",
+                                                     "6 TapPos.performed 70,80"}));
+
+    // A binding added later follows the mask already set.
+    asset.set_bindingMask(InputBinding::MaskByGroup("Touch"));
+    schemes.map->AddBinding({"", "b3", "<Pointer>/press", "TapPos", "Mouse"});
+    EXPECT_FALSE(schemes.map->FindAction("TapPos")->IsBindingInUse(1));
 }
 
 // Times fall between frames of 1/60 s so that the frame of each sample is unambiguous.

@@ -34,6 +34,32 @@ TEST(VantorInputTest, CarriesThePlayerMapWithItsTwoPointerActions) {
     EXPECT_THROW(input.FindAction("Jump", true), std::invalid_argument);
 }
 
+TEST(VantorInputTest, PassesTheBindingMaskDevicesSchemesAndBindingSearchToItsAsset) {
+    VantorInput input;
+    EXPECT_TRUE(input.controlSchemes().empty());
+    EXPECT_FALSE(input.bindingMask().has_value());
+    EXPECT_FALSE(input.devices().has_value());
+
+    engine::InputAction* action = nullptr;
+    EXPECT_EQ(input.FindBinding(engine::InputBinding{"", "", "<Pointer>/position", "", ""}, action), 0);
+    EXPECT_EQ(action, input.Player().TapPos());
+    EXPECT_EQ(input.FindBinding(engine::InputBinding{"", "d7c084e9-8810-4fb2-86d4-ec8744c61699", "", "", ""}, action), 0);
+    EXPECT_EQ(action, input.Player().Tap());
+    // The shipped bindings belong to no group.
+    EXPECT_EQ(input.FindBinding(engine::InputBinding::MaskByGroup("Touch"), action), -1);
+    EXPECT_EQ(action, nullptr);
+
+    input.set_bindingMask(engine::InputBinding::MaskByGroup("Touch"));
+    EXPECT_EQ(input.asset()->bindingMask()->groups, "Touch");
+    EXPECT_FALSE(input.Player().Tap()->IsBindingInUse(0));
+    input.set_bindingMask(std::nullopt);
+    EXPECT_TRUE(input.Player().Tap()->IsBindingInUse(0));
+    input.set_devices(std::vector<engine::InputDevice*>{&engine::InputDevice::pointer()});
+    ASSERT_TRUE(input.asset()->devices().has_value());
+    EXPECT_EQ(input.devices()->front(), &engine::InputDevice::pointer());
+    EXPECT_TRUE(input.Player().TapPos()->IsBindingInUse(0));
+}
+
 struct Receiver : VantorInput::IPlayerActions {
     std::vector<std::string> log;
     void OnTap(const VantorInput::CallbackContext& c) override { log.push_back(c.started() ? "tap+" : c.canceled() ? "tap-" : "tap"); }
