@@ -5,6 +5,8 @@
 
 namespace game {
 
-ZX_REGISTER(IntersceneManagerComponent, ZX_BASES(game::IComponent), runtime);
+ZX_REGISTER_AS(IntersceneManagerComponent::Message, "IntersceneManagerComponent.Message", ZX_NO_BASES, upperText, text,
+               textColor, icon, pos);
+ZX_REGISTER(IntersceneManagerComponent, ZX_BASES(game::IComponent), runtime, deadRecentlyMessage);
 
 }  // namespace game

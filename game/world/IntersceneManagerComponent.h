@@ -13,6 +13,7 @@ class IntersceneRuntime;
 struct IntersceneManagerComponent : IComponent {
     class Message {
     public:
+        static constexpr bool zxRegisteredStruct = true;
         std::string upperText;
         std::string text;
         engine::Color textColor = engine::Color::white();

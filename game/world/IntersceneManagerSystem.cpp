@@ -42,6 +42,12 @@ void IntersceneManagerSystem::SetMidLoad(engine::Vector3 playerSpawnPos) {
     records.emplace_back(id, playerSpawnPos, gameEvent->GetLoadedMaps());
 }
 
+PopUpUISystem::PopUpParameter_Special IntersceneManagerSystem::GetPopUpParameter(
+    const IntersceneManagerComponent::Message& message) const {
+    return PopUpUISystem::PopUpParameter_Special(message.Icon(), message.Text(), message.TextColor(), message.Pos(),
+                                                 message.UpperText());
+}
+
 void IntersceneManagerSystem::StartGame() {
     if (!component || !component->runtime) return;
     TryMidLoad();

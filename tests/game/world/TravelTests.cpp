@@ -6,12 +6,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Content.h"
 #include "game/world/GEInvoker_SetCurrentMapGroupID.h"
 #include "game/world/GEInvoker_SetIntersceneMidLoad.h"
 #include "game/world/IntersceneManagerComponent.h"
 #include "game/world/IntersceneManagerSystem.h"
 #include "MapTestWorld.h"
 #include "game/host/HostFixture.h"
+#include "support/TempContent.h"
 
 namespace game::test {
 namespace {
@@ -122,6 +125,39 @@ TEST_F(TravelTest, SceneScriptsDoNothingWithoutAHost) {
     door.GetComponent<GEInvoker_SetIntersceneMidLoad>()->InvokeGE();
     door.GetComponent<GEInvoker_SetCurrentMapGroupID>()->InvokeGE();
     EXPECT_EQ(raised, 0);
+}
+
+TEST(IntersceneMessageTest, TheAuthoredMessageLoadsAndBecomesASpecialPopUp) {
+    zx::test::TempContent content;
+    content.Write("assets/ui/skull.json", R"({"type": "Sprite", "size": [64, 64]})");
+    content.Write("assets/states/interscene.json", R"({"type": "IntersceneRuntime"})");
+    content.Write("prefabs/Interscene.json", R"({
+        "name": "Interscene",
+        "components": [{"type": "EntityComponent", "components": [{
+            "type": "IntersceneManagerComponent",
+            "runtime": {"$asset": "states/interscene"},
+            "deadRecentlyMessage": {"upperText": "Ouch", "text": "You fainted", "textColor": [1, 0.5, 0, 1],
+                                    "icon": {"$asset": "ui/skull"}, "pos": [0, 120]}}]}]})");
+    IntersceneManagerComponent* record = nullptr;
+    ASSERT_TRUE(engine::Content::Prefab("Interscene").GetComponent<EntityComponent>()->TryGetComponentRaw(record));
+    ASSERT_NE(record->runtime, nullptr);
+    const IntersceneManagerComponent::Message& message = record->deadRecentlyMessage;
+
+    IntersceneManagerSystem system;
+    const PopUpUISystem::PopUpParameter_Special p = system.GetPopUpParameter(message);
+    ASSERT_NE(p.Icon, nullptr);
+    EXPECT_EQ(p.Icon, message.Icon());
+    EXPECT_EQ(p.Icon->name(), "ui/skull");
+    EXPECT_EQ(p.Text, "You fainted");
+    EXPECT_EQ(p.UpperText, "Ouch");
+    EXPECT_EQ(p.TextColor, engine::Color(1, 0.5f, 0, 1));
+    EXPECT_EQ(p.Pos, engine::Vector2(0, 120));
+
+    // Unauthored, the message is white text without an icon at the centre.
+    const PopUpUISystem::PopUpParameter_Special empty = system.GetPopUpParameter(IntersceneManagerComponent::Message{});
+    EXPECT_EQ(empty.Icon, nullptr);
+    EXPECT_EQ(empty.TextColor, engine::Color::white());
+    EXPECT_TRUE(empty.Text.empty() && empty.UpperText.empty());
 }
 
 class TravelScriptTest : public zx::test::HostFixture {};
