@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/PlayableDirector.h"
+#include "engine/animation/RigBuilder.h"
 #include "engine/animation/TimelineAsset.h"
 #include "engine/animation/VirtualCamera.h"
 #include "engine/core/TypeRegistry.h"
@@ -24,6 +25,8 @@ ZX_REGISTER(Animator, ZX_BASES(Behaviour), runtimeAnimatorController, speed, upd
 ZX_REGISTER(ConstraintSource, ZX_NO_BASES, sourceTransform, weight);
 ZX_REGISTER(AimConstraint, ZX_BASES(Behaviour), constraintActive, weight, sources, rotationAtRest, rotationOffset,
             worldUpVector);
+ZX_REGISTER(RigLayer, ZX_NO_BASES, rig, active);
+ZX_REGISTER(RigBuilder, ZX_BASES(Behaviour), layers);
 
 ZX_REGISTER(LensSettings, ZX_NO_BASES, fieldOfView, nearClipPlane, farClipPlane, orthographicSize);
 ZX_REGISTER(VirtualCamera, ZX_BASES(Behaviour), priority, lens, follow, lookAt);

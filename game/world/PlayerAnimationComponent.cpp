@@ -28,7 +28,7 @@ void PlayerAnimationComponent::ResetRuntimeData() {
     OnPlayVFXWalkLeft = nullptr;
 }
 
-ZX_REGISTER(PlayerAnimationComponent, ZX_BASES(game::IComponent), animator, animationEvent, elbowR_AimConstraint,
+ZX_REGISTER(PlayerAnimationComponent, ZX_BASES(game::IComponent), animator, animationEvent, rigBuilder, elbowR_AimConstraint,
             elbowR_AimConstraintWeight, spine_AimConstraint, spine_TargetPos, spine_TargetPosSpeed, spine_TooCloseDistance,
             spine_DefaultPosYTarget, spine_MinPosY, spine_MaxPosY, whipWhackSFX, walkAudioSource, walkRightSFX,
             walkLeftSFX);

@@ -3,6 +3,7 @@
 
 #include "engine/animation/AimConstraint.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/RigBuilder.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Delegate.h"
@@ -46,6 +47,8 @@ struct PlayerAnimationComponent : IComponent {
     // When not authored, the first animator on the owner's object or below it, found at reset.
     engine::Ref<engine::Animator> animator;
     engine::Ref<AnimationEventBroadcaster> animationEvent;
+    // The character's rig; the aim constraints below are driven directly.
+    engine::Ref<engine::RigBuilder> rigBuilder;
     engine::Ref<engine::AimConstraint> elbowR_AimConstraint;
     float elbowR_AimConstraintWeight = 0.5f;
     engine::Ref<engine::AimConstraint> spine_AimConstraint;

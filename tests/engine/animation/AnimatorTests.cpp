@@ -7,6 +7,7 @@
 #include "engine/animation/AimConstraint.h"
 #include "engine/animation/AnimationEventReceiver.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/RigBuilder.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -217,6 +218,44 @@ TEST_F(AnimatorTest, AimConstraintBlendsTowardTheWeightedSources) {
     spine.transform().set_rotation(Quaternion::identity());
     Step();
     EXPECT_NEAR(spine.transform().forward().z, 1.0f, 1e-5f);
+}
+
+TEST_F(AnimatorTest, RigBuilderSwitchesTheConstraintsOfEachLayerWithTheLayer) {
+    GameObject& target = activeScene().CreateGameObject("Target");
+    target.transform().set_position({10, 0, 0});
+    GameObject& character = activeScene().CreateGameObject("Character");
+    GameObject& rig = activeScene().CreateGameObject("Rig");
+    rig.transform().SetParent(&character.transform());
+    GameObject& spine = activeScene().CreateGameObject("Spine");
+    spine.transform().SetParent(&rig.transform());
+    GameObject& arms = activeScene().CreateGameObject("Arms");
+    arms.transform().SetParent(&rig.transform());
+    auto& spineAim = spine.AddComponent<AimConstraint>();
+    auto& armAim = arms.AddComponent<AimConstraint>();
+    for (AimConstraint* c : {&spineAim, &armAim}) c->AddSource({Ref<Transform>(&target.transform()), 1.0f});
+
+    auto& builder = character.AddComponent<RigBuilder>();
+    builder.set_enabled(false);
+    // The arms sit under both layers: the later, inactive one wins for them.
+    builder.layers = {{Ref<Transform>(&rig.transform()), true}, {Ref<Transform>(&arms.transform()), false}};
+    builder.set_enabled(true);
+    EXPECT_TRUE(spineAim.constraintActive);
+    EXPECT_FALSE(armAim.constraintActive);
+    Step();
+    EXPECT_NEAR(spine.transform().forward().x, 1.0f, 1e-5f);
+    EXPECT_NEAR(arms.transform().forward().z, 1.0f, 1e-5f) << "an inactive layer's constraint leaves its object alone";
+
+    builder.Clear();
+    EXPECT_FALSE(spineAim.constraintActive);
+    EXPECT_FALSE(armAim.constraintActive);
+
+    // A layer without a rig is reported; the others are built all the same.
+    builder.layers[1] = RigLayer{};
+    EXPECT_FALSE(builder.Build());
+    EXPECT_TRUE(spineAim.constraintActive);
+    EXPECT_TRUE(armAim.constraintActive);
+    builder.layers.pop_back();
+    EXPECT_TRUE(builder.Build());
 }
 
 }  // namespace

@@ -51,6 +51,10 @@ TEST_F(PlayerPrefabTest, TheShippedPlayerWalksWhereThePadPoints) {
     ASSERT_TRUE(animation.walkAudioSource);
     EXPECT_EQ(&animation.animator->gameObject(), &animation.walkAudioSource->gameObject());
     EXPECT_TRUE(animation.animator->gameObject().transform().IsChildOf(player.transform())) << "references stay inside the copy";
+    ASSERT_TRUE(animation.rigBuilder);
+    EXPECT_EQ(&animation.rigBuilder->gameObject(), &animation.animator->gameObject());
+    ASSERT_EQ(animation.rigBuilder->layers.size(), 1u);
+    EXPECT_EQ(animation.rigBuilder->layers[0].rig.get(), &animation.animator->transform()) << "the layer's rig is the copy's";
 
     engine::PointerDriver::Press({540, 1300});
     engine::PointerDriver::Move({680, 1300});  // right on the screen
