@@ -26,6 +26,19 @@ public:
     static void LogException(std::string_view what);
     static void Write(LogType type, std::string_view text, std::string_view stack = {});
 
+    // Runs an engine call into game code (a lifecycle call, a contact, a module step): an
+    // exception ends that call only and is logged, so one faulty behaviour cannot stop the frame.
+    template <class F>
+    static void Contain(F&& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            LogException(e);
+        } catch (...) {
+            LogException(std::string_view("unknown exception"));
+        }
+    }
+
     // Hook for the analytics bridge and the developer panel.
     static Delegate<void(const std::string& text, const std::string& stack, LogType type)>& logMessageReceived();
 

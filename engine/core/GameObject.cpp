@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/Scene.h"
+#include "engine/core/Hierarchy.h"
 
 namespace engine {
 

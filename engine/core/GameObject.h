@@ -39,6 +39,7 @@ public:
     T& AddComponent(A&&... args) {
         static_assert(std::is_base_of_v<Component, T> && !std::is_same_v<T, Transform>);
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
+        if constexpr (std::is_base_of_v<Behaviour, T>) owned->template RecordCallsOf<T>();
         T& ref = *owned;
         Attach(std::move(owned));
         return ref;

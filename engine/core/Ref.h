@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include <cstdint>
 #include <type_traits>
 
@@ -7,7 +8,8 @@
 namespace engine {
 
 // A non-owning handle to an Object that reads as empty once the target is destroyed.
-// Dereferencing an empty Ref is a programming error; test it first (`if (ref)`).
+// Dereferencing an empty Ref is a programming error (an assertion in debug builds); test it
+// first (`if (ref)`).
 template <class T>
 class Ref {
 public:
@@ -32,8 +34,8 @@ public:
 
     T* get() const { return (ptr_ && Object::IsAlive(slot_, gen_)) ? ptr_ : nullptr; }
     explicit operator bool() const { return get() != nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const { return Target(); }
+    T& operator*() const { return *Target(); }
 
     // Identity comparison; two empty refs are equal, a destroyed target equals nullptr.
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
@@ -44,6 +46,12 @@ public:
     T* unsafeRaw() const { return ptr_; }
 
 private:
+    T* Target() const {
+        T* p = get();
+        assert(p && "Ref dereferenced while empty or after its target was destroyed");
+        return p;
+    }
+
     T* ptr_ = nullptr;
     std::uint32_t slot_ = 0;
     std::uint32_t gen_ = 0;

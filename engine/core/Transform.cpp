@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/core/Hierarchy.h"
 
 namespace engine {
 
@@ -98,17 +97,17 @@ Transform& Transform::root() {
 Transform& Transform::GetChild(int index) const { return children_.at(static_cast<size_t>(index))->transform(); }
 
 int Transform::GetSiblingIndex() const {
-    if (!parent_ && !gameObject().scene()) return 0;
-    const auto& list = parent_ ? parent_->children_ : gameObject().scene()->roots_;
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == &gameObject()) return static_cast<int>(i);
+    const auto* list = Hierarchy::SiblingsOf(gameObject());
+    if (!list) return 0;
+    for (size_t i = 0; i < list->size(); ++i)
+        if ((*list)[i].get() == &gameObject()) return static_cast<int>(i);
     return 0;
 }
 
 void Transform::SetSiblingIndex(int index) {
-    Scene* scene = gameObject().scene();
-    if (!parent_ && !scene) return;
-    auto& list = parent_ ? parent_->children_ : scene->roots_;
+    auto* found = Hierarchy::SiblingsOf(gameObject());
+    if (!found) return;
+    auto& list = *found;
     int from = GetSiblingIndex();
     int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
     if (from == to) return;
@@ -134,13 +133,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent) {
         newParent->children_.push_back(std::move(owned));
         parent_ = newParent;
-    } else if (targetScene) {
-        targetScene->roots_.push_back(std::move(owned));
     } else {
-        // An object with no scene and no parent has nobody to own it; keep it alive in the
-        // template holder rather than leaking or deleting it under the caller.
-        targetScene = &SceneManager::TemplateScene();
-        targetScene->roots_.push_back(std::move(owned));
+        targetScene = &Hierarchy::AddRoot(std::move(owned), targetScene);
     }
     if (targetScene != go.scene()) Hierarchy::SetSceneRecursive(go, targetScene);
     if (worldPositionStays) {

@@ -470,6 +470,11 @@ struct FieldMarks {
 
 template <class T, class... Bases>
 struct Registrar {
+    // A behaviour records the per-frame calls its class overrides (see Behaviour::overriddenCalls).
+    static T* WithCalls(T* made) {
+        if constexpr (requires { made->template RecordCallsOf<T>(); }) made->template RecordCallsOf<T>();
+        return made;
+    }
     template <class... F>
     Registrar(const char* name, F... fields) {
         TypeInfo info;
@@ -477,9 +482,10 @@ struct Registrar {
         info.type = typeid(T);
         (info.fields.push_back(fields), ...);
         (info.bases.push_back(typeid(Bases)), ...);
-        if constexpr (std::is_default_constructible_v<T>) info.create = [] { return static_cast<void*>(new T()); };
+        if constexpr (std::is_default_constructible_v<T>)
+            info.create = [] { return static_cast<void*>(WithCalls(new T())); };
         if constexpr (std::is_copy_constructible_v<T>)
-            info.clone = [](const void* p) { return static_cast<void*>(new T(*static_cast<const T*>(p))); };
+            info.clone = [](const void* p) { return static_cast<void*>(WithCalls(new T(*static_cast<const T*>(p)))); };
         info.destroy = [](void* p) { delete static_cast<T*>(p); };
         info.upcasts.push_back({typeid(T), [](void* p) { return p; }});
         (info.upcasts.push_back(

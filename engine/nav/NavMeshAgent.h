@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {

@@ -21,16 +21,10 @@ constexpr std::uint32_t kNone = ~std::uint32_t{0};
 // Cell coordinates are kept within 21 bits each so that three fit one key.
 constexpr int kCellLimit = (1 << 20) - 1;
 
-template <class F>
-void Guarded(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Debug::LogException(e);
-    } catch (...) {
-        Debug::LogException(std::string_view("unknown exception"));
-    }
-}
+// Per event kind (in EventKind order), the call a behaviour's class must override to receive it.
+constexpr std::uint16_t kEventCalls[] = {BehaviourCalls::TriggerEnter,   BehaviourCalls::TriggerStay,
+                                         BehaviourCalls::TriggerExit,    BehaviourCalls::CollisionEnter,
+                                         BehaviourCalls::CollisionStay, BehaviourCalls::CollisionExit};
 
 int CellOf(float v, float inv) {
     float c = std::floor(v * inv);
@@ -477,6 +471,7 @@ void PhysicsWorld::Deliver(const Event& ev, Collider& self, Collider& other, boo
         }
     }
     Ref<Collider> otherRef(&other);
+    const std::uint16_t call = kEventCalls[static_cast<int>(ev.kind)];
     auto sendTo = [&](GameObject& go) {
         Ref<GameObject> alive(&go);
         for (std::size_t i = 0;; ++i) {
@@ -486,7 +481,8 @@ void PhysicsWorld::Deliver(const Event& ev, Collider& self, Collider& other, boo
             Component* c = components[i].get();
             if (!c->IsBehaviour()) continue;
             auto& b = static_cast<Behaviour&>(*c);
-            Guarded([&] {
+            if (!(b.overriddenCalls() & call)) continue;
+            Debug::Contain([&] {
                 switch (ev.kind) {
                     case EventKind::TriggerEnter: b.OnTriggerEnter(other); break;
                     case EventKind::TriggerStay: b.OnTriggerStay(other); break;

@@ -1,6 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "engine/core/Debug.h"
@@ -16,29 +17,29 @@ namespace {
 
 Runtime* g_current = nullptr;
 
-template <class F>
-void Guarded(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Debug::LogException(e);
-    } catch (...) {
-        Debug::LogException(std::string_view("unknown exception"));
+void CollectBehaviours(GameObject& go, RuntimeState& s) {
+    for (const auto& c : go.components()) {
+        if (!c->IsBehaviour()) continue;
+        auto* b = static_cast<Behaviour*>(c.get());
+        const auto at = static_cast<std::uint32_t>(s.behaviours.size());
+        s.behaviours.emplace_back(b);
+        const std::uint16_t calls = b->overriddenCalls();
+        if (calls & BehaviourCalls::FixedUpdate) s.fixedUpdaters.push_back(at);
+        if (calls & BehaviourCalls::Update) s.updaters.push_back(at);
+        if (calls & BehaviourCalls::LateUpdate) s.lateUpdaters.push_back(at);
     }
-}
-
-void CollectBehaviours(GameObject& go, std::vector<Ref<Behaviour>>& out) {
-    for (const auto& c : go.components())
-        if (c->IsBehaviour()) out.emplace_back(static_cast<Behaviour*>(c.get()));
-    for (const auto& child : go.transform().children()) CollectBehaviours(*child, out);
+    for (const auto& child : go.transform().children()) CollectBehaviours(*child, s);
 }
 
 void RefreshBehaviourList(RuntimeState& s) {
     if (s.behavioursVersion == Hierarchy::version()) return;
     s.behavioursVersion = Hierarchy::version();
     s.behaviours.clear();
+    s.fixedUpdaters.clear();
+    s.updaters.clear();
+    s.lateUpdaters.clear();
     for (const auto& scene : s.scenes)
-        for (const auto& root : scene->roots()) CollectBehaviours(*root, s.behaviours);
+        for (const auto& root : scene->roots()) CollectBehaviours(*root, s);
 }
 
 bool Runnable(Behaviour* b) {
@@ -47,6 +48,35 @@ bool Runnable(Behaviour* b) {
 
 void EnsureStarted(Behaviour& b) {
     if (!b.started()) Hierarchy::Start(b);
+}
+
+// Starts the waiting behaviours among s.behaviours[from, to).
+void StartWaiting(RuntimeState& s, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to && i < s.behaviours.size(); ++i) {
+        Behaviour* b = s.behaviours[i].get();
+        if (Runnable(b)) EnsureStarted(*b);
+    }
+}
+
+// Every waiting Start first (none interleaved with the calls), then `call` of each behaviour at
+// the positions `callers` (ascending) of s.behaviours. The result is that of visiting every
+// behaviour in frame order: one that starts waiting meanwhile (enabled by a Start or by a call)
+// is started at its own place in the order when that place is still ahead.
+template <class Call>
+void StartThenCall(RuntimeState& s, const std::vector<std::uint32_t>& callers, Call&& call) {
+    if (Hierarchy::TakeStartWaiting()) StartWaiting(s, 0, s.behaviours.size());
+    std::size_t next = 0;
+    for (std::size_t k = 0; k < callers.size(); ++k) {
+        const std::size_t at = callers[k];
+        if (at >= s.behaviours.size()) break;
+        if (Hierarchy::startWaiting()) StartWaiting(s, next, at);
+        next = at + 1;
+        Behaviour* b = s.behaviours[at].get();
+        if (!Runnable(b)) continue;
+        EnsureStarted(*b);
+        if (Runnable(b)) Debug::Contain([&] { call(*b); });
+    }
+    if (Hierarchy::startWaiting()) StartWaiting(s, next, s.behaviours.size());
 }
 
 void RunPendingDestroys(RuntimeState& s) {
@@ -68,10 +98,14 @@ void RunPendingDestroys(RuntimeState& s) {
 }  // namespace
 
 Runtime::Runtime() : state_(std::make_unique<RuntimeState>()) {
+    assert(!g_current && "Runtime: only one runtime may exist at a time");
     if (g_current) throw std::logic_error("Runtime: only one runtime may exist at a time");
     g_current = this;
     ProcessStart::RunOnce();
     state_->behaviours.reserve(256);
+    state_->fixedUpdaters.reserve(64);
+    state_->updaters.reserve(64);
+    state_->lateUpdaters.reserve(64);
     state_->routines.reserve(64);
 }
 
@@ -85,6 +119,7 @@ Runtime::~Runtime() {
 }
 
 Runtime& Runtime::current() {
+    assert(g_current && "Runtime: no runtime exists");
     if (!g_current) throw std::logic_error("Runtime: no runtime exists");
     return *g_current;
 }
@@ -118,7 +153,7 @@ void Runtime::Frame(float unscaledDeltaTime) {
     DeviceClock::Advance(unscaledDeltaTime);
 
     // 1. Input.
-    for (size_t i = 0; i < s.modules.size(); ++i) Guarded([&] { s.modules[i]->SampleInput(); });
+    for (size_t i = 0; i < s.modules.size(); ++i) Debug::Contain([&] { s.modules[i]->SampleInput(); });
 
     // 2. Fixed steps.
     s.fixedAccumulator += s.deltaTime;
@@ -129,18 +164,8 @@ void Runtime::Frame(float unscaledDeltaTime) {
         s.inFixedStep = true;
         s.fixedTime += s.fixedDeltaTime;
         RefreshBehaviourList(s);
-        // Every pending Start runs before the first FixedUpdate, not interleaved with them.
-        for (size_t i = 0; i < s.behaviours.size(); ++i) {
-            Behaviour* b = s.behaviours[i].get();
-            if (Runnable(b)) EnsureStarted(*b);
-        }
-        for (size_t i = 0; i < s.behaviours.size(); ++i) {
-            Behaviour* b = s.behaviours[i].get();
-            if (!Runnable(b)) continue;
-            EnsureStarted(*b);
-            if (Runnable(b)) Guarded([&] { b->FixedUpdate(); });
-        }
-        for (size_t i = 0; i < s.modules.size(); ++i) Guarded([&] { s.modules[i]->Simulate(s.fixedDeltaTime); });
+        StartThenCall(s, s.fixedUpdaters, [](Behaviour& b) { b.FixedUpdate(); });
+        for (size_t i = 0; i < s.modules.size(); ++i) Debug::Contain([&] { s.modules[i]->Simulate(s.fixedDeltaTime); });
         s.inFixedStep = false;
     }
     if (steps == s.maxFixedSteps && s.fixedAccumulator > s.fixedDeltaTime) s.fixedAccumulator = 0;
@@ -149,33 +174,24 @@ void Runtime::Frame(float unscaledDeltaTime) {
 
     // 3. Start, then Update.
     RefreshBehaviourList(s);
-    for (size_t i = 0; i < s.behaviours.size(); ++i) {
-        Behaviour* b = s.behaviours[i].get();
-        if (Runnable(b)) EnsureStarted(*b);
-    }
-    for (size_t i = 0; i < s.behaviours.size(); ++i) {
-        Behaviour* b = s.behaviours[i].get();
-        if (!Runnable(b)) continue;
-        EnsureStarted(*b);
-        if (Runnable(b)) Guarded([&] { b->Update(); });
-    }
+    StartThenCall(s, s.updaters, [](Behaviour& b) { b.Update(); });
 
     // 4. Routines, then tweens, timers and animation clocks.
     ResumeRoutines(s);
-    for (size_t i = 0; i < s.modules.size(); ++i) Guarded([&] { s.modules[i]->Advance(s.deltaTime, s.unscaledDeltaTime); });
+    for (size_t i = 0; i < s.modules.size(); ++i) Debug::Contain([&] { s.modules[i]->Advance(s.deltaTime, s.unscaledDeltaTime); });
 
     // 5. LateUpdate.
     RefreshBehaviourList(s);
-    for (size_t i = 0; i < s.behaviours.size(); ++i) {
-        Behaviour* b = s.behaviours[i].get();
-        if (Runnable(b) && b->started()) Guarded([&] { b->LateUpdate(); });
+    for (std::size_t k = 0; k < s.lateUpdaters.size() && s.lateUpdaters[k] < s.behaviours.size(); ++k) {
+        Behaviour* b = s.behaviours[s.lateUpdaters[k]].get();
+        if (Runnable(b) && b->started()) Debug::Contain([&] { b->LateUpdate(); });
     }
 
     // 6. End of frame.
     RunPendingDestroys(s);
     SceneManager::ProcessPending();
     RunPendingDestroys(s);
-    for (size_t i = 0; i < s.modules.size(); ++i) Guarded([&] { s.modules[i]->EndOfFrame(); });
+    for (size_t i = 0; i < s.modules.size(); ++i) Debug::Contain([&] { s.modules[i]->EndOfFrame(); });
     ++s.frameCount;
     s.inFrame = false;
 }
@@ -186,7 +202,7 @@ void Runtime::SetApplicationFocus(bool focused) {
     RefreshBehaviourList(s);
     for (size_t i = 0; i < s.behaviours.size(); ++i) {
         Behaviour* b = s.behaviours[i].get();
-        if (Runnable(b)) Guarded([&] { b->OnApplicationFocus(focused); });
+        if (Runnable(b)) Debug::Contain([&] { b->OnApplicationFocus(focused); });
     }
 }
 
@@ -195,7 +211,7 @@ void Runtime::SetApplicationPause(bool paused) {
     RefreshBehaviourList(s);
     for (size_t i = 0; i < s.behaviours.size(); ++i) {
         Behaviour* b = s.behaviours[i].get();
-        if (Runnable(b)) Guarded([&] { b->OnApplicationPause(paused); });
+        if (Runnable(b)) Debug::Contain([&] { b->OnApplicationPause(paused); });
     }
 }
 
@@ -262,7 +278,7 @@ ProcessStart::ProcessStart(void (*hook)()) { Hooks().push_back(hook); }
 void ProcessStart::RunOnce() {
     if (g_processStarted) return;
     g_processStarted = true;
-    for (auto* h : Hooks()) Guarded(h);
+    for (auto* h : Hooks()) Debug::Contain(h);
 }
 
 // Time.

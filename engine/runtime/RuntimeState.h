@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/runtime/Routine.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
@@ -52,8 +53,13 @@ struct RuntimeState {
     bool inFrame = false;
     int maxFixedSteps = 8;
 
-    // Behaviours in frame order, rebuilt when the hierarchy changed.
+    // Behaviours in frame order, rebuilt when the hierarchy changed, and per frame call the
+    // positions in it (ascending) of the behaviours whose class overrides that call; the others
+    // are visited only to be started.
     std::vector<Ref<Behaviour>> behaviours;
+    std::vector<std::uint32_t> fixedUpdaters;
+    std::vector<std::uint32_t> updaters;
+    std::vector<std::uint32_t> lateUpdaters;
     std::uint64_t behavioursVersion = 0;
 
     // Routines in start order.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Hierarchy.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -35,38 +36,6 @@ private:
     int buildIndex_;
     bool loaded_;
     std::vector<std::unique_ptr<GameObject>> roots_;
-};
-
-// Engine-internal operations on the object tree and the lifecycle calls it triggers.
-class Hierarchy {
-public:
-    // Monotonic counter of structural changes (objects or components added, removed or moved);
-    // the frame loop rebuilds its behaviour list only when it changes.
-    static std::uint64_t version();
-    static void Touch();
-
-    // Recomputes activeInHierarchy below `go` and runs Awake/OnEnable/OnDisable for the changes.
-    static void Refresh(GameObject& go);
-    static void SetSceneRecursive(GameObject& go, Scene* scene);
-    // Awake + OnEnable of a behaviour whose object is active (used when components are added).
-    static void Wake(Behaviour& b);
-    static void Enable(Behaviour& b);
-    // Start, once, before the behaviour's first FixedUpdate or Update.
-    static void Start(Behaviour& b);
-    static void Disable(Behaviour& b);
-    // OnDisable (when enabled and active) then OnDestroy (when it was woken) of every behaviour
-    // below `go`, children last first, then the destroyed flags; memory is released by the caller.
-    static void RunDestroyCallbacks(GameObject& go);
-    static void RunDestroyCallbacks(Behaviour& b);
-    // Detaches `go` from its parent or scene and returns the owning pointer.
-    static std::unique_ptr<GameObject> Detach(GameObject& go);
-    // Calls fn(Behaviour&) for every behaviour below `go` in hierarchy order.
-    template <class F>
-    static void ForEachBehaviour(GameObject& go, F&& fn) {
-        for (auto& c : go.components_)
-            if (c->IsBehaviour()) fn(static_cast<Behaviour&>(*c));
-        for (auto& child : go.transform_->children_) ForEachBehaviour(*child, fn);
-    }
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include <memory>
 #include <vector>
 
@@ -35,7 +36,11 @@ public:
     void UninitializeEntity(Entity* entity);
     void OnDestroy();
 
-    ComponentChunk& ChunkOf(int slot) { return *componentChunks[static_cast<size_t>(slot)]; }
+    // A slot without a chunk is a programming error (a group class the registry does not list).
+    ComponentChunk& ChunkOf(int slot) {
+        assert(slot >= 0 && static_cast<size_t>(slot) < componentChunks.size() && "no chunk for this group slot");
+        return *componentChunks[static_cast<size_t>(slot)];
+    }
     template <class G>
     ComponentChunk& ChunkOf() {
         return ChunkOf(GroupSlotCache<G>::Slot());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -301,6 +302,23 @@ TEST_F(RefLifetime, RefStaysEmptyWhenTheSlotIsReused) {
     EXPECT_TRUE(ref == nullptr);
     EXPECT_FALSE(ref == &reborn);
     EXPECT_TRUE(Ref<GameObject>(&reborn));
+}
+
+// Misuse that release builds report (an empty Ref read as null, a thrown logic error) stops a
+// debug build at the fault.
+TEST(MisuseDeathTest, DeadRefAndMissingRuntimeAssertInDebugBuilds) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "assertions are compiled out";
+#else
+    auto go = std::make_unique<GameObject>("Gone");
+    Ref<GameObject> ref(go.get());
+    go.reset();
+    EXPECT_DEATH((void)ref->name(), "Ref dereferenced");
+    EXPECT_DEATH((void)(*ref).name(), "Ref dereferenced");
+    EXPECT_DEATH((void)Runtime::current(), "no runtime exists");
+    Runtime first;
+    EXPECT_DEATH({ Runtime second; }, "only one runtime");
+#endif
 }
 
 }  // namespace
