@@ -602,6 +602,9 @@ std::string WriteFile(std::string_view json, const std::filesystem::path& filePa
 }
 
 engine::Routine ReportFailedWrite(engine::Task<std::string> write, SaveJSONUtility::FailureCallback onFailed) {
+    // A write that finished before this routine started would otherwise report inside the call;
+    // the failure always arrives in a later frame.
+    co_await engine::NextFrame{};
     const std::string& error = co_await write;
     if (!error.empty() && onFailed) onFailed(Failure(error));
 }
