@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Screen.h"
+#include "engine/core/Hierarchy.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -30,9 +31,14 @@ int Canvas::effectiveSortingOrder() {
 void Canvas::FitToScreen() const {
     if (renderMode == RenderMode::WorldSpace) return;
     auto* self = const_cast<Canvas*>(this);
-    if (const auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled())
+    if (links_.version != Hierarchy::version()) {
+        links_.version = Hierarchy::version();
+        links_.scaler = GetComponent<CanvasScaler>();
+        links_.rect = GetComponent<RectTransform>();
+    }
+    if (const CanvasScaler* scaler = links_.scaler; scaler && scaler->enabled())
         self->scaleFactor = scaler->ComputeScaleFactor();
-    RectTransform* rt = GetComponent<RectTransform>();
+    RectTransform* rt = links_.rect;
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     const float s = scaleFactor > 0.0f ? scaleFactor : 1.0f;
     if (rt) {

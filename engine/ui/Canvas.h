@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
@@ -8,6 +10,8 @@
 namespace engine {
 
 class Camera;
+class CanvasScaler;
+class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 ZX_ENUM_VALUES(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace);
@@ -40,6 +44,19 @@ public:
     static Delegate<void()>& willRenderCanvases();
     // Raises willRenderCanvases and rebuilds the changed texts, as the end of each frame does.
     static void ForceUpdateCanvases();
+
+private:
+    // The object's scaler and rectangle, looked up again after any change of the tree; a copy
+    // starts without them.
+    struct Links {
+        Links() = default;
+        Links(const Links&) {}
+        Links& operator=(const Links&) { return *this; }
+        std::uint64_t version = 0;
+        const CanvasScaler* scaler = nullptr;
+        RectTransform* rect = nullptr;
+    };
+    mutable Links links_;
 };
 
 enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Hierarchy.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -14,9 +15,18 @@ RectTransform::RectTransform(const RectTransform& other)
       anchoredPosition(other.anchoredPosition),
       sizeDelta(other.sizeDelta) {}
 
-RectTransform* RectTransform::parentRect() const {
+void RectTransform::RefreshLinks() const {
+    if (linksVersion_ == Hierarchy::version()) return;
+    linksVersion_ = Hierarchy::version();
     const Transform* p = transform().parent();
-    return p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+    parentRect_ = p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+    const Canvas* c = GetComponent<Canvas>();
+    rootCanvas_ = c && c->isRootCanvas() ? c : nullptr;
+}
+
+RectTransform* RectTransform::parentRect() const {
+    RefreshLinks();
+    return parentRect_;
 }
 
 Vector2 RectTransform::ParentSize() const {
@@ -25,21 +35,27 @@ Vector2 RectTransform::ParentSize() const {
 }
 
 Rect RectTransform::rect() const {
-    if (const Canvas* c = GetComponent<Canvas>(); c && c->isRootCanvas()) c->FitToScreen();
-    const Vector2 parent = ParentSize();
-    const Vector2 size(parent.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
-                       parent.y * (anchorMax.y - anchorMin.y) + sizeDelta.y);
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    RefreshLinks();
+    if (rootCanvas_) rootCanvas_->FitToScreen();
+    const RectInputs in{anchorMin, anchorMax, pivot, sizeDelta, ParentSize()};
+    if (rectCached_ && in == rectInputs_) return rect_;
+    const Vector2 size(in.parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+                       in.parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y);
+    rect_ = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    rectInputs_ = in;
+    rectCached_ = true;
+    return rect_;
 }
 
 void RectTransform::Sync() const {
-    if (const Canvas* c = GetComponent<Canvas>(); c && c->isRootCanvas()) {
-        c->FitToScreen();
+    RefreshLinks();
+    if (rootCanvas_) {
+        rootCanvas_->FitToScreen();
         lastApplied_ = Vector2(transform().localPosition());
         synced_ = true;
         return;
     }
-    const RectTransform* parent = parentRect();
+    const RectTransform* parent = parentRect_;
     if (parent) parent->Sync();
     const Rect pr = parent ? parent->rect() : Rect();
     const Vector2 anchor(pr.x + pr.width * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x),

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/math/Rect.h"
@@ -17,6 +18,8 @@ namespace engine {
 // The Transform's local position follows from these values: queries (rect, corners, Sync)
 // write it. Moving the Transform directly is folded back into anchoredPosition at the next
 // query, so both ways of moving an element work.
+class Canvas;
+
 class RectTransform final : public Component {
 public:
     RectTransform() = default;
@@ -49,9 +52,29 @@ public:
     void Sync() const;
 
 private:
+    // Looks the parent's RectTransform and the object's own root canvas up again after any change
+    // of the tree (objects or components added, removed, moved or (de)activated).
+    void RefreshLinks() const;
     Vector2 ParentSize() const;
     mutable Vector2 lastApplied_;
     mutable bool synced_ = false;
+
+    // Valid while the hierarchy version is linksVersion_; a removed component or object changes
+    // it, so the pointers never outlive their targets.
+    mutable std::uint64_t linksVersion_ = 0;
+    mutable RectTransform* parentRect_ = nullptr;
+    mutable const Canvas* rootCanvas_ = nullptr;
+
+    // The last rect and what it was computed from. The layout values are plain fields, so the
+    // cache is checked against them (and against the parent's size, which carries any change up
+    // the chain, the canvas scaling included) rather than told about each assignment.
+    struct RectInputs {
+        Vector2 anchorMin, anchorMax, pivot, sizeDelta, parentSize;
+        bool operator==(const RectInputs&) const = default;
+    };
+    mutable RectInputs rectInputs_{};
+    mutable Rect rect_;
+    mutable bool rectCached_ = false;
 };
 ZX_ENUM_VALUES(RectTransform::Axis, Horizontal, Vertical);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,64 @@ TEST_F(UiTest, MovingTheTransformMovesTheAnchoredPosition) {
     ExpectNear(icon.anchoredPosition, {60, 40});
     icon.anchoredPosition = {-100, 0};
     ExpectNear(icon.WorldRect().center(), {220, 480});
+}
+
+// Rects are cached between queries; every input of one (its own layout values, its parent
+// chain and the canvas scaling) gives a fresh rect at the next query.
+TEST_F(UiTest, CachedRectFollowsEveryChangeOfItsInputs) {
+    struct Built {
+        RectTransform *panel, *child;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Built&)> change;
+        Rect expected;
+    };
+    const Case cases[] = {
+        {"child anchor max", [](Built& b) { b.child->anchorMax = {1, 1}; }, {-495, -910, 990, 1820}},
+        {"child anchor min", [](Built& b) { b.child->anchorMin = {0.5f, 0}; }, {-5, -910, 10, 1820}},
+        {"child size", [](Built& b) { b.child->sizeDelta = {20, -20}; }, {-255, -900, 510, 1800}},
+        {"child pivot", [](Built& b) { b.child->pivot = {0, 1}; }, {0, -1820, 500, 1820}},
+        {"parent size", [](Built& b) { b.panel->sizeDelta = {-80, -100}; }, {-255, -910, 510, 1820}},
+        {"parent anchors", [](Built& b) { b.panel->anchorMax = {0.5f, 1}; }, {-115, -910, 230, 1820}},
+        {"screen size", [](Built&) { Screen::SetResolution(540, 1920); }, {-250, -1870, 500, 3740}},
+        {"canvas scaler",
+         [this](Built&) { canvas->GetComponent<CanvasScaler>()->referenceResolution = {540, 1920}; },
+         {-115, -430, 230, 860}},
+        {"reparented to the canvas", [this](Built& b) { b.child->transform().SetParent(&canvas->transform(), false); },
+         {-275, -960, 550, 1920}},
+        {"parent moved under a smaller frame",
+         [this](Built& b) {
+             RectTransform& frame = Element("Frame", *canvas, {0, 0}, {400, 400});
+             b.panel->transform().SetParent(&frame.transform(), false);
+         },
+         {-80, -150, 160, 300}},
+        {"parent's rect removed", [](Built& b) { DestroyImmediate(*b.panel); }, {-5, 0, 10, 0}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Built b{};
+        b.panel = &Element("Panel", *canvas, {0, 0}, {-100, -100});
+        b.panel->anchorMin = {0, 0};
+        b.panel->anchorMax = {1, 1};
+        b.child = &Element("Child", *b.panel, {0, 0}, {10, 0});
+        b.child->anchorMin = {0, 0};
+        b.child->anchorMax = {0.5f, 1};
+        ASSERT_EQ(b.child->rect(), Rect(-250, -910, 500, 1820)) << c.name;
+        c.change(b);
+        const Rect r = b.child->rect();
+        EXPECT_NEAR(r.x, c.expected.x, 1e-3f) << c.name;
+        EXPECT_NEAR(r.y, c.expected.y, 1e-3f) << c.name;
+        EXPECT_NEAR(r.width, c.expected.width, 1e-3f) << c.name;
+        EXPECT_NEAR(r.height, c.expected.height, 1e-3f) << c.name;
+    }
+
+    // Moving the parent's transform moves the child's world rect (half a unit per pixel here).
+    RectTransform& panel = Element("Moved", *canvas, {0, 0}, {200, 200});
+    RectTransform& child = Element("Inner", panel, {0, 0}, {50, 50});
+    ExpectNear(child.WorldRect().center(), {270, 480});
+    panel.transform().set_localPosition({40, 0, 0});
+    ExpectNear(child.WorldRect().center(), {290, 480});
 }
 
 TEST_F(UiTest, PressOnAButtonsRectangleClicksIt) {
