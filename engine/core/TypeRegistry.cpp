@@ -61,9 +61,9 @@ const FieldInfo* TypeInfo::FindField(std::string_view field) const {
 void TypeRegistry::Add(TypeInfo info) {
     auto& r = R();
     std::string name = info.name;
-    auto [it, inserted] = r.byName.insert_or_assign(name, std::move(info));
-    r.byType[it->second.type] = &it->second;
-    std::erase_if(r.pendingMarks, [&](const auto& m) { return ApplyMark(it->second, m.first, m.second); });
+    TypeInfo& added = r.byName.insert_or_assign(name, std::move(info)).first->second;
+    r.byType[added.type] = &added;
+    std::erase_if(r.pendingMarks, [&](const auto& m) { return ApplyMark(added, m.first, m.second); });
 }
 
 void TypeRegistry::Mark(FieldRule rule, FieldReader read) {

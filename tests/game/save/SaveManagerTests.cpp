@@ -367,7 +367,9 @@ TEST_F(SaveManagerTest, AnUnchangedBrokenFileIsBackedUpOnce) {
                            Line("#ff8080", "Unknown save version 1 \u2014 Created new save - Backup broken save file at",
                                 first + " ("),
                            "; backed up before"));
-    // A changed file is a new backup.
+    // A changed file is a new backup. The clock moves with the frames of each load, so it is set
+    // again for the name to be known.
+    SetClock(engine::DateTime(2026, 12, 26, 11, 0, 0));
     Put("broken two");
     LoadedStore();
     EXPECT_EQ(Backups(), (std::vector<std::string>{"vt_zx_sd_corr.20261226101112.dat",
