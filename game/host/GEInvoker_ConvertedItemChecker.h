@@ -4,9 +4,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
+#include "game/common/SceneEvent.h"
 #include "game/framework/EntityComponent.h"
 #include "game/resources/ResCount.h"
-#include "game/world/SceneEvent.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "game/host/GEInvoker_Die.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/common/SceneEvent.h"
 #include "game/dormant/HealthComponent.h"
 #include "game/framework/GameEvent.h"
 #include "game/host/GEInvokerUtility.h"
 #include "game/host/GameManager.h"
-#include "game/world/SceneEvent.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "game/host/GEInvoker_EnableBuildingTransactorDetectableList.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/common/SceneEvent.h"
 #include "game/framework/GameEvent.h"
 #include "game/host/GEInvokerUtility.h"
 #include "game/machines/BuildingTransactorComponent.h"
-#include "game/world/SceneEvent.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/host/GEInvoker_OnTriggerSetCollectorCol.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/common/ColliderTriggerProxy.h"
+#include "game/common/EntityComponentProxyUtility.h"
 #include "game/framework/GameEvent.h"
-#include "game/host/ColliderTriggerProxy.h"
-#include "game/host/EntityComponentProxyUtility.h"
 #include "game/host/GEInvokerUtility.h"
 #include "game/host/GameManager.h"
 #include "game/resources/ResCollectorComponent.h"

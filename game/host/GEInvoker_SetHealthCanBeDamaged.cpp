@@ -4,7 +4,7 @@
 #include "game/framework/GameEvent.h"
 #include "game/dormant/HealthComponent.h"
 #include "game/host/GEInvokerUtility.h"
-#include "game/world/SceneEvent.h"
+#include "game/common/SceneEvent.h"
 
 namespace game {
 

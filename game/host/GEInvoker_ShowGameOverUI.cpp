@@ -2,7 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/world/SceneEvent.h"
+#include "game/common/SceneEvent.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "game/host/GEInvoker_SpawnECPrefabs.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/common/SceneEvent.h"
 #include "game/framework/GameEvent.h"
 #include "game/host/GEInvokerUtility.h"
 #include "game/host/GameManager.h"
-#include "game/world/SceneEvent.h"
 
 namespace game {
 

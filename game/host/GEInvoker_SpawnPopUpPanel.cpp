@@ -2,11 +2,11 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Sprite.h"
+#include "game/common/SceneEvent.h"
 #include "game/framework/GameEvent.h"
 #include "game/host/GEInvokerUtility.h"
 #include "game/host/GameManager.h"
 #include "game/ui/PopUpUISystem.h"
-#include "game/world/SceneEvent.h"
 
 namespace game {
 

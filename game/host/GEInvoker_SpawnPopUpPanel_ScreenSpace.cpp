@@ -1,7 +1,7 @@
 #include "game/host/GEInvoker_SpawnPopUpPanel_ScreenSpace.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "game/world/SceneEvent.h"
+#include "game/common/SceneEvent.h"
 
 namespace game {
 

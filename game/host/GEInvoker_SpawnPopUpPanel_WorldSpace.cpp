@@ -3,7 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "game/world/SceneEvent.h"
+#include "game/common/SceneEvent.h"
 
 namespace game {
 

@@ -6,11 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/AnimationCurve.h"
+#include "game/common/RuntimeCallback.h"
 #include "game/framework/ComponentGroup.h"
 #include "game/framework/EntityComponent.h"
 #include "game/framework/EventInvokerSystem.h"
 #include "game/framework/IComponent.h"
-#include "game/world/RuntimeCallback.h"
 
 namespace game {
 

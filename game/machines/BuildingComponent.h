@@ -1,10 +1,10 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/common/RuntimeCallback.h"
 #include "game/framework/ComponentGroup.h"
 #include "game/framework/IComponent.h"
 #include "game/machines/BuildingTag.h"
-#include "game/world/RuntimeCallback.h"
 
 namespace game {
 

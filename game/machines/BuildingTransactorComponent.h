@@ -7,15 +7,15 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Renderer.h"
+#include "game/common/ColliderTriggerProxy.h"
+#include "game/common/FormulaInt.h"
+#include "game/common/RuntimeCallback.h"
+#include "game/common/SceneEvent.h"
 #include "game/framework/ComponentGroup.h"
 #include "game/framework/EntityComponent.h"
 #include "game/framework/IComponent.h"
-#include "game/host/ColliderTriggerProxy.h"
-#include "game/host/FormulaInt.h"
 #include "game/resources/ResDropTransferAnimation.h"
 #include "game/resources/Slotter.h"
-#include "game/world/RuntimeCallback.h"
-#include "game/world/SceneEvent.h"
 
 namespace game {
 

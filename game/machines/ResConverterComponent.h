@@ -7,13 +7,13 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/common/FormulaFloat.h"
+#include "game/common/RuntimeCallback.h"
 #include "game/framework/IComponent.h"
-#include "game/host/FormulaFloat.h"
 #include "game/machines/ResConverterFeatures.h"
 #include "game/machines/ResConverterFromProcessor.h"
 #include "game/machines/ResConverterToProcessor.h"
 #include "game/resources/ResCount.h"
-#include "game/world/RuntimeCallback.h"
 
 namespace engine {
 class GameObject;

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/common/ColliderTriggerProxy.h"
 #include "game/framework/EntityComponent.h"
-#include "game/host/ColliderTriggerProxy.h"
 
 namespace game {
 

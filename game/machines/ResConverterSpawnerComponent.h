@@ -4,10 +4,10 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
+#include "game/common/RuntimeCallback.h"
 #include "game/framework/ComponentGroup.h"
 #include "game/framework/IComponent.h"
 #include "game/resources/ResCount.h"
-#include "game/world/RuntimeCallback.h"
 
 namespace engine {
 class GameObject;

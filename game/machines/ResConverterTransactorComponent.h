@@ -7,12 +7,12 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "game/common/KeyInt.h"
+#include "game/common/RuntimeCallback.h"
 #include "game/framework/ComponentGroup.h"
 #include "game/framework/IComponent.h"
-#include "game/host/KeyInt.h"
 #include "game/resources/ResCount.h"
 #include "game/resources/ResDropTransferAnimation.h"
-#include "game/world/RuntimeCallback.h"
 
 namespace engine {
 class Sprite;

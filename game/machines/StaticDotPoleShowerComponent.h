@@ -3,8 +3,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/common/ColliderTriggerProxy.h"
 #include "game/framework/IComponent.h"
-#include "game/host/ColliderTriggerProxy.h"
 
 namespace engine {
 class Sprite;

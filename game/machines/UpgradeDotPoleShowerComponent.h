@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/common/ColliderTriggerProxy.h"
+#include "game/common/RuntimeCallback.h"
 #include "game/framework/IComponent.h"
-#include "game/host/ColliderTriggerProxy.h"
-#include "game/world/RuntimeCallback.h"
 
 namespace game {
 

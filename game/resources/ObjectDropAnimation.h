@@ -6,7 +6,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "game/world/RuntimeCallback.h"
+#include "game/common/RuntimeCallback.h"
 
 namespace engine {
 class Transform;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/host/ColliderTriggerProxy.h"
+#include "game/common/ColliderTriggerProxy.h"
 
 namespace game {
 

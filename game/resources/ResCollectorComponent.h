@@ -4,12 +4,13 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector3.h"
+#include "game/common/FormulaFloat.h"
+#include "game/common/FormulaInt.h"
+#include "game/common/RuntimeCallback.h"
 #include "game/framework/ComponentGroup.h"
 #include "game/framework/IComponent.h"
-#include "game/host/FormulaFloat.h"
-#include "game/host/FormulaInt.h"
 #include "game/resources/ResItem.h"
-#include "game/world/RuntimeCallback.h"
+#include "game/common/RuntimeCallback.h"
 #include "engine/core/EnumValues.h"
 
 namespace engine {

@@ -3,10 +3,11 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "game/common/RuntimeCallback.h"
 #include "game/framework/ComponentGroup.h"
 #include "game/framework/IComponent.h"
 #include "game/resources/ObjectDropAnimation.h"
-#include "game/world/RuntimeCallback.h"
+#include "game/common/RuntimeCallback.h"
 #include "engine/core/EnumValues.h"
 
 namespace engine {

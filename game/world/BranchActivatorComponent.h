@@ -4,10 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/common/SceneEvent.h"
 #include "game/framework/ComponentGroup.h"
 #include "game/framework/EntityComponent.h"
 #include "game/framework/IComponent.h"
-#include "game/world/SceneEvent.h"
+#include "game/common/SceneEvent.h"
 #include "engine/core/EnumValues.h"
 
 namespace game {

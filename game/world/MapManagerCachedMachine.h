@@ -1,5 +1,5 @@
 #pragma once
-#include "game/host/FormulaInt.h"
+#include "game/common/FormulaInt.h"
 #include "game/world/MachineType.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/world/MapRules.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "game/host/KeyInt.h"
+#include "game/common/KeyInt.h"
 #include "game/machines/BuildingTag.h"
 #include "game/progression/Upgrade.h"
 #include "game/resources/ResItem.h"

@@ -7,11 +7,11 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/common/ColliderTriggerProxy.h"
+#include "game/common/FormulaFloat.h"
+#include "game/common/RuntimeCallback.h"
 #include "game/framework/ComponentGroup.h"
 #include "game/framework/IComponent.h"
-#include "game/host/ColliderTriggerProxy.h"
-#include "game/host/FormulaFloat.h"
-#include "game/world/RuntimeCallback.h"
 
 namespace engine {
 class Transform;

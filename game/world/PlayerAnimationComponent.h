@@ -10,10 +10,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
+#include "game/common/RuntimeCallback.h"
 #include "game/framework/ComponentGroup.h"
 #include "game/framework/IComponent.h"
 #include "game/ui/AnimationEventBroadcaster.h"
-#include "game/world/RuntimeCallback.h"
 
 namespace game {
 

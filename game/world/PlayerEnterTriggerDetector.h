@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "game/world/SceneEvent.h"
+#include "game/common/SceneEvent.h"
 #include "engine/core/EnumValues.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
+#include "game/common/RuntimeCallback.h"
 #include "game/framework/ComponentGroup.h"
 #include "game/framework/IComponent.h"
-#include "game/world/RuntimeCallback.h"
 
 namespace game {
 

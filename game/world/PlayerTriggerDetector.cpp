@@ -1,8 +1,8 @@
 #include "game/world/PlayerTriggerDetector.h"
 
 #include "engine/physics/Collider.h"
+#include "game/common/EntityComponentProxyUtility.h"
 #include "game/framework/EntityComponent.h"
-#include "game/host/EntityComponentProxyUtility.h"
 #include "game/world/PlayerComponent.h"
 
 namespace game {

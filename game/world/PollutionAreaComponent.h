@@ -5,11 +5,11 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "game/common/SceneEvent.h"
 #include "game/framework/ComponentGroup.h"
 #include "game/framework/EntityComponent.h"
 #include "game/framework/IComponent.h"
 #include "game/world/PollutionAreaVisual.h"
-#include "game/world/SceneEvent.h"
 
 namespace game {
 

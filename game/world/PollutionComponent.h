@@ -9,9 +9,9 @@
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "game/common/ColliderTriggerProxy.h"
 #include "game/framework/ComponentGroup.h"
 #include "game/framework/IComponent.h"
-#include "game/host/ColliderTriggerProxy.h"
 #include "game/world/PollutionSystem.h"
 
 namespace engine {

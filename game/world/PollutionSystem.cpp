@@ -8,12 +8,12 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Shader.h"
+#include "game/common/EntityComponentProxyUtility.h"
 #include "game/framework/ComponentChunk.h"
 #include "game/framework/ECSDefinition.h"
 #include "game/framework/EntityComponent.h"
 #include "game/framework/EntityManager.h"
 #include "game/framework/GameEvent.h"
-#include "game/host/EntityComponentProxyUtility.h"
 #include "game/world/PolluterComponent.h"
 #include "game/world/PollutionComponent.h"
 

@@ -4,9 +4,9 @@
 #include "engine/core/Ref.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/RuntimeCallback.h"
 #include "game/framework/AGameSystem.h"
 #include "game/framework/IUpdateSystem.h"
-#include "game/world/RuntimeCallback.h"
 
 namespace game {
 

@@ -20,7 +20,7 @@
 #include "game/framework/EntityComponent.h"
 #include "game/framework/GameEvent.h"
 #include "game/framework/MasterSystem.h"
-#include "game/host/ColliderTriggerProxy.h"
+#include "game/common/ColliderTriggerProxy.h"
 #include "game/host/GEInvokerSO_ActivateUpgradeScreen.h"
 #include "game/host/GEInvokerSO_CharacterSpawner.h"
 #include "game/host/GEInvokerSO_DeactivateUpgradeScreen.h"

@@ -8,7 +8,7 @@
 
 #include "MapTestWorld.h"
 #include "engine/render/Sprite.h"
-#include "game/host/KeyInt.h"
+#include "game/common/KeyInt.h"
 #include "game/machines/BuildingComponent.h"
 #include "game/machines/BuildingTag.h"
 #include "game/machines/BuildingTransactorComponent.h"

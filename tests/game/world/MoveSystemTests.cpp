@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "game/dormant/StaminaComponent.h"
 #include "game/framework/GameEvent.h"
-#include "game/host/ColliderTriggerProxy.h"
+#include "game/common/ColliderTriggerProxy.h"
 #include "PlayerTestsFixture.h"
 
 namespace game::test {

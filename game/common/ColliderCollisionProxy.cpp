@@ -1,4 +1,4 @@
-#include "game/host/ColliderCollisionProxy.h"
+#include "game/common/ColliderCollisionProxy.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"

@@ -1,4 +1,4 @@
-#include "game/host/FormulaFloat.h"
+#include "game/common/FormulaFloat.h"
 
 namespace game {
 

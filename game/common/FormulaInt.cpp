@@ -1,4 +1,4 @@
-#include "game/host/FormulaInt.h"
+#include "game/common/FormulaInt.h"
 
 #include <cmath>
 #include <limits>

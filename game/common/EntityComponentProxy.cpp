@@ -1,4 +1,4 @@
-#include "game/host/EntityComponentProxy.h"
+#include "game/common/EntityComponentProxy.h"
 
 #include "engine/core/TypeRegistry.h"
 

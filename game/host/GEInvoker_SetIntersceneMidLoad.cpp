@@ -1,9 +1,9 @@
-#include "game/world/GEInvoker_SetIntersceneMidLoad.h"
+#include "game/host/GEInvoker_SetIntersceneMidLoad.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/common/SceneEvent.h"
 #include "game/framework/GameEvent.h"
 #include "game/host/GEInvokerUtility.h"
-#include "game/world/SceneEvent.h"
 
 namespace game {
 

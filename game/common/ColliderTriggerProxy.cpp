@@ -1,4 +1,4 @@
-#include "game/host/ColliderTriggerProxy.h"
+#include "game/common/ColliderTriggerProxy.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"

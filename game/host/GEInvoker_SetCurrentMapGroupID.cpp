@@ -1,10 +1,10 @@
-#include "game/world/GEInvoker_SetCurrentMapGroupID.h"
+#include "game/host/GEInvoker_SetCurrentMapGroupID.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/common/SceneEvent.h"
 #include "game/framework/GameEvent.h"
 #include "game/host/GEInvokerUtility.h"
 #include "game/world/Map.h"
-#include "game/world/SceneEvent.h"
 
 namespace game {
 

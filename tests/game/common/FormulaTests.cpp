@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/core/TypeRegistry.h"
-#include "game/host/FormulaFloat.h"
-#include "game/host/FormulaInt.h"
-#include "game/host/KeyInt.h"
+#include "game/common/FormulaFloat.h"
+#include "game/common/FormulaInt.h"
+#include "game/common/KeyInt.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
-#include "game/host/EntityComponentProxyUtility.h"
+#include "game/common/EntityComponentProxyUtility.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/common/EntityComponentProxy.h"
 #include "game/framework/EntityComponent.h"
-#include "game/host/EntityComponentProxy.h"
 
 namespace game {
 

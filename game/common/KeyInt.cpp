@@ -1,4 +1,4 @@
-#include "game/host/KeyInt.h"
+#include "game/common/KeyInt.h"
 
 #include "engine/core/TypeRegistry.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/host/KeyInt.h"
+#include "game/common/KeyInt.h"
 
 namespace game {
 

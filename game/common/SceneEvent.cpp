@@ -1,4 +1,4 @@
-#include "game/world/SceneEvent.h"
+#include "game/common/SceneEvent.h"
 
 #include <string>
 
