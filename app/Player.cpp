@@ -31,7 +31,7 @@
 #include "game/resources/ResCount.h"
 #include "game/resources/ResItem.h"
 #include "game/save/SaveManager.h"
-#include "game/world/PlayerComponent.h"
+#include "game/world/player/PlayerComponent.h"
 #include "game/framework/Entity.h"
 
 namespace zarvex {

@@ -15,7 +15,7 @@
 #include "game/resources/ResDropComponent.h"
 #include "game/resources/ResFlyComponent.h"
 #include "game/registry/ComponentRegistry.h"
-#include "game/world/LocationComponent.h"
+#include "game/world/locations/LocationComponent.h"
 
 namespace {
 // Heap allocations made by this program, counted so that the steady state can be shown to be

@@ -4,7 +4,7 @@
 #include "game/framework/GameEvent.h"
 #include "game/framework/Entity.h"
 #include "game/resources/ResCollectorComponent.h"
-#include "game/world/PlayerComponent.h"
+#include "game/world/player/PlayerComponent.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/framework/EntityComponent.h"
-#include "game/world/BranchActivatorComponent.h"
+#include "game/world/maps/BranchActivatorComponent.h"
 
 namespace game {
 

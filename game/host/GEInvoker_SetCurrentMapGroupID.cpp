@@ -4,7 +4,7 @@
 #include "game/common/SceneEvent.h"
 #include "game/framework/GameEvent.h"
 #include "game/host/GEInvokerUtility.h"
-#include "game/world/Map.h"
+#include "game/world/maps/Map.h"
 
 namespace game {
 

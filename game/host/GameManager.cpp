@@ -16,9 +16,9 @@
 #include "game/registry/ComponentRegistry.h"
 #include "game/registry/SystemRegistry.h"
 #include "game/save/SaveManager.h"
-#include "game/world/InputBroadcasterComponent.h"
-#include "game/world/IntersceneRuntime.h"
-#include "game/world/MapManager.h"
+#include "game/world/maps/IntersceneRuntime.h"
+#include "game/world/maps/MapManager.h"
+#include "game/world/player/InputBroadcasterComponent.h"
 
 namespace game {
 

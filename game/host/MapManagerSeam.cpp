@@ -6,7 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/runtime/Routine.h"
 #include "engine/scene/SceneManager.h"
-#include "game/world/MapManager.h"
+#include "game/world/maps/MapManager.h"
 
 namespace game {
 

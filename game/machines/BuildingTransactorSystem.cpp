@@ -24,7 +24,7 @@
 #include "game/resources/ResCollectorComponent.h"
 #include "game/resources/ResItem.h"
 #include "game/services/HapticsType.h"
-#include "game/world/PlayerInputComponent.h"
+#include "game/world/player/PlayerInputComponent.h"
 
 namespace game {
 

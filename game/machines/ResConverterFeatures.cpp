@@ -18,7 +18,7 @@
 #include "game/machines/StaticDotPole.h"
 #include "game/machines/StaticDotPoleComponent.h"
 #include "game/resources/ResItem.h"
-#include "game/world/PlayerInputComponent.h"
+#include "game/world/player/PlayerInputComponent.h"
 
 namespace game {
 

@@ -21,7 +21,7 @@
 #include "game/resources/ResCountUtility.h"
 #include "game/resources/ResDropComponent.h"
 #include "game/resources/ResItem.h"
-#include "game/world/PlayerInputComponent.h"
+#include "game/world/player/PlayerInputComponent.h"
 
 namespace game {
 

@@ -27,7 +27,7 @@
 #include "game/resources/ResItem.h"
 #include "game/ui/AnimationCurves_Transfer.h"
 #include "game/ui/PopUpUISystem.h"
-#include "game/world/PlayerInputComponent.h"
+#include "game/world/player/PlayerInputComponent.h"
 
 namespace game {
 

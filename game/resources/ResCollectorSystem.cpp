@@ -27,7 +27,7 @@
 #include "game/resources/Slotter.h"
 #include "game/services/HapticsType.h"
 #include "game/ui/PopUpUISystem.h"
-#include "game/world/PlayerComponent.h"
+#include "game/world/player/PlayerComponent.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "game/framework/GameEvent.h"
 #include "game/resources/ResDropComponent.h"
 #include "game/resources/ResItem.h"
-#include "game/world/LocationComponent.h"
+#include "game/world/locations/LocationComponent.h"
 
 namespace game {
 

@@ -8,10 +8,10 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "game/resources/ResCount.h"
-#include "game/world/MachineType.h"
-#include "game/world/BranchActivatorComponent.h"
-#include "game/world/LocationComponent.h"
-#include "game/world/NextMapUISystem.h"
+#include "game/world/maps/MachineType.h"
+#include "game/world/maps/BranchActivatorComponent.h"
+#include "game/world/locations/LocationComponent.h"
+#include "game/world/ui/NextMapUISystem.h"
 
 namespace engine {
 class Sprite;

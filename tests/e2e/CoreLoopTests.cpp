@@ -21,7 +21,7 @@
 #include "game/resources/Slotter.h"
 #include "game/resources/ResItem.h"
 #include "game/save/SaveData.h"
-#include "game/world/PlayerComponent.h"
+#include "game/world/player/PlayerComponent.h"
 
 namespace zx::test {
 namespace {

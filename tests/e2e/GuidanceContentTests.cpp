@@ -19,13 +19,13 @@
 #include "game/framework/Entity.h"
 #include "game/framework/EntityComponent.h"
 #include "game/save/SaveData.h"
-#include "game/world/LocationComponent.h"
-#include "game/world/LocationIconComponent.h"
-#include "game/world/LocationUIComponent.h"
-#include "game/world/PlayerComponent.h"
-#include "game/world/SpeechBubbleUIComponent.h"
-#include "game/world/SpeechBubblerComponent.h"
-#include "game/world/SwipeToMoveCanvas.h"
+#include "game/world/locations/LocationComponent.h"
+#include "game/world/locations/LocationIconComponent.h"
+#include "game/world/locations/LocationUIComponent.h"
+#include "game/world/player/PlayerComponent.h"
+#include "game/world/ui/SpeechBubbleUIComponent.h"
+#include "game/world/ui/SpeechBubblerComponent.h"
+#include "game/world/player/SwipeToMoveCanvas.h"
 
 namespace zx::test {
 namespace {

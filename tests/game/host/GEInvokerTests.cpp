@@ -56,9 +56,9 @@
 #include "game/resources/ResCollectorComponent.h"
 #include "game/resources/ResItem.h"
 #include "game/save/SaveData.h"
-#include "game/world/BranchActivatorComponent.h"
-#include "game/world/BranchActivatorSystem.h"
-#include "game/world/PlayerComponent.h"
+#include "game/world/maps/BranchActivatorComponent.h"
+#include "game/world/maps/BranchActivatorSystem.h"
+#include "game/world/player/PlayerComponent.h"
 #include "support/EngineFixture.h"
 
 namespace game {

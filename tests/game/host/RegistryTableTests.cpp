@@ -17,8 +17,8 @@
 #include "game/framework/GameEvent.h"
 #include "game/registry/ComponentRegistry.h"
 #include "game/ui/PopUpPanelComponent.h"
-#include "game/world/MoveComponent.h"
-#include "game/world/PlayerComponent.h"
+#include "game/world/player/MoveComponent.h"
+#include "game/world/player/PlayerComponent.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "game/registry/ComponentRegistry.h"
 #include "game/registry/SystemRegistry.h"
 #include "engine/core/GameObject.h"
-#include "game/world/InputBroadcasterComponent.h"
-#include "game/world/InputBroadcasterSystem.h"
+#include "game/world/player/InputBroadcasterComponent.h"
+#include "game/world/player/InputBroadcasterSystem.h"
 
 namespace {
 

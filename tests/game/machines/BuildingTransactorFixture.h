@@ -33,7 +33,7 @@
 #include "game/resources/ResItem.h"
 #include "game/resources/Slotter.h"
 #include "game/save/SaveData.h"
-#include "game/world/PlayerInputComponent.h"
+#include "game/world/player/PlayerInputComponent.h"
 #include "support/EngineFixture.h"
 #include "support/SaveFile.h"
 #include "support/TestAssets.h"

@@ -24,7 +24,7 @@
 #include "game/resources/ResDropSystem.h"
 #include "game/ui/AnimationCurves_Transfer.h"
 #include "game/ui/PopUpUISystem.h"
-#include "game/world/PlayerInputComponent.h"
+#include "game/world/player/PlayerInputComponent.h"
 #include "support/TestAssets.h"
 
 namespace cvtxtest {

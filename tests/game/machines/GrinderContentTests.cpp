@@ -43,8 +43,8 @@
 #include "game/resources/ResDropSystem.h"
 #include "game/resources/ResItem.h"
 #include "game/save/SaveData.h"
-#include "game/world/MapManager.h"
-#include "game/world/PlayerInputComponent.h"
+#include "game/world/maps/MapManager.h"
+#include "game/world/player/PlayerInputComponent.h"
 #include "support/EngineFixture.h"
 #include "support/TestAssets.h"
 

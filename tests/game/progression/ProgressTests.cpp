@@ -18,7 +18,7 @@
 #include "game/progression/ProgressUISystem.h"
 #include "game/registry/ComponentRegistry.h"
 #include "game/save/SaveData.h"
-#include "game/world/MapTestWorld.h"
+#include "game/world/maps/MapTestWorld.h"
 #include "support/EngineFixture.h"
 #include "support/SaveFile.h"
 

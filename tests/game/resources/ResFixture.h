@@ -25,7 +25,7 @@
 #include "game/resources/ResDropSystem.h"
 #include "game/resources/ResItem.h"
 #include "game/save/SaveData.h"
-#include "game/world/PlayerComponent.h"
+#include "game/world/player/PlayerComponent.h"
 #include "support/EngineFixture.h"
 #include "support/SaveFile.h"
 #include "support/TestAssets.h"

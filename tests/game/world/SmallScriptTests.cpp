@@ -19,11 +19,11 @@
 #include "game/world/BuriedAnimation.h"
 #include "game/world/MoveTo.h"
 #include "game/world/MoveToFloor.h"
-#include "game/world/PlayerComponent.h"
-#include "game/world/PlayerEnterTriggerDetector.h"
-#include "game/world/PlayerExitTriggerDetector.h"
 #include "game/world/RadialForce.h"
-#include "game/world/TravelPos.h"
+#include "game/world/maps/TravelPos.h"
+#include "game/world/player/PlayerComponent.h"
+#include "game/world/player/PlayerEnterTriggerDetector.h"
+#include "game/world/player/PlayerExitTriggerDetector.h"
 #include "support/EngineFixture.h"
 
 namespace game {

@@ -1,9 +1,0 @@
-#include "game/world/CameraVFXOverlaySenderComponent.h"
-
-#include "engine/core/TypeRegistry.h"
-
-namespace game {
-
-ZX_REGISTER(CameraVFXOverlaySenderComponent, ZX_BASES(game::IComponent), overlaySprites, overlayColors);
-
-}  // namespace game

@@ -1,9 +1,0 @@
-#include "game/world/LocationTag.h"
-
-#include "engine/core/TypeRegistry.h"
-
-namespace game {
-
-ZX_REGISTER(LocationTag, ZX_BASES(engine::Asset), tagID);
-
-}  // namespace game

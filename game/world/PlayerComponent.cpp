@@ -1,9 +1,0 @@
-#include "game/world/PlayerComponent.h"
-
-#include "engine/core/TypeRegistry.h"
-
-namespace game {
-
-ZX_REGISTER(PlayerComponent, ZX_BASES(game::IComponent), id);
-
-}  // namespace game

@@ -1,9 +1,0 @@
-#include "game/world/PolluterComponent.h"
-
-#include "engine/core/TypeRegistry.h"
-
-namespace game {
-
-ZX_REGISTER(PolluterComponent, ZX_BASES(game::IComponent), canInitiallyPollute);
-
-}  // namespace game

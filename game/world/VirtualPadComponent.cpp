@@ -1,9 +1,0 @@
-#include "game/world/VirtualPadComponent.h"
-
-#include "engine/core/TypeRegistry.h"
-
-namespace game {
-
-ZX_REGISTER(VirtualPadComponent, ZX_BASES(game::IComponent), canvas, panel, pad, showCurve);
-
-}  // namespace game

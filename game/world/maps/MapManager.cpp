@@ -1,0 +1,634 @@
+#include "game/world/maps/MapManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "corvash/LightingUtility.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/math/Random.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "game/framework/AutoInitializeEntityComponent.h"
+#include "game/framework/EntityManager.h"
+#include "game/framework/GameEvent.h"
+#include "game/machines/BuildingComponent.h"
+#include "game/machines/BuildingTransactorComponent.h"
+#include "game/machines/FacilityMachineGroup.h"
+#include "game/machines/ResConverterComponent.h"
+#include "game/machines/VehicleFuelComponent.h"
+#include "game/progression/BuffApplierComponent.h"
+#include "game/progression/Upgrade.h"
+#include "game/resources/ResCollectorComponent.h"
+#include "game/resources/ResDropComponent.h"
+#include "game/resources/ResItem.h"
+#include "game/resources/ResKeeperComponent.h"
+#include "game/save/SaveData.h"
+#include "game/world/maps/IntersceneRuntime.h"
+#include "game/world/maps/Map.h"
+#include "game/world/maps/MapDatabase.h"
+#include "game/world/maps/MapGroup.h"
+#include "game/world/player/PlayerAnimationComponent.h"
+#include "game/world/player/PlayerComponent.h"
+#include "game/world/ui/SpeechBubblerComponent.h"
+
+namespace game {
+
+namespace {
+
+bool IsEmpty(const std::optional<std::string>& id) { return !id || id->empty(); }
+
+// Halves go to the even neighbour.
+int RoundToEven(float value) {
+    const float floor = std::floor(value);
+    const float fraction = value - floor;
+    int result = static_cast<int>(floor);
+    if (fraction > 0.5f || (fraction == 0.5f && result % 2 != 0)) ++result;
+    return result;
+}
+
+int InflationIndex(int totalClearCount) {
+    return std::clamp(totalClearCount, 0, static_cast<int>(MapManager::inflationMultipliers.size()) - 1);
+}
+
+}  // namespace
+
+MapManagerCachedMachine::MapManagerCachedMachine(game::MachineType machineType, game::ResItem* resItem,
+                                                 BuildingComponent* building, ResConverterComponent* resConverter,
+                                                 BuildingTransactorComponent* buildingTransactor,
+                                                 BuffApplierComponent* buffApplier, const game::ResItem* resItemMoney)
+    : machineType_(machineType),
+      resItem_(resItem),
+      building_(building),
+      resConverter_(resConverter),
+      buildingTransactor_(buildingTransactor),
+      buffApplier_(buffApplier),
+      productPriceFormula_(resItem ? resItem->GetResValue(resItemMoney) : 0, MIN_SUM_PRICE_MULTIPLIER) {}
+
+MapManager::MapManager(const MapManager& other)
+    : engine::Behaviour(other),
+      mapBase(other.mapBase),
+      mapDatabase(other.mapDatabase),
+      resMetaWeight(other.resMetaWeight),
+      baseTipChance(other.baseTipChance),
+      baseTipMultiplier(other.baseTipMultiplier),
+      cutsceneIntroName(other.cutsceneIntroName),
+      cutsceneIntroDelayAfter(other.cutsceneIntroDelayAfter),
+      delayShowNextMap(other.delayShowNextMap),
+      delayGoToNextMap(other.delayGoToNextMap),
+      clearCutsceneName(other.clearCutsceneName),
+      showCongratsStickerOverlayEveryUnpollutedCount(other.showCongratsStickerOverlayEveryUnpollutedCount) {}
+
+MapManager::~MapManager() = default;
+
+void MapManager::UnloadAllScenesExceptBase() {
+    const std::string& baseName = mapBase ? mapBase->sceneName : std::string();
+    for (int i = engine::SceneManager::sceneCount() - 1; i >= 0; --i) {
+        engine::Scene* scene = engine::SceneManager::GetSceneAt(i);
+        if (scene && scene->name() != baseName) engine::SceneManager::UnloadSceneAsync(*scene);
+    }
+}
+
+void MapManager::Setup(SaveData& saveData_, IntersceneRuntime* intersceneRuntime_,
+                       std::function<void()> onSaveGameData) {
+    saveData = &saveData_;
+    intersceneRuntime = intersceneRuntime_;
+    OnSaveGameData = std::move(onSaveGameData);
+    tipChanceFormula = std::make_unique<FormulaFloat_Incrementer>(baseTipChance);
+    tipMultiplierFormula = std::make_unique<FormulaFloat_Incrementer>(baseTipMultiplier);
+}
+
+void MapManager::ValidateCurrentMapGroupID() {
+    if (!saveData || !mapDatabase || mapDatabase->mapGroups.empty()) return;
+    const std::string& firstID = mapDatabase->mapGroups.front()->id;
+    const std::optional<std::string>& current = saveData->CurrentMapGroupID();
+    if (IsEmpty(current)) {
+        SetCurrentMapGroupID(firstID);
+        return;
+    }
+    // Within a run the id was set by this game itself (a travel may make a groupless map current).
+    if (intersceneRuntime && !intersceneRuntime->IsInitialLoad()) return;
+    for (const MapGroup* group : mapDatabase->mapGroups)
+        if (group->id == *current) return;
+    SetCurrentMapGroupID(firstID);
+}
+
+void MapManager::SetupEntityManager(EntityManager& entityManager_) { entityManager = &entityManager_; }
+
+void MapManager::SetCurrentMapGroupID(const std::string& mapGroupID) {
+    if (!saveData) return;
+    saveData->SetCurrentMapGroupID(mapGroupID);
+    saveData->GetMapGroupOuterData(mapGroupID).set_IsUnlocked(true);
+}
+
+void MapManager::SetupGameEvents(GameEvent& gameEvent_) {
+    gameEvent = &gameEvent_;
+    GameEvent& ge = gameEvent_;
+    ge.OnLoadMapAdditive = [this](Map* map) { LoadMapAdditive(map); };
+    ge.OnLoadNextMapGroup = [this] { LoadNextMapGroup(); };
+    ge.OnClearCurrentMapGroup = [this] { ClearCurrentMapGroup(); };
+    ge.OnSetCurrentMapGroupID = [this](std::string id) { SetCurrentMapGroupID(id); };
+    ge.OnDeleteMapGroupData = [this](std::string id) { DeleteMapGroupData(id); };
+    ge.OnDisableKinematicInResDropRigidbodiesByMaxWeight = engine::Bind<&MapManager::RequestToDisableKinematicInResDropRigidbodies>(this);
+    ge.OnAddMachineItemPriceMultiplier = engine::Bind<&MapManager::AddMachineItemPriceMultiplier>(this);
+    ge.OnRemoveMachineItemPriceMultiplier = engine::Bind<&MapManager::RemoveMachineItemPriceMultiplier>(this);
+    ge.OnAddTipChanceIncrement = engine::Bind<&MapManager::AddTipChanceIncrement>(this);
+    ge.OnRemoveTipChanceIncrement = engine::Bind<&MapManager::RemoveTipChanceIncrement>(this);
+    ge.OnAddTipPriceMultiplier = engine::Bind<&MapManager::AddTipPriceMultiplier>(this);
+    ge.OnRemoveTipPriceMultiplier = engine::Bind<&MapManager::RemoveTipPriceMultiplier>(this);
+    ge.OnTryShowCongratsStickerOverlayUIviaMapManager = engine::Bind<&MapManager::TryShowCongratsStickerOverlayUI>(this);
+    ge.GetLoadedMaps = engine::Bind<&MapManager::GetLoadedMaps>(this);
+    ge.GetFirstMapWhenLoaded = engine::Bind<&MapManager::GetFirstMapWhenLoaded>(this);
+    ge.GetFirstMapInDatabase = engine::Bind<&MapManager::GetFirstMapInDatabase>(this);
+    ge.GetCurrentMapGroupID = [this] { return GetCurrentMapGroupID(); };
+    ge.IsFirstMap = engine::Bind<&MapManager::IsFirstMap>(this);
+    ge.IsUpgradeAboveMaxInCurrentMap = [this](Upgrade* u, int level) { return IsUpgradeAboveMaxInCurrentMap(u, level); };
+    ge.GetUpgradeMinLevelInCurrentMap = [this](Upgrade* u) { return GetUpgradeMinLevelInCurrentMap(u); };
+    ge.GetUpgradePriceMultiplierInCurrentMap = [this](Upgrade* u) { return GetUpgradePriceMultiplierInCurrentMap(u); };
+    ge.GetCachedMachines = engine::Bind<&MapManager::GetCachedMachines>(this);
+    ge.GetPriceWithTipInCurrentMap = engine::Bind<&MapManager::GetPriceWithTipInCurrentMap>(this);
+    ge.GetCurrentMapMaxProgress = engine::Bind<&MapManager::GetCurrentMapMaxProgress>(this);
+}
+
+void MapManager::LoadFirstMap(std::function<void()> onLoaded) {
+    if (gameEvent) AutoInitializeEntitiesInScene(*gameEvent);
+    currentFirstMap = GetFirstMapWhenLoaded();
+    LoadMapAdditive(currentFirstMap,
+                    [this, onLoaded = std::move(onLoaded)] { StartGameThenResumeClear(onLoaded); });
+}
+
+void MapManager::StartGameThenResumeClear(const std::function<void()>& startGame) {
+    {
+        isStartingGame = true;
+        struct Reset {
+            bool& flag;
+            ~Reset() { flag = false; }
+        } reset{isStartingGame};
+        if (startGame) startGame();
+    }
+    if (!isResumingClear) return;
+    isResumingClear = false;
+    PlayClear(false);
+}
+
+bool MapManager::IsMapLoaded(const Map* map) const {
+    return map && engine::SceneManager::GetSceneByName(map->sceneName) != nullptr;
+}
+
+void MapManager::LoadMapAdditive(Map* map, std::function<void()> onLoaded) {
+    if (!map) {
+        engine::Debug::LogError("MapManager: no map to load");
+        return;
+    }
+    if (IsMapLoaded(map)) {
+        ApplyRulesAndCache();
+        if (onLoaded) onLoaded();
+        return;
+    }
+    engine::AsyncOperation load = engine::SceneManager::LoadScene(map->sceneName, engine::LoadSceneMode::Additive);
+    StartCoroutine(LoadMapAdditiveRoutine(map, std::move(load), std::move(onLoaded)));
+}
+
+engine::Routine MapManager::LoadMapAdditiveRoutine(Map* map, engine::AsyncOperation load,
+                                                   std::function<void()> onLoaded) {
+    // A load asked for during a frame is done before the next one; asked for between frames,
+    // it completes at the end of the next frame.
+    do {
+        co_await engine::NextFrame{};
+    } while (!load.isDone());
+    if (engine::Scene* active = engine::SceneManager::GetActiveScene()) SetupScene(*active, map);
+    ApplyRulesAndCache();
+    if (onLoaded) onLoaded();
+}
+
+void MapManager::SetupScene(engine::Scene& baseScene, Map* map) {
+    engine::Scene* mapScene = engine::SceneManager::GetSceneByName(map->sceneName);
+    if (!mapScene) {
+        engine::Debug::LogError("MapManager: the scene \"" + map->sceneName + "\" did not load");
+        return;
+    }
+    engine::SceneManager::SetActiveScene(*mapScene);
+    if (gameEvent) AutoInitializeEntitiesInScene(*gameEvent);
+    // The lighting belongs to the active scene, which stays the base scene while playing.
+    if (map->useLightingSettings)
+        corvash::LightingSettingsUtilities::CopyLightingSettings(*mapScene, baseScene);
+    else
+        engine::SceneManager::SetActiveScene(baseScene);
+}
+
+void MapManager::AutoInitializeEntitiesInScene(GameEvent& gameEvent) {
+    std::vector<AutoInitializeEntityComponent*> markers;
+    engine::FindObjectsOfType(markers);
+    std::stable_sort(markers.begin(), markers.end(),
+                     [](const AutoInitializeEntityComponent* a, const AutoInitializeEntityComponent* b) {
+                         return a->SpawnOrder() < b->SpawnOrder();
+                     });
+    std::vector<Entity*> converted;
+    converted.reserve(markers.size());
+    for (AutoInitializeEntityComponent* marker : markers) {
+        EntityComponent* holder = marker->EntityComponent();
+        if (!holder || holder->owner()) continue;
+        converted.push_back(holder->ToEntity());
+    }
+    for (Entity* entity : converted) gameEvent.OnInitializeEntity(entity);
+}
+
+void MapManager::ApplyRulesAndCache() {
+    if (!gameEvent) return;
+    const std::vector<BuildingComponent*> buildings = gameEvent->GetAllBuildings();
+    const Map* map = GetFirstMapWhenLoaded();
+    const int c = saveData ? saveData->GetTotalClearCount() : 0;
+    if (map && map->mapRules) {
+        SetupMachineBuildings(buildings, *map);
+        const float m = GetClearCountMultiplier(c);
+        SetupBuildings(buildings, *map->mapRules, m);
+        SetupEstateProduce(buildings, *map->mapRules, m);
+    } else {
+        cachedMachines.clear();
+    }
+    CacheResDropRigidbodies();
+    if (gameEvent->OnPlayCutscene) gameEvent->OnPlayCutscene(cutsceneIntroName);
+    StartCoroutine(DelayIntroSpeech());
+}
+
+engine::Routine MapManager::DelayIntroSpeech() {
+    co_await engine::WaitForSeconds{cutsceneIntroDelayAfter};
+    PlayerComponent* found = nullptr;
+    if (!gameEvent || !TryGetPlayer(found) || !found->owner()) co_return;
+    SpeechBubblerComponent* bubbler = nullptr;
+    if (found->owner()->TryGetComponent(bubbler) && gameEvent->OnSpeechBubblerIntro)
+        gameEvent->OnSpeechBubblerIntro(bubbler);
+}
+
+void MapManager::ClearCurrentMapGroup() {
+    if (isStartingGame) {
+        if (!intersceneRuntime || intersceneRuntime->lastClearedMapGroupID != GetCurrentMapGroupID())
+            isResumingClear = true;
+        return;
+    }
+    PlayClear(true);
+}
+
+void MapManager::PlayClear(bool countClear) {
+    if (isClearingCurrentMap) return;
+    isClearingCurrentMap = true;
+    if (intersceneRuntime) intersceneRuntime->lastClearedMapGroupID = GetCurrentMapGroupID();
+    if (corShowNextMapUI) StopCoroutine(corShowNextMapUI);
+    corShowNextMapUI = StartCoroutine(DelayShowNextMapUI());
+    if (!gameEvent) return;
+    if (gameEvent->OnPlayCutscene) gameEvent->OnPlayCutscene(clearCutsceneName);
+    PlayerComponent* found = nullptr;
+    PlayerAnimationComponent* animation = nullptr;
+    if (TryGetPlayer(found) && found->owner() && found->owner()->TryGetComponent(animation) &&
+        gameEvent->OnPlayerAnimationHide)
+        gameEvent->OnPlayerAnimationHide(animation);
+    if (countClear) ClearMapGroup(GetCurrentMapGroupID());
+}
+
+void MapManager::ClearMapGroup(const std::string& mapGroupID) {
+    if (!saveData) return;
+    saveData->GetCurrentMapGroupData();
+    SaveData::MapGroupOuterData& outer = saveData->GetCurrentMapGroupOuterData();
+    outer.set_ClearCount(outer.ClearCount() + 1);
+    ResetMapRelatedSaveDataAfterWon();
+    if (gameEvent->OnByteBrew_Event_MapCleared) gameEvent->OnByteBrew_Event_MapCleared(mapGroupID, outer.ClearCount());
+}
+
+void MapManager::ResetMapRelatedSaveDataAfterWon() {
+    PlayerComponent* found = nullptr;
+    Entity* playerEntity = TryGetPlayer(found) ? found->owner() : nullptr;
+    ResCollectorComponent* collector = nullptr;
+    if (playerEntity && playerEntity->TryGetComponent(collector) && gameEvent->OnResetResCollectorResRuntime)
+        gameEvent->OnResetResCollectorResRuntime(collector);
+    VehicleFuelComponent* fuel = nullptr;
+    if (playerEntity && playerEntity->TryGetComponent(fuel) && gameEvent->OnResetVehicleFuelRuntime)
+        gameEvent->OnResetVehicleFuelRuntime(fuel);
+    if (gameEvent->OnResetMapUpgradeRuntime) gameEvent->OnResetMapUpgradeRuntime();
+    if (gameEvent->OnResetQuestRuntime) gameEvent->OnResetQuestRuntime();
+}
+
+engine::Routine MapManager::DelayShowNextMapUI() {
+    co_await engine::WaitForSeconds{delayShowNextMap};
+    if (gameEvent && gameEvent->OnShowNextMapUI) gameEvent->OnShowNextMapUI(NextMapUISystem::ShowParameters(1.0f, true));
+    co_await engine::WaitForSeconds{delayGoToNextMap};
+    if (gameEvent && gameEvent->OnForceClickNextMapButton) gameEvent->OnForceClickNextMapButton();
+}
+
+std::string MapManager::GetNextMapGroupID() const {
+    if (!mapDatabase || mapDatabase->mapGroups.empty()) return {};
+    const auto& groups = mapDatabase->mapGroups;
+    const std::string& current = GetCurrentMapGroupID();
+    int index = -1;
+    for (size_t i = 0; i < groups.size(); ++i)
+        if (groups[i]->id == current) {
+            index = static_cast<int>(i);
+            break;
+        }
+    const int count = static_cast<int>(groups.size());
+    int next = index + 1;
+    if (next >= count) next = LOOP_TO_MAP_GROUP_INDEX < count ? LOOP_TO_MAP_GROUP_INDEX : 0;
+    return groups[static_cast<size_t>(next)]->id;
+}
+
+void MapManager::LoadNextMapGroup() {
+    if (!saveData) return;
+    const std::string next = GetNextMapGroupID();
+    if (next.empty()) return;
+    SetCurrentMapGroupID(next);
+    // The entered group starts from its authored state; the outer records keep their clear counts.
+    saveData->DeleteMapGroup(next);
+    if (OnSaveGameData) OnSaveGameData();
+    if (engine::Scene* active = engine::SceneManager::GetActiveScene())
+        engine::SceneManager::LoadScene(active->buildIndex(), engine::LoadSceneMode::Single);
+}
+
+void MapManager::DeleteMapGroupData(const std::string& mapGroupID) {
+    if (saveData) saveData->DeleteMapGroup(mapGroupID);
+}
+
+void MapManager::ResetMapRelatedSaveDataAfterGameOver() {
+    if (!gameEvent) return;
+    PlayerComponent* found = nullptr;
+    ResCollectorComponent* collector = nullptr;
+    if (TryGetPlayer(found) && found->owner() && found->owner()->TryGetComponent(collector) &&
+        gameEvent->OnResetResCollectorResRuntime)
+        gameEvent->OnResetResCollectorResRuntime(collector);
+    if (gameEvent->OnResetQuestRuntime) gameEvent->OnResetQuestRuntime();
+}
+
+void MapManager::CacheResDropRigidbodies() {
+    for (auto& [weight, bodies] : cachedResDropWeightAndRigidbodies) bodies.clear();
+    isResDropCacheReady = false;
+    if (entityManager) {
+        entityManager->Foreach<ResDropComponentGroup>([this](ResDropComponentGroup& group) {
+            const ResDropComponent* drop = group.data1;
+            if (!drop || !drop->item || !group.entity || !group.entity->sceneObject) return;
+            const int weight = drop->item->GetResMetaInt(resMetaWeight);
+            if (weight <= 0) return;
+            if (engine::Rigidbody* body = group.entity->sceneObject->GetComponent<engine::Rigidbody>())
+                cachedResDropWeightAndRigidbodies[weight].emplace_back(body);
+        });
+    }
+    isResDropCacheReady = true;
+    for (int weight : pendingDisableKinematicInResDrops) DisableKinematicInResDropRigidbodies(weight);
+    pendingDisableKinematicInResDrops.clear();
+}
+
+void MapManager::DisableKinematicInResDropRigidbodies(int weight) {
+    auto it = cachedResDropWeightAndRigidbodies.find(weight);
+    if (it == cachedResDropWeightAndRigidbodies.end()) return;
+    for (const auto& body : it->second)
+        if (engine::Rigidbody* b = body.get()) b->isKinematic = false;
+}
+
+void MapManager::RequestToDisableKinematicInResDropRigidbodies(int weight) {
+    if (isResDropCacheReady)
+        DisableKinematicInResDropRigidbodies(weight);
+    else
+        pendingDisableKinematicInResDrops.push_back(weight);
+}
+
+bool MapManager::TryGetPlayer(PlayerComponent*& out) {
+    if (!player && gameEvent) player = gameEvent->GetPlayer();
+    out = player;
+    return player != nullptr;
+}
+
+void MapManager::TryShowCongratsStickerOverlayUI() {
+    ++unpollutedCountAfterShowingCongratsStickerOverlay;
+    if (unpollutedCountAfterShowingCongratsStickerOverlay < showCongratsStickerOverlayEveryUnpollutedCount) return;
+    unpollutedCountAfterShowingCongratsStickerOverlay = 0;
+    if (!gameEvent) return;
+    if (gameEvent->OnShowCongratsStickerOverlayUI) gameEvent->OnShowCongratsStickerOverlayUI();
+    if (gameEvent->OnPlaySFXSuccessCleanYey) gameEvent->OnPlaySFXSuccessCleanYey();
+}
+
+const std::string& MapManager::GetCurrentMapGroupID() const {
+    static const std::string none;
+    if (!saveData || !saveData->CurrentMapGroupID()) return none;
+    return *saveData->CurrentMapGroupID();
+}
+
+bool MapManager::IsFirstMap() const {
+    if (!mapDatabase || mapDatabase->mapGroups.empty() || !saveData || !saveData->CurrentMapGroupID()) return false;
+    return *saveData->CurrentMapGroupID() == mapDatabase->mapGroups.front()->id;
+}
+
+Map* MapManager::GetFirstMapInDatabase() const {
+    if (!mapDatabase || mapDatabase->mapGroups.empty() || mapDatabase->mapGroups.front()->maps.empty())
+        return nullptr;
+    return mapDatabase->mapGroups.front()->maps.front();
+}
+
+Map* MapManager::TryFindGroupedMap(const std::string& groupID) const {
+    if (!mapDatabase) return nullptr;
+    for (const MapGroup* group : mapDatabase->mapGroups)
+        if (group->id == groupID) return group->maps.empty() ? nullptr : group->maps.front();
+    return nullptr;
+}
+
+Map* MapManager::TryFindAnyMap(const std::string& id) const {
+    if (Map* grouped = TryFindGroupedMap(id)) return grouped;
+    if (!mapDatabase) return nullptr;
+    for (Map* map : mapDatabase->grouplessMaps)
+        if (map->id == id) return map;
+    return nullptr;
+}
+
+Map* MapManager::GetFirstMapWhenLoaded() const {
+    if (currentFirstMap) return currentFirstMap;
+    const std::string& id = GetCurrentMapGroupID();
+    if (!id.empty())
+        if (Map* map = TryFindAnyMap(id)) return map;
+    return GetFirstMapInDatabase();
+}
+
+std::vector<Map*> MapManager::GetLoadedMaps() const {
+    std::vector<Map*> loaded;
+    if (!mapDatabase) return loaded;
+    const std::string& id = GetCurrentMapGroupID();
+    for (const MapGroup* group : mapDatabase->mapGroups) {
+        if (group->id != id) continue;
+        for (Map* map : group->maps)
+            if (IsMapLoaded(map)) loaded.push_back(map);
+        break;
+    }
+    return loaded;
+}
+
+int MapManager::GetCurrentMapMaxProgress() const { return currentFirstMap ? currentFirstMap->maxProgress : 0; }
+
+float MapManager::GetClearCountMultiplier(int totalClearCount) {
+    return inflationMultipliers[static_cast<size_t>(InflationIndex(totalClearCount))] *
+               static_cast<float>(totalClearCount) -
+           1.0f;
+}
+
+bool MapManager::IsUpgradeAboveMaxInCurrentMap(const Upgrade* upgrade, int level) const {
+    const Map* map = GetFirstMapWhenLoaded();
+    return map && map->IsUpgradeAboveMax(upgrade, level);
+}
+
+int MapManager::GetUpgradeMinLevelInCurrentMap(const Upgrade* upgrade) const {
+    const Map* map = GetFirstMapWhenLoaded();
+    return map ? map->GetUpgradeMinLevel(upgrade) : 0;
+}
+
+float MapManager::GetUpgradePriceMultiplierInCurrentMap(const Upgrade* upgrade) const {
+    const Map* map = GetFirstMapWhenLoaded();
+    const float f = map ? map->GetUpgradePriceMultiplier(upgrade) : 1.0f;
+    const int c = saveData ? saveData->GetTotalClearCount() : 0;
+    if (c < 1) return f;
+    return f * (inflationMultipliers[static_cast<size_t>(InflationIndex(c))] * static_cast<float>(c));
+}
+
+void MapManager::SetupMachineBuildings(const std::vector<BuildingComponent*>& buildings, const Map& map) {
+    cachedMachines.clear();
+    const auto& rules = map.mapRules->machineRules;
+    std::vector<BuildingComponent*> slots(rules.size(), nullptr);
+    for (size_t k = 0; k < rules.size(); ++k)
+        for (BuildingComponent* building : buildings)
+            if (building && building->buildingTag == rules[k].buildingTag) {
+                slots[k] = building;
+                break;
+            }
+
+    for (size_t i = 0; i < slots.size(); ++i) {
+        BuildingComponent* building = slots[i];
+        if (!building || !building->owner() || !building->owner()->sceneObject) continue;
+        Entity& entity = *building->owner();
+        engine::Transform* parent = entity.sceneObject->transform().parent();
+        if (!parent) continue;
+        FacilityMachineGroup* group = parent->gameObject().GetComponent<FacilityMachineGroup>();
+        if (!group) continue;
+        const MapRules::MachineRule* rule = nullptr;
+        for (const auto& r : rules)
+            if (r.buildingTag == building->buildingTag) {
+                rule = &r;
+                break;
+            }
+
+        ResConverterComponent* converter = nullptr;
+        entity.TryGetComponent(converter);
+        if (converter && !converter->toItems.empty()) {
+            converter->toItems.front().item = rule->resItem;
+            if (gameEvent->OnUpdateResConverterToProcessor) gameEvent->OnUpdateResConverterToProcessor(converter);
+        }
+        if (ShopTable* table = group->shopTable.get()) {
+            ResKeeperComponent* keeper = nullptr;
+            EntityComponent* tableEC = group->shopTableEC.get();
+            Entity* tableEntity = tableEC ? tableEC->owner() : nullptr;
+            if (tableEntity && tableEntity->TryGetComponent(keeper) && !keeper->targetItems.empty()) {
+                table->SetIcon(rule->resItem ? rule->resItem->icon : nullptr);
+                keeper->targetItems.front() = rule->resItem;
+            }
+        }
+
+        BuildingComponent* next = i + 1 < slots.size() ? slots[i + 1] : nullptr;
+        BuildingTransactorComponent* nextTransactor = nullptr;
+        if (next && group->machine && next->owner() && next->owner()->TryGetComponent(nextTransactor))
+            group->machine->Setup(nextTransactor);
+
+        BuildingTransactorComponent* transactor = nullptr;
+        entity.TryGetComponent(transactor);
+        BuffApplierComponent* buffApplier = nullptr;
+        entity.TryGetComponent(buffApplier);
+        CachedMachine& machine = cachedMachines.emplace_back(rule->machineType, rule->resItem, building, converter,
+                                                             transactor, buffApplier, map.resItemMoney);
+        if (const KeyedContributions<float>* kept = MachinePriceMultipliersOf(rule->machineType)) {
+            kept->ForEach([&machine](int key, float multiplier) { machine.ProductPriceFormula().AddMultiplier(key, multiplier); });
+        }
+    }
+}
+
+void MapManager::SetupBuildings(const std::vector<BuildingComponent*>& buildings, const MapRules& rules, float m) {
+    if (m <= 0.0f || !gameEvent->OnAddBuildingTransactorPriceMultiplier) return;
+    for (const auto& rule : rules.buildingRules) {
+        const int key = rule.multiplierKey ? rule.multiplierKey->Key() : 0;
+        for (BuildingComponent* building : buildings) {
+            if (!building || building->buildingTag != rule.buildingTag || !building->owner()) continue;
+            BuildingTransactorComponent* transactor = nullptr;
+            if (building->owner()->TryGetComponent(transactor))
+                gameEvent->OnAddBuildingTransactorPriceMultiplier(transactor, key, rule.buildPriceMultiplierIncrement * m);
+        }
+    }
+}
+
+void MapManager::SetupEstateProduce(const std::vector<BuildingComponent*>& buildings, const MapRules& rules,
+                                    float m) {
+    for (const auto& rule : rules.estateProduceRules) {
+        for (BuildingComponent* building : buildings) {
+            if (!building || building->buildingTag != rule.buildingTag || !building->owner()) continue;
+            ResConverterComponent* converter = nullptr;
+            ResConverterFeatures::Feature_Estate_Producer* producer = nullptr;
+            if (!building->owner()->TryGetComponent(converter) || !converter->TryGetFeatureEstateProducer(producer))
+                continue;
+            int count = RoundToEven(static_cast<float>(rule.produceCount) * m);
+            if (count <= 0) count = rule.produceCount;
+            producer->Override(count, rule.produceInterval);
+        }
+    }
+}
+
+KeyedContributions<float>* MapManager::MachinePriceMultipliersOf(MachineType type) {
+    const auto index = static_cast<std::size_t>(type);
+    return index < machinePriceMultipliers_.size() ? &machinePriceMultipliers_[index] : nullptr;
+}
+
+void MapManager::AddMachineItemPriceMultiplier(MachineType type, int key, float multiplier) {
+    if (KeyedContributions<float>* kept = MachinePriceMultipliersOf(type)) kept->Set(key, multiplier);
+    for (CachedMachine& machine : cachedMachines)
+        if (machine.MachineType() == type) machine.ProductPriceFormula().AddMultiplier(key, multiplier);
+    if (gameEvent && gameEvent->OnUpdateAllUpgradeButtons) gameEvent->OnUpdateAllUpgradeButtons();
+}
+
+void MapManager::RemoveMachineItemPriceMultiplier(MachineType type, int key) {
+    if (KeyedContributions<float>* kept = MachinePriceMultipliersOf(type)) kept->Remove(key);
+    for (CachedMachine& machine : cachedMachines)
+        if (machine.MachineType() == type) machine.ProductPriceFormula().RemoveMultiplier(key);
+    if (gameEvent && gameEvent->OnUpdateAllUpgradeButtons) gameEvent->OnUpdateAllUpgradeButtons();
+}
+
+void MapManager::AddTipChanceIncrement(int key, float increment) {
+    if (tipChanceFormula) tipChanceFormula->AddIncrement(key, increment);
+}
+
+void MapManager::RemoveTipChanceIncrement(int key) {
+    if (tipChanceFormula) tipChanceFormula->RemoveIncrement(key);
+}
+
+void MapManager::AddTipPriceMultiplier(int key, float increment) {
+    if (tipMultiplierFormula) tipMultiplierFormula->AddIncrement(key, increment);
+}
+
+void MapManager::RemoveTipPriceMultiplier(int key) {
+    if (tipMultiplierFormula) tipMultiplierFormula->RemoveIncrement(key);
+}
+
+int MapManager::TryMultiplyByTip(int price) const {
+    if (!tipChanceFormula || !tipMultiplierFormula) return price;
+    if (engine::Random::value() < tipChanceFormula->CurrentValue())
+        return static_cast<int>(tipMultiplierFormula->CurrentValue() * static_cast<float>(price));
+    return price;
+}
+
+std::vector<ResCount> MapManager::GetPriceWithTipInCurrentMap(const std::vector<ResCount>& products) const {
+    int price = 0;
+    for (const ResCount& entry : products)
+        for (const CachedMachine& machine : cachedMachines)
+            if (machine.ResItem() == entry.item) price += entry.count * machine.ProductPriceFormula().CurrentValue();
+    if (price > 0) price = TryMultiplyByTip(price);
+    const Map* map = GetFirstMapWhenLoaded();
+    return {ResCount{map ? map->resItemMoney : nullptr, price}};
+}
+
+ZX_REGISTER(MapManager, ZX_BASES(engine::Behaviour), mapBase, mapDatabase, resMetaWeight, baseTipChance,
+            baseTipMultiplier, cutsceneIntroName, cutsceneIntroDelayAfter, delayShowNextMap, delayGoToNextMap,
+            clearCutsceneName, showCongratsStickerOverlayEveryUnpollutedCount);
+ZX_NON_NEGATIVE(MapManager, cutsceneIntroDelayAfter, delayShowNextMap, delayGoToNextMap, showCongratsStickerOverlayEveryUnpollutedCount);
+
+}  // namespace game
