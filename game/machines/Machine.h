@@ -15,6 +15,10 @@ public:
     BuildingTransactorComponent* nextBuildingTransactorToEnable = nullptr;
 
     void Setup(BuildingTransactorComponent* nextBuildingTransactor);
+    // Bound to the machine's scene events (its own pay point's all-paid event): makes the pay
+    // point that the map rules chained after this machine payable. Nothing before Setup. Defined
+    // with the host, which it finds among the loaded scenes.
+    void EnableNextBuildingTransactor();
 };
 
 }  // namespace game

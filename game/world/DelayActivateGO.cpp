@@ -2,6 +2,7 @@
 
 #include "corvash/CoroutineUtility.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/common/SceneEvent.h"
 
 namespace game {
 
@@ -14,5 +15,6 @@ void DelayActivateGO::ActivateGOs() {
 
 ZX_REGISTER(DelayActivateGO, ZX_BASES(engine::Behaviour), delay, gos);
 ZX_NON_NEGATIVE(DelayActivateGO, delay);
+ZX_SCENE_METHOD(DelayActivateGO, ActivateGOs);
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/common/SceneEvent.h"
 #include "engine/math/Random.h"
 #include "engine/render/MeshFilter.h"
 
@@ -48,5 +49,6 @@ void MeshRandomizer::RandomizeChildren(const engine::Transform& parent) {
 
 ZX_REGISTER_AS(MeshRandomizer::RandomMesh, "MeshRandomizer.RandomMesh", ZX_NO_BASES, targetGOName, meshes);
 ZX_REGISTER(MeshRandomizer, ZX_BASES(engine::Behaviour), autoRandomizeAtAwake, randomMeshes);
+ZX_SCENE_METHOD(MeshRandomizer, RandomizeMyChildrenMeshes);
 
 }  // namespace game
