@@ -136,16 +136,17 @@ TEST(MapClear, InTheSecondGroupATouchOnTheMapsButtonOpensTheMapsScreen) {
     EXPECT_EQ(yardStars->GetComponent<engine::Text>()->text, "1") << "cleared once";
 }
 
-// The last group leads back to itself (the second group of two): its record is deleted while
-// the systems that took it at their Load still save into it. The move-on save leaves the file
-// without a record of the re-entered group, which starts again from its authored state.
-TEST(MapClear, ClearingTheLastGroupReentersItFromAFreshRecord) {
+// Clearing the last group (the Market) wraps to the second group, not the first: the Harbour is
+// entered from a fresh record while the Market's record stays as last saved.
+TEST(MapClear, ClearingTheLastGroupWrapsToTheSecondFromAFreshRecord) {
     ShippedGame game(FreshDataDir("zx_e2e_reenter"));
     ASSERT_TRUE(game.RunUntilStarted());
-    game.Bus()->OnClearCurrentMapGroup();
-    ASSERT_TRUE(RunUntilReloaded(game, 8.0f));
-    ASSERT_TRUE(game.RunUntilStarted());
-    ASSERT_TRUE(SceneLoaded("Harbour"));
+    for (const char* next : {"Harbour", "Market"}) {
+        game.Bus()->OnClearCurrentMapGroup();
+        ASSERT_TRUE(RunUntilReloaded(game, 8.0f));
+        ASSERT_TRUE(game.RunUntilStarted());
+        ASSERT_TRUE(SceneLoaded(next));
+    }
 
     game.Bus()->OnIncreaseProgress(40);
     game.Run(0.5f);
@@ -153,8 +154,8 @@ TEST(MapClear, ClearingTheLastGroupReentersItFromAFreshRecord) {
     {
         std::unique_ptr<game::SaveData> stored = Stored();
         ASSERT_NE(stored, nullptr);
-        ASSERT_NE(GroupRecord(*stored, "g1"), nullptr);
-        EXPECT_EQ(GroupRecord(*stored, "g1")->Progress().CurrentProgress(), 40);
+        ASSERT_NE(GroupRecord(*stored, "g2"), nullptr);
+        EXPECT_EQ(GroupRecord(*stored, "g2")->Progress().CurrentProgress(), 40);
     }
 
     game.Bus()->OnClearCurrentMapGroup();
@@ -164,9 +165,9 @@ TEST(MapClear, ClearingTheLastGroupReentersItFromAFreshRecord) {
         ASSERT_NE(stored, nullptr);
         EXPECT_EQ(stored->CurrentMapGroupID(), std::optional<std::string>("g1"));
         EXPECT_EQ(GroupRecord(*stored, "g1"), nullptr) << "the re-entered group starts fresh";
-        EXPECT_NE(GroupRecord(*stored, "g0"), nullptr) << "the first group's record stays";
-        EXPECT_EQ(ClearCount(*stored, "g0"), 1);
-        EXPECT_EQ(ClearCount(*stored, "g1"), 1);
+        ASSERT_NE(GroupRecord(*stored, "g2"), nullptr) << "the cleared group's record stays";
+        EXPECT_EQ(GroupRecord(*stored, "g2")->Progress().CurrentProgress(), 40);
+        for (const char* id : {"g0", "g1", "g2"}) EXPECT_EQ(ClearCount(*stored, id), 1) << id;
     }
     ASSERT_TRUE(game.RunUntilStarted());
     EXPECT_TRUE(SceneLoaded("Harbour"));

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "support/ShippedGame.h"
+#include "engine/io/Files.h"
+#include "game/save/SaveData.h"
 #include "engine/scene/SceneManager.h"
 #include "game/framework/Entity.h"
 #include "game/machines/BuildingComponent.h"
@@ -83,6 +85,39 @@ TEST(ShippedMaps, TheHarbourRulesChainItsMachinesOverrideTheProductAndInflateBui
     EXPECT_FALSE(warehousePay->isDetectable) << "the second machine waits for the first";
     packerPay->onAllPaidEditorEvent.Invoke();
     EXPECT_TRUE(warehousePay->isDetectable) << "finishing the packer unlocks the warehouse's pay point";
+}
+
+int Progress(ShippedGame& game, const std::string& group) {
+    for (const auto& g : game.Save()->MapGroups())
+        if (g.ID() == group) return g.Progress().CurrentProgress();
+    return -1;
+}
+
+// The Market is the third group: the Harbour's clear leads there, the maps screen has its state,
+// and a game saved there (a lost focus) starts there again with its progress.
+TEST(ShippedMaps, AGameSavedInTheMarketLoadsBackIntoTheMarketWithItsProgress) {
+    const std::filesystem::path dir = FreshDataDir("zx_e2e_market_save");
+    {
+        ShippedGame game(dir);
+        ASSERT_TRUE(game.RunUntilStarted());
+        ClearAndMoveOn(game);
+        ClearAndMoveOn(game);
+        ASSERT_TRUE(SceneLoaded("Market"));
+        EXPECT_FALSE(SceneLoaded("Harbour"));
+        EXPECT_EQ(game.Save()->CurrentMapGroupID().value_or(""), "g2");
+        EXPECT_NE(FindInBase("Canvas", "MapsScreen/Country/Content/Market/Lock"), nullptr);
+        game.Bus()->OnIncreaseProgress(30);
+        game.Run(1.0f);
+        game.Host()->OnApplicationFocus(false);
+        engine::Workers::WaitIdle(std::chrono::seconds(5));
+    }
+    ShippedGame again(dir);
+    ASSERT_TRUE(again.RunUntilStarted());
+    EXPECT_TRUE(SceneLoaded("Market"));
+    EXPECT_EQ(again.Save()->CurrentMapGroupID().value_or(""), "g2");
+    EXPECT_EQ(Progress(again, "g2"), 30);
+    EXPECT_EQ(again.Save()->GetTotalClearCount(), 2);
+    EXPECT_TRUE(again.Bus()->GetPlayer && again.Bus()->GetPlayer()) << "the Market has its hero";
 }
 
 }  // namespace

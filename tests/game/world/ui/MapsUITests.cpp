@@ -359,11 +359,13 @@ TEST_F(MapsUIContentTest, TheShippedScreenOpensFromTheBaseSceneWithTheShippedGro
     ASSERT_NE(screen->detailPanel.get(), nullptr);
     EXPECT_EQ(panel->gameObject().scene(), &scene);
     const auto& entries = panel->StateButtons();
-    ASSERT_EQ(entries.size(), 2u);
+    ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].State()->MapGroup()->ID(), "g0");
     EXPECT_EQ(entries[0].State()->DisplayName(), "Scrapyard");
     EXPECT_EQ(entries[1].State()->MapGroup()->ID(), "g1");
     EXPECT_EQ(entries[1].State()->DisplayName(), "Harbour");
+    EXPECT_EQ(entries[2].State()->MapGroup()->ID(), "g2");
+    EXPECT_EQ(entries[2].State()->DisplayName(), "Market");
 
     GameEvent bus;
     SaveData save;
@@ -380,6 +382,9 @@ TEST_F(MapsUIContentTest, TheShippedScreenOpensFromTheBaseSceneWithTheShippedGro
     EXPECT_TRUE(screen->canvas->enabled());
     ASSERT_NE(entries[0].Button(), nullptr);
     ASSERT_NE(entries[1].Button(), nullptr);
+    ASSERT_NE(entries[2].Button(), nullptr);
+    EXPECT_NE(entries[2].Button(), entries[1].Button());
+    EXPECT_TRUE(entries[2].Button()->lockImage->gameObject().activeSelf());
     EXPECT_EQ(entries[0].Button()->gameObject().scene(), &scene);
     EXPECT_EQ(entries[0].Button()->starText->text, "1");
     EXPECT_TRUE(entries[1].Button()->lockImage->gameObject().activeSelf());
