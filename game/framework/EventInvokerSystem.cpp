@@ -6,7 +6,7 @@
 
 namespace game {
 
-void EventInvokerSystem::DelayedEvent::Evaluate(float deltaTime) {
+void DelayedEvent::Evaluate(float deltaTime) {
     if (isInvoked) return;
     durationUntilInvoke -= deltaTime;
     if (durationUntilInvoke < 0.0f) {
@@ -15,7 +15,7 @@ void EventInvokerSystem::DelayedEvent::Evaluate(float deltaTime) {
     }
 }
 
-void EventInvokerSystem::UpdateEvent::Evaluate(float deltaTime) {
+void UpdateEvent::Evaluate(float deltaTime) {
     if (isFinished) return;
     isInvoking = GetIsInvoking();
     if (isInvoking) {

@@ -2,20 +2,22 @@
 #include <memory>
 
 #include "engine/core/Delegate.h"
-#include "game/framework/EventInvokerSystem.h"
 
 namespace game {
 
+class DelayedEvent;
 class Entity;
 class EntityComponent;
+class InvokerEvent;
+class UpdateEvent;
 
 struct FrameworkEvents {
     engine::Delegate<void(Entity*)> OnInitializeEntity;
     engine::Delegate<void(Entity*)> OnSetupEntity;
     engine::Delegate<void(Entity*)> OnUninitializeEntity;
-    engine::Delegate<void(std::shared_ptr<EventInvokerSystem::DelayedEvent>)> OnDelayInvoke;
-    engine::Delegate<void(std::shared_ptr<EventInvokerSystem::UpdateEvent>)> OnUpdateInvoke;
-    engine::Delegate<void(std::shared_ptr<EventInvokerSystem::IEvent>)> OnRemoveInvoke;
+    engine::Delegate<void(std::shared_ptr<DelayedEvent>)> OnDelayInvoke;
+    engine::Delegate<void(std::shared_ptr<UpdateEvent>)> OnUpdateInvoke;
+    engine::Delegate<void(std::shared_ptr<InvokerEvent>)> OnRemoveInvoke;
     engine::Delegate<Entity*(EntityComponent*)> OnSpawnEntityFromPool;
     engine::Delegate<Entity*(EntityComponent*)> OnSpawnEntityBrandNew;
     engine::Delegate<void()> OnPreReloadGame;

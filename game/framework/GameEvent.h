@@ -24,10 +24,10 @@ struct GameEvent : FrameworkEvents,
                    ShopEvents,
                    ServiceEvents,
                    DormantEvents {
-    // OnSetupEntity stays set for the bus's life, even after every listener has left.
-    GameEvent() {
-        OnSetupEntity += [](Entity*) {};
-    }
+    // Out of line, so that the bus's hundreds of fields are built and torn down in one source
+    // rather than in every source that holds a bus.
+    GameEvent();
+    ~GameEvent();
     GameEvent(const GameEvent&) = delete;
     GameEvent& operator=(const GameEvent&) = delete;
 };

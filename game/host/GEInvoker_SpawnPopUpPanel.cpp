@@ -41,8 +41,8 @@ engine::Routine GEInvoker_SpawnPopUpPanel::ShowAfter(const PopUpData* entry, flo
 void GEInvoker_SpawnPopUpPanel::Show(const PopUpData& entry) {
     GameEvent* gameEvent = GEInvokerUtility::FindGameEvent(gameManager);
     if (!gameEvent) return;
-    using Parameter = PopUpUISystem::PopUpParameter;
-    using Special = PopUpUISystem::PopUpParameter_Special;
+    using Parameter = PopUpParameter;
+    using Special = PopUpParameter_Special;
     switch (entry.PopUpType()) {
         case PopUpType::Default:
             if (gameEvent->OnSpawnPopUpPanel)

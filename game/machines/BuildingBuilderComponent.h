@@ -9,10 +9,11 @@
 #include "game/common/RuntimeCallback.h"
 #include "game/framework/ComponentGroup.h"
 #include "game/framework/EntityComponent.h"
-#include "game/framework/EventInvokerSystem.h"
 #include "game/framework/IComponent.h"
 
 namespace game {
+
+class UpdateEvent;
 
 struct BuildingBuilderComponent : IComponent {
     // One display stage of a building under construction.
@@ -47,7 +48,7 @@ struct BuildingBuilderComponent : IComponent {
     // Index into buildingParts of the stage shown now; -1 for none.
     int lastBuiltPart = -1;
     // The running scale-in, or none.
-    std::shared_ptr<EventInvokerSystem::UpdateEvent> handleAnimationEvent;
+    std::shared_ptr<UpdateEvent> handleAnimationEvent;
     RuntimeCallback<void()> OnBuilt;
 
     // None (-1) while no stage is shown; otherwise the stage listed just before the shown one,

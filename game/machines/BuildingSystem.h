@@ -4,6 +4,7 @@
 
 #include "engine/math/Vector3.h"
 #include "game/framework/AGameSystem.h"
+#include "game/machines/GetBuildingParameters.h"
 
 namespace game {
 
@@ -15,17 +16,7 @@ struct BuildingComponent;
 // Keeps the building records and answers which buildings of a kind are in play.
 class BuildingSystem : public AGameSystem {
 public:
-    struct GetBuildingParameters {
-        enum class BuildingComponentState { Ignore = 0, NotBuilt = 1, Built = 2 };
-
-        GetBuildingParameters(engine::Vector3 targetPos, std::vector<BuildingTag*> targetTags,
-                              BuildingComponentState state)
-            : TargetPos(targetPos), TargetTags(std::move(targetTags)), BuildingState(state) {}
-
-        engine::Vector3 TargetPos;
-        std::vector<BuildingTag*> TargetTags;
-        BuildingComponentState BuildingState;
-    };
+    using GetBuildingParameters = ::game::GetBuildingParameters;
 
     void SetupEvents() override;
     void OnDestroy() override;

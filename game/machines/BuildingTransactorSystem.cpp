@@ -424,9 +424,9 @@ void BuildingTransactorSystem::UpdateResDotPole(BuildingTransactorComponent* c) 
     if (bus.OnBeatResDotPole) bus.OnBeatResDotPole(c->resDotPole);
 }
 
-const ResDotPoleSystem::ResDotPoleData& BuildingTransactorSystem::FillResDotPoleData(
+const ResDotPoleData& BuildingTransactorSystem::FillResDotPoleData(
     const BuildingTransactorComponent* c) {
-    ResDotPoleSystem::ResDotPoleData& d = resDotPoleData;
+    ResDotPoleData& d = resDotPoleData;
     d.Target = c->resDotPolePos.get();
     d.Title = c->resDotPoleTitle;
     d.Counters.clear();

@@ -64,7 +64,7 @@ private:
     void UpdateResDotPole(BuildingTransactorComponent* c);
     void RemoveResDotPole(BuildingTransactorComponent* c);
     // The sign's data for the site, filled into one buffer kept across payments.
-    const ResDotPoleSystem::ResDotPoleData& FillResDotPoleData(const BuildingTransactorComponent* c);
+    const ResDotPoleData& FillResDotPoleData(const BuildingTransactorComponent* c);
 
     void LoadToComponent(BuildingTransactorComponent* c);
     void ApplyCurrentPaidPrices(BuildingTransactorComponent* c);
@@ -75,7 +75,7 @@ private:
     ComponentChunk* chunk = nullptr;
     // The current map group's records, held from Load on.
     std::vector<SaveData::BuildingTransactorData>* buildingTransactorSaveDatas = nullptr;
-    ResDotPoleSystem::ResDotPoleData resDotPoleData{nullptr, {}, {}};
+    ResDotPoleData resDotPoleData{nullptr, {}, {}};
     // Kept across saves, so that saving a site allocates nothing once it has grown.
     std::vector<SaveData::ResCountData> paidPrices;
 };

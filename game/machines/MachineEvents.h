@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "engine/core/Delegate.h"
-#include "game/machines/BuildingSystem.h"
-#include "game/machines/ResDotPoleSystem.h"
-#include "game/machines/StaticDotPoleSystem.h"
+#include "game/machines/GetBuildingParameters.h"
+#include "game/machines/ResDotPoleData.h"
+#include "game/machines/StaticDotPoleData.h"
 #include "game/resources/ResCount.h"
-#include "game/save/SaveData.h"
 
 namespace game {
 
@@ -31,6 +30,7 @@ struct StaticDotPoleShowerComponent;
 struct UpgradeDotPoleShowerComponent;
 class ResItem;
 class ResItemList;
+class ResConverterData;
 
 struct MachineEvents {
     engine::Delegate<void()> OnHideVehicleFuelPromptUI;
@@ -44,7 +44,7 @@ struct MachineEvents {
     // Paid ratio, 0 to 1: shows the stage for it.
     engine::Delegate<void(BuildingBuilderComponent*, float)> OnBuildBuildingPartly;
     engine::Delegate<void(BuildingBuilderComponent*)> OnUnbuildBuilding;
-    engine::Delegate<BuildingComponent*(const BuildingSystem::GetBuildingParameters&)> GetNearestBuilding;
+    engine::Delegate<BuildingComponent*(const GetBuildingParameters&)> GetNearestBuilding;
     // No owner: quests add themselves.
     engine::Delegate<void(BuildingTag*)> OnQuest_BuildingBuilt;
     engine::Delegate<void(BuildingTransactorComponent*)> OnEnableBuildingTransactorDetectable;
@@ -91,7 +91,7 @@ struct MachineEvents {
     // One batch's output, then the total.
     engine::Delegate<void(ResConverterSpawnerComponent*, const std::vector<ResCount>&, const std::vector<ResCount>&)>
         OnResConverterSpawnMultipleDisplayModels;
-    engine::Delegate<void(ResConverterSpawnerComponent*, const SaveData::ResConverterData&, ResItemList*)>
+    engine::Delegate<void(ResConverterSpawnerComponent*, const ResConverterData&, ResItemList*)>
         OnResConverterSpawnDisplayModelsBySaveData;
     // Looks up the storage pile of the link when it has none yet.
     engine::Delegate<void(ResConverterToKeeperComponent*)> OnReevaluateResConverterToKeeper;
@@ -101,16 +101,16 @@ struct MachineEvents {
     engine::Delegate<ResDotPoleComponent*()> OnSpawnResDotPole;
     engine::Delegate<ResDotPoleComponent*(EntityComponent*)> OnSpawnCustomResDotPole;
     engine::Delegate<void(ResDotPoleComponent*)> OnRemoveResDotPole_Completed;
-    engine::Delegate<void(ResDotPoleComponent*, const ResDotPoleSystem::ResDotPoleData&)> OnUpdateResDotPole;
+    engine::Delegate<void(ResDotPoleComponent*, const ResDotPoleData&)> OnUpdateResDotPole;
     engine::Delegate<void(ResDotPoleComponent*)> OnShowResDotPole;
     engine::Delegate<void(ResDotPoleComponent*)> OnBeatResDotPole;
     engine::Delegate<void(ResDotPoleComponent*)> OnHideResDotPole;
     // The action runs when the completion look has ended.
     engine::Delegate<void(ResDotPoleComponent*, std::function<void()>)> OnCompleteResDotPole;
     // Machine signs: spawning fills and shows; removing hides and then returns to the pool.
-    engine::Delegate<StaticDotPoleComponent*(StaticDotPoleSystem::StaticDotPoleData)> OnSpawnStaticDotPole;
+    engine::Delegate<StaticDotPoleComponent*(StaticDotPoleData)> OnSpawnStaticDotPole;
     engine::Delegate<void(StaticDotPoleComponent*)> OnRemoveStaticDotPole;
-    engine::Delegate<void(StaticDotPoleComponent*, StaticDotPoleSystem::StaticDotPoleData)> OnUpdateStaticDotPole;
+    engine::Delegate<void(StaticDotPoleComponent*, StaticDotPoleData)> OnUpdateStaticDotPole;
     engine::Delegate<void(StaticDotPoleComponent*)> OnShowStaticDotPole;
     // The action runs when the hide look has ended.
     engine::Delegate<void(StaticDotPoleComponent*, std::function<void()>)> OnHideStaticDotPole;

@@ -96,7 +96,7 @@ void DotPole::ShowDotPole() {
     engine::Sprite* icon = FromIcon();
     if (resConverter->isActive && canShow && !currentDotPole && icon && gameEvent->OnSpawnStaticDotPole) {
         const float cooldown = resConverter->fromProcessor ? resConverter->fromProcessor->ProduceCooldown : 0.0f;
-        StaticDotPoleComponent* sign = gameEvent->OnSpawnStaticDotPole(StaticDotPoleSystem::StaticDotPoleData(
+        StaticDotPoleComponent* sign = gameEvent->OnSpawnStaticDotPole(StaticDotPoleData(
             pos.get(), icon, corvash::MathUtility::SecondsToTimeString(cooldown), dotPolePrefab.get()));
         Entity* entity = sign ? sign->owner() : nullptr;
         currentDotPole =

@@ -334,7 +334,7 @@ void ResConverterTransactorSystem::ShowLowPopUp(Transactor* t) {
     engine::Sprite* icon = t->GetFromItemIcon();
     if (!icon || !gameEvent->OnSpawnPopUpPanel_Calm) return;
     gameEvent->OnSpawnPopUpPanel_Calm(
-        PopUpUISystem::PopUpParameter(icon, Transactor::LOW_TEXT, Transactor::COLOR_LOW_COUNT, LOW_POP_UP_POS));
+        PopUpParameter(icon, Transactor::LOW_TEXT, Transactor::COLOR_LOW_COUNT, LOW_POP_UP_POS));
 }
 
 void ResConverterTransactorSystem::Transfer(Transactor* t, const std::vector<ResCount>& list, engine::Vector3 start,

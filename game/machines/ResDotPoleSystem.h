@@ -5,6 +5,7 @@
 
 #include "game/framework/AGameSystem.h"
 #include "game/framework/IUpdateSystem.h"
+#include "game/machines/ResDotPoleData.h"
 #include "game/machines/SignAnimationState.h"
 
 namespace engine {
@@ -22,22 +23,8 @@ struct ResDotPoleComponent;
 // completion looks.
 class ResDotPoleSystem : public AGameSystem, public IUpdateSystem {
 public:
-    struct ResDotPoleCounterData {
-        ResDotPoleCounterData(ResItem* item, int currentCount, int maxCount)
-            : Item(item), CurrentCount(currentCount), MaxCount(maxCount) {}
-        ResItem* Item = nullptr;
-        int CurrentCount = 0;
-        int MaxCount = 0;
-    };
-
-    struct ResDotPoleData {
-        ResDotPoleData(engine::Transform* target, std::string title, std::vector<ResDotPoleCounterData> counters)
-            : Target(target), Title(std::move(title)), Counters(std::move(counters)) {}
-        engine::Transform* Target = nullptr;
-        // Empty hides the title line.
-        std::string Title;
-        std::vector<ResDotPoleCounterData> Counters;
-    };
+    using ResDotPoleCounterData = ::game::ResDotPoleCounterData;
+    using ResDotPoleData = ::game::ResDotPoleData;
 
     using AnimationState = SignAnimationState<ResDotPoleComponent>;
     using FinishingAnimationState = SignFinishingAnimationState<ResDotPoleComponent>;

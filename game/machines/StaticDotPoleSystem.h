@@ -5,6 +5,7 @@
 #include "game/framework/AGameSystem.h"
 #include "game/framework/IUpdateSystem.h"
 #include "game/machines/SignAnimationState.h"
+#include "game/machines/StaticDotPoleData.h"
 
 namespace engine {
 class Sprite;
@@ -22,17 +23,7 @@ struct StaticDotPoleComponent;
 // looks.
 class StaticDotPoleSystem : public AGameSystem, public IUpdateSystem {
 public:
-    struct StaticDotPoleData {
-        StaticDotPoleData(engine::Transform* targetPos, engine::Sprite* icon, std::string text,
-                          EntityComponent* overridePrefab)
-            : TargetPos(targetPos), Icon(icon), Text(std::move(text)), OverridePrefab(overridePrefab) {}
-        engine::Transform* TargetPos = nullptr;
-        // None hides the icon's holder.
-        engine::Sprite* Icon = nullptr;
-        std::string Text;
-        // Spawned in place of the holder's default template when set.
-        EntityComponent* OverridePrefab = nullptr;
-    };
+    using StaticDotPoleData = ::game::StaticDotPoleData;
 
     using AnimationState = SignAnimationState<StaticDotPoleComponent>;
     using FinishingAnimationState = SignFinishingAnimationState<StaticDotPoleComponent>;

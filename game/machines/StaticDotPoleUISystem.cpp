@@ -35,7 +35,7 @@ void StaticDotPoleUISystem::OnSetupEntity(Entity* entity) {
     corvash::ComponentUtility::DestroyChildren(*entity->transform);
 }
 
-StaticDotPoleComponent* StaticDotPoleUISystem::SpawnStaticDotPole(const StaticDotPoleSystem::StaticDotPoleData& data) {
+StaticDotPoleComponent* StaticDotPoleUISystem::SpawnStaticDotPole(const StaticDotPoleData& data) {
     // Signs live under the holder's canvas; before it is found there is nowhere to show one.
     if (!component) return nullptr;
     EntityComponent* prefab = data.OverridePrefab ? data.OverridePrefab : component->defaultDotPolePrefab.get();

@@ -17,7 +17,7 @@ public:
     void SetupEvents() override;
     void OnDestroy() override;
 
-    StaticDotPoleComponent* SpawnStaticDotPole(const StaticDotPoleSystem::StaticDotPoleData& data);
+    StaticDotPoleComponent* SpawnStaticDotPole(const StaticDotPoleData& data);
     void RemoveStaticDotPole(StaticDotPoleComponent* pole);
 
 private:

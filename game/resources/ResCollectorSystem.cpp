@@ -406,12 +406,12 @@ void ResCollectorSystem::ShowPopUp(ResItem* item, int n, engine::Vector3 worldPo
         std::transform(name.begin(), name.end(), name.begin(),
                        [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
         const char* upper = item->specialPopUp == SpecialPopUpMode::Always ? "YOU GOT" : "NEW ITEM";
-        gameEvent->OnSpawnPopUpPanel_Special(PopUpUISystem::PopUpParameter_Special(
+        gameEvent->OnSpawnPopUpPanel_Special(PopUpParameter_Special(
             item->icon, std::move(name), item->itemNameColor, engine::Vector2(0.0f, 100.0f), upper));
         return;
     }
     if (item->popUp != PopUpMode::Default || !gameEvent->OnSpawnPopUpPanel) return;
-    gameEvent->OnSpawnPopUpPanel(PopUpUISystem::PopUpParameter(item->icon, "+" + std::to_string(n),
+    gameEvent->OnSpawnPopUpPanel(PopUpParameter(item->icon, "+" + std::to_string(n),
                                                                engine::Color::white(), ScreenOffset(worldPos)));
 }
 

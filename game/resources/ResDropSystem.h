@@ -6,6 +6,7 @@
 #include "engine/math/Vector3.h"
 #include "game/framework/AGameSystem.h"
 #include "game/framework/IUpdateSystem.h"
+#include "game/resources/GetResDropParameters.h"
 #include "game/resources/ResCount.h"
 #include "game/save/SaveData.h"
 
@@ -24,22 +25,7 @@ class ObjectDropAnimation;
 // World drops: set-up, the landing, idle, hide and collect phases, and the saved collected flag.
 class ResDropSystem : public AGameSystem, public IUpdateSystem {
 public:
-    // A drop matches when it gives at least MinItemCount and its item is one of AnyResItems or is
-    // worth enough in some entry of AnyValues; with both lists empty nothing matches.
-    struct GetResDropParameters {
-        GetResDropParameters() = default;
-        GetResDropParameters(engine::Vector3 targetPos, int minItemCount, std::vector<ResItem*> anyResItems,
-                             std::vector<ResCount> anyValues)
-            : TargetPos(targetPos),
-              MinItemCount(minItemCount),
-              AnyResItems(std::move(anyResItems)),
-              AnyValues(std::move(anyValues)) {}
-
-        engine::Vector3 TargetPos;
-        int MinItemCount = 0;
-        std::vector<ResItem*> AnyResItems;
-        std::vector<ResCount> AnyValues;
-    };
+    using GetResDropParameters = ::game::GetResDropParameters;
 
     void SetupEvents() override;
     void Load(SaveData& saveData) override;

@@ -3,9 +3,9 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/math/Vector3.h"
+#include "game/resources/GetResDropParameters.h"
 #include "game/resources/ResCount.h"
 #include "game/resources/ResDropDisplayerComponent.h"
-#include "game/resources/ResDropSystem.h"
 
 namespace engine {
 class MeshFilter;
@@ -63,7 +63,7 @@ struct ResourceEvents {
     engine::Delegate<void(ResDropComponent*, engine::Transform*, float)> OnCollectResDrop;
     engine::Delegate<void(ResDropComponent*)> OnSetAsCollected;
     engine::Delegate<void(ResDropComponent*)> OnSetTrueResDropCanBeCollected;
-    engine::Delegate<ResDropComponent*(const ResDropSystem::GetResDropParameters&)> GetNearestResDrop;
+    engine::Delegate<ResDropComponent*(const GetResDropParameters&)> GetNearestResDrop;
     // One cell per group slot of the drop chunk; slots of inactive groups stay empty.
     engine::Delegate<std::vector<ResDropComponent*>()> GetAllResDrops;
     engine::Delegate<ResDropComponent*(EntityComponent*, engine::MeshRenderer*, engine::MeshFilter*, engine::Vector3)>

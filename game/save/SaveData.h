@@ -5,11 +5,55 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/DateTime.h"
-#include "game/save/TimeSpan.h"
+#include "game/save/DateTimeRaw.h"
+#include "game/save/IAPGrantID.h"
 #include "game/save/VehicleType.h"
 
 namespace game {
+
+// Records the bus names by a forward declaration live at namespace scope; the tree keeps their
+// nested names.
+class ResCountData {
+public:
+    ResCountData(std::string id_, int count_) : id(std::move(id_)), count(count_) {}
+    const std::string& ID() const { return id; }
+    int Count() const { return count; }
+
+private:
+    std::string id;
+    int count;
+};
+
+class ResConverterData {
+public:
+    ResConverterData(std::string id_, std::vector<ResCountData> currentUnconverted_,
+                     std::vector<ResCountData> currentConverted_, float consumeCooldown_, float produceCooldown_)
+        : id(std::move(id_)),
+          currentUnconverted(std::move(currentUnconverted_)),
+          currentConverted(std::move(currentConverted_)),
+          consumeCooldown(consumeCooldown_),
+          produceCooldown(produceCooldown_) {}
+    const std::string& ID() const { return id; }
+    const std::vector<ResCountData>& CurrentUnconverted() const { return currentUnconverted; }
+    const std::vector<ResCountData>& CurrentConverted() const { return currentConverted; }
+    // Seconds.
+    float ConsumeCooldown() const { return consumeCooldown; }
+    float ProduceCooldown() const { return produceCooldown; }
+    void Set(std::vector<ResCountData> newUnconverted, std::vector<ResCountData> newConverted,
+             float newConsumeCooldown, float newProduceCooldown) {
+        currentUnconverted = std::move(newUnconverted);
+        currentConverted = std::move(newConverted);
+        consumeCooldown = newConsumeCooldown;
+        produceCooldown = newProduceCooldown;
+    }
+
+private:
+    std::string id;
+    std::vector<ResCountData> currentUnconverted;
+    std::vector<ResCountData> currentConverted;
+    float consumeCooldown;
+    float produceCooldown;
+};
 
 // The in-memory save tree. The member records of the root are held by value and stay the same
 // objects for the life of the tree, so systems may keep references to them from Load to Save.
@@ -18,40 +62,8 @@ namespace game {
 // a reference to one is invalidated when its list grows or shrinks.
 class SaveData {
 public:
-    // A local calendar date and time without zone or fraction. Year 0 reads as "now"; any other
-    // year is expected to form a valid date and time (the file loader rejects one that does not).
-    struct DateTimeRaw {
-        int year = 0;
-        int month = 0;
-        int day = 0;
-        int hour = 0;
-        int minute = 0;
-        int second = 0;
-
-        // "Not set": 1900-01-01 01:00:00.
-        static const DateTimeRaw Inactive;
-
-        constexpr DateTimeRaw() = default;
-        constexpr DateTimeRaw(int year_, int month_, int day_, int hour_, int minute_, int second_)
-            : year(year_), month(month_), day(day_), hour(hour_), minute(minute_), second(second_) {}
-        explicit DateTimeRaw(const engine::DateTime& dateTime);
-
-        // Year 0 gives the game clock's now; throws std::out_of_range when the fields do not
-        // form a date and time.
-        engine::DateTime ToDateTime() const;
-        // A duration of 365-day years and 30-day months.
-        TimeSpan ToTimeSpan() const;
-        // Adds other's seconds, minutes, hours, days, months and years to this date, in that order.
-        DateTimeRaw Add(const DateTimeRaw& other) const;
-        // Year 0, or six fields that form a date and time.
-        bool IsValid() const;
-
-        std::size_t GetHashCode() const;
-        std::string ToString() const;
-        friend constexpr bool operator==(const DateTimeRaw&, const DateTimeRaw&) = default;
-    };
-
-    enum class IAPGrantID : int { DiamondDaily = 0, NoAds = 1, InfiniteFuel = 2, SpeedDrink = 3 };
+    using DateTimeRaw = ::game::DateTimeRaw;
+    using IAPGrantID = ::game::IAPGrantID;
 
     enum class OneTimeTutorialFixedID : int {
         CanCooldownInterstitial = 0,
@@ -437,16 +449,8 @@ public:
         int currentProgress = 0;
     };
 
-    class ResCountData {
-    public:
-        ResCountData(std::string id_, int count_) : id(std::move(id_)), count(count_) {}
-        const std::string& ID() const { return id; }
-        int Count() const { return count; }
+    using ResCountData = ::game::ResCountData;
 
-    private:
-        std::string id;
-        int count;
-    };
 
     class BuildingTransactorData {
     public:
@@ -491,36 +495,8 @@ public:
         int currentHealth;
     };
 
-    class ResConverterData {
-    public:
-        ResConverterData(std::string id_, std::vector<ResCountData> currentUnconverted_,
-                         std::vector<ResCountData> currentConverted_, float consumeCooldown_, float produceCooldown_)
-            : id(std::move(id_)),
-              currentUnconverted(std::move(currentUnconverted_)),
-              currentConverted(std::move(currentConverted_)),
-              consumeCooldown(consumeCooldown_),
-              produceCooldown(produceCooldown_) {}
-        const std::string& ID() const { return id; }
-        const std::vector<ResCountData>& CurrentUnconverted() const { return currentUnconverted; }
-        const std::vector<ResCountData>& CurrentConverted() const { return currentConverted; }
-        // Seconds.
-        float ConsumeCooldown() const { return consumeCooldown; }
-        float ProduceCooldown() const { return produceCooldown; }
-        void Set(std::vector<ResCountData> newUnconverted, std::vector<ResCountData> newConverted,
-                 float newConsumeCooldown, float newProduceCooldown) {
-            currentUnconverted = std::move(newUnconverted);
-            currentConverted = std::move(newConverted);
-            consumeCooldown = newConsumeCooldown;
-            produceCooldown = newProduceCooldown;
-        }
+    using ResConverterData = ::game::ResConverterData;
 
-    private:
-        std::string id;
-        std::vector<ResCountData> currentUnconverted;
-        std::vector<ResCountData> currentConverted;
-        float consumeCooldown;
-        float produceCooldown;
-    };
 
     class ResConverterTreasureData {
     public:
@@ -763,6 +739,5 @@ private:
     std::list<MapGroupData> retiredMapGroups;
 };
 
-inline constexpr SaveData::DateTimeRaw SaveData::DateTimeRaw::Inactive{1900, 1, 1, 1, 0, 0};
 
 }  // namespace game

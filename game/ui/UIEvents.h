@@ -2,7 +2,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/math/Vector3.h"
 #include "game/ui/MenuButtonsUIComponent.h"
-#include "game/ui/PopUpUISystem.h"
+#include "game/ui/PopUpParameter.h"
 
 namespace engine {
 class AudioClip;
@@ -20,14 +20,14 @@ struct UIEvents {
     // Ignored within 0.05 s of the previous clean sound.
     engine::Delegate<void(engine::Vector3)> OnPlaySFXSuccessClean;
     // Positions are screen offsets in pixels from the screen centre.
-    engine::Delegate<void(PopUpUISystem::PopUpParameter)> OnSpawnPopUpPanel;
-    engine::Delegate<void(PopUpUISystem::PopUpParameter_Special)> OnSpawnPopUpPanel_Special;
+    engine::Delegate<void(PopUpParameter)> OnSpawnPopUpPanel;
+    engine::Delegate<void(PopUpParameter_Special)> OnSpawnPopUpPanel_Special;
     engine::Delegate<void()> OnPlaySFXGive;
     // The completion sound of a finished payment, without cooldown.
     engine::Delegate<void()> OnPlaySFXComplete;
-    engine::Delegate<void(PopUpUISystem::PopUpParameter)> OnSpawnPopUpPanel_Calm;
-    engine::Delegate<void(PopUpUISystem::PopUpParameter_Special)> OnSpawnPopUpPanel_Message;
-    engine::Delegate<void(PopUpUISystem::PopUpParameter_Special)> OnSpawnPopUpPanel_Success;
+    engine::Delegate<void(PopUpParameter)> OnSpawnPopUpPanel_Calm;
+    engine::Delegate<void(PopUpParameter_Special)> OnSpawnPopUpPanel_Message;
+    engine::Delegate<void(PopUpParameter_Special)> OnSpawnPopUpPanel_Success;
     engine::Delegate<void(MenuButtonsUIComponent::MenuButtonsUIID)> OnShowMenuButton;
     engine::Delegate<void(MenuButtonsUIComponent::MenuButtonsUIID)> OnShowMenuButtonNotif;
     engine::Delegate<void(MenuButtonsUIComponent::MenuButtonsUIID)> OnShowMenuButtonWithTutorial;

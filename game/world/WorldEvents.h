@@ -11,7 +11,7 @@
 #include "game/world/maps/MachineType.h"
 #include "game/world/maps/BranchActivatorComponent.h"
 #include "game/world/locations/LocationComponent.h"
-#include "game/world/ui/NextMapUISystem.h"
+#include "game/world/ui/NextMapShowParameters.h"
 
 namespace engine {
 class Sprite;
@@ -196,7 +196,7 @@ struct WorldEvents {
     engine::Delegate<CameraInterestPosComponent*(engine::Vector3, float)> GetNearestInterestPos;
 
     // The clear of a map group and the next-map panel.
-    engine::Delegate<void(NextMapUISystem::ShowParameters)> OnShowNextMapUI;
+    engine::Delegate<void(NextMapShowParameters)> OnShowNextMapUI;
     engine::Delegate<void()> OnForceClickNextMapButton;
     // Raised by the clear for features that keep per-play state; owned by those features.
     engine::Delegate<void(VehicleFuelComponent*)> OnResetVehicleFuelRuntime;

@@ -42,9 +42,9 @@ void IntersceneManagerSystem::SetMidLoad(engine::Vector3 playerSpawnPos) {
     records.emplace_back(id, playerSpawnPos, gameEvent->GetLoadedMaps());
 }
 
-PopUpUISystem::PopUpParameter_Special IntersceneManagerSystem::GetPopUpParameter(
+PopUpParameter_Special IntersceneManagerSystem::GetPopUpParameter(
     const IntersceneManagerComponent::Message& message) const {
-    return PopUpUISystem::PopUpParameter_Special(message.Icon(), message.Text(), message.TextColor(), message.Pos(),
+    return PopUpParameter_Special(message.Icon(), message.Text(), message.TextColor(), message.Pos(),
                                                  message.UpperText());
 }
 

@@ -23,7 +23,7 @@ public:
     // Replaces the current group's pending record.
     void SetMidLoad(engine::Vector3 playerSpawnPos);
     // The special pop-up that shows an authored message (icon, text, colour, position, upper text).
-    PopUpUISystem::PopUpParameter_Special GetPopUpParameter(const IntersceneManagerComponent::Message& message) const;
+    PopUpParameter_Special GetPopUpParameter(const IntersceneManagerComponent::Message& message) const;
 
 private:
     void OnSetupEntity(Entity* entity);

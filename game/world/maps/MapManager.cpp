@@ -279,7 +279,7 @@ void MapManager::ResetMapRelatedSaveDataAfterWon() {
 
 engine::Routine MapManager::DelayShowNextMapUI() {
     co_await engine::WaitForSeconds{delayShowNextMap};
-    if (gameEvent && gameEvent->OnShowNextMapUI) gameEvent->OnShowNextMapUI(NextMapUISystem::ShowParameters(1.0f, true));
+    if (gameEvent && gameEvent->OnShowNextMapUI) gameEvent->OnShowNextMapUI(NextMapShowParameters(1.0f, true));
     co_await engine::WaitForSeconds{delayGoToNextMap};
     if (gameEvent && gameEvent->OnForceClickNextMapButton) gameEvent->OnForceClickNextMapButton();
 }

@@ -5,10 +5,11 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/framework/EventInvokerSystem.h"
 #include "game/framework/IComponent.h"
 
 namespace game {
+
+class UpdateEvent;
 
 // The floating joystick. `panel` is the base placed at the touch point (its width sets the
 // knob's radius); `pad` is the knob, a child of `panel` moved in its local space.
@@ -23,7 +24,7 @@ struct VirtualPadComponent : IComponent {
 
     bool isShowing = false;
     // The running show or hide, so that the next one can cancel it.
-    std::shared_ptr<EventInvokerSystem::UpdateEvent> handleShowEvent;
+    std::shared_ptr<UpdateEvent> handleShowEvent;
 
     void ResetRuntimeData() { isShowing = false; }
 };

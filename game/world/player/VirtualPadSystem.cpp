@@ -7,6 +7,7 @@
 #include "engine/math/Vector3.h"
 #include "game/framework/Entity.h"
 #include "game/framework/GameEvent.h"
+#include "game/framework/InvokerEvents.h"
 #include "game/world/player/VirtualPadComponent.h"
 
 namespace game {
@@ -94,16 +95,16 @@ void VirtualPadSystem::StartAnimation(bool show) {
     auto scale = [&pad, t] {
         if (pad.panel) pad.panel->transform().set_localScale(engine::Vector3::one() * pad.showCurve.Evaluate(*t / VirtualPadComponent::SHOW_DURATION));
     };
-    std::shared_ptr<EventInvokerSystem::UpdateEvent> job;
+    std::shared_ptr<UpdateEvent> job;
     if (show) {
-        job = std::make_shared<EventInvokerSystem::UpdateEvent>(
+        job = std::make_shared<UpdateEvent>(
             [t, scale](float dt) {
                 *t += dt;
                 scale();
             },
             [t] { return *t < VirtualPadComponent::SHOW_DURATION; });
     } else {
-        job = std::make_shared<EventInvokerSystem::UpdateEvent>(
+        job = std::make_shared<UpdateEvent>(
             [t, scale](float dt) {
                 *t -= dt;
                 scale();

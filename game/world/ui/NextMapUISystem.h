@@ -1,5 +1,6 @@
 #pragma once
 #include "game/framework/AGameSystem.h"
+#include "game/world/ui/NextMapShowParameters.h"
 
 namespace game {
 
@@ -10,18 +11,7 @@ struct NextMapUIComponent;
 // and replaying the same group.
 class NextMapUISystem : public AGameSystem {
 public:
-    class ShowParameters {
-    public:
-        // completionRate in [0, 1].
-        ShowParameters(float completionRate, bool canGoToNextMap)
-            : completionRate_(completionRate), canGoToNextMap_(canGoToNextMap) {}
-        float CompletionRate() const { return completionRate_; }
-        bool CanGoToNextMap() const { return canGoToNextMap_; }
-
-    private:
-        float completionRate_;
-        bool canGoToNextMap_;
-    };
+    using ShowParameters = NextMapShowParameters;
 
     NextMapUIComponent* component = nullptr;
 

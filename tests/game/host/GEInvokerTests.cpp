@@ -119,12 +119,12 @@ protected:
             return holder.ToEntity();
         };
         auto popUp = [this](const char* kind) {
-            return [this, kind](const PopUpUISystem::PopUpParameter& p) {
+            return [this, kind](const PopUpParameter& p) {
                 log.push_back(std::string("popup:") + kind + ":" + p.Text + "@" + Num(p.Pos.x) + "," + Num(p.Pos.y));
             };
         };
         auto special = [this](const char* kind) {
-            return [this, kind](const PopUpUISystem::PopUpParameter_Special& p) {
+            return [this, kind](const PopUpParameter_Special& p) {
                 log.push_back(std::string("popup:") + kind + ":" + p.Text + "/" + p.UpperText);
             };
         };

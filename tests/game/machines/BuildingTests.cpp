@@ -36,7 +36,7 @@ namespace {
 
 using game::BuildingBuilderComponent;
 using game::BuildingComponent;
-using State = game::BuildingSystem::GetBuildingParameters::BuildingComponentState;
+using State = game::GetBuildingParameters::BuildingComponentState;
 
 
 // What a quest sees when it is told that a building was built.

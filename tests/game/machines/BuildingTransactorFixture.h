@@ -79,7 +79,7 @@ public:
             log.push_back("spawnCustom");
             return &pole;
         };
-        e.OnUpdateResDotPole = [this](game::ResDotPoleComponent*, const game::ResDotPoleSystem::ResDotPoleData& d) {
+        e.OnUpdateResDotPole = [this](game::ResDotPoleComponent*, const game::ResDotPoleData& d) {
             std::string s = "update:";
             for (const auto& counter : d.Counters)
                 s += (s.size() > 7 ? "," : "") + std::to_string(counter.CurrentCount) + "/" +

@@ -454,7 +454,7 @@ TEST_F(BuildingTransactorTest, PayingFrameByFrameWithFlightsAndItsSignAllocatesN
     Give(a, 100000);
     // The sign hears of every payment; this stand-in only reads what it is told.
     int signUpdates = 0, signPaid = 0;
-    bus->OnUpdateResDotPole = [&](game::ResDotPoleComponent*, const game::ResDotPoleSystem::ResDotPoleData& d) {
+    bus->OnUpdateResDotPole = [&](game::ResDotPoleComponent*, const game::ResDotPoleData& d) {
         ++signUpdates;
         signPaid = d.Counters.empty() ? -1 : d.Counters[0].CurrentCount;
     };

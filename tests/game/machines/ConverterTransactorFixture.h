@@ -40,7 +40,7 @@ struct Paid {
 class Probe : public game::AGameSystem {
 public:
     std::vector<Paid> paid;
-    std::vector<game::PopUpUISystem::PopUpParameter> popUps;
+    std::vector<game::PopUpParameter> popUps;
     int vibrations = 0, gives = 0;
 
     void SetupEvents() override {
@@ -48,7 +48,7 @@ public:
         e.OnQuest_ResConverterTransactorPaid += [this](const std::string& id, const std::vector<ResCount>& p) {
             paid.push_back({engine::Time::frameCount(), id, p});
         };
-        e.OnSpawnPopUpPanel_Calm = [this](const game::PopUpUISystem::PopUpParameter& p) { popUps.push_back(p); };
+        e.OnSpawnPopUpPanel_Calm = [this](const game::PopUpParameter& p) { popUps.push_back(p); };
         e.OnVibrate = [this](game::HapticsType type) { vibrations += type == game::HapticsType::Light; };
         e.OnPlaySFXGive = [this] { ++gives; };
     }

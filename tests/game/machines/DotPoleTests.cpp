@@ -38,8 +38,8 @@
 namespace {
 
 using engine::AnimationCurve;
-using PoleData = game::ResDotPoleSystem::ResDotPoleData;
-using StaticData = game::StaticDotPoleSystem::StaticDotPoleData;
+using PoleData = game::ResDotPoleData;
+using StaticData = game::StaticDotPoleData;
 
 // A power of two, so that state times and curve points below are exact.
 constexpr float kFrame = 0.0625f;

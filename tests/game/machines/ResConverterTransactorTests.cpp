@@ -180,7 +180,7 @@ TEST_F(ResConverterTransactorTest, LowPopUpAtMostEveryTwoSecondsAndNeverRightAft
         bool withIcon;
         size_t expected;
     };
-    std::vector<game::PopUpUISystem::PopUpParameter> shown;
+    std::vector<game::PopUpParameter> shown;
     for (const Case& c : {Case{"shown", true, true, 1}, Case{"not allowed", false, true, 0},
                           Case{"no icon", true, false, 0}}) {
         SCOPED_TRACE(c.name);
@@ -200,7 +200,7 @@ TEST_F(ResConverterTransactorTest, LowPopUpAtMostEveryTwoSecondsAndNeverRightAft
         bus->OnUninitializeEntity(m.transactor->owner());
     }
     ASSERT_EQ(shown.size(), 1u);
-    const game::PopUpUISystem::PopUpParameter& low = shown[0];
+    const game::PopUpParameter& low = shown[0];
     EXPECT_EQ(low.Text, "LOW");
     EXPECT_EQ(low.Icon, icon);
     EXPECT_EQ(low.TextColor, engine::Color(1.0f, 1.0f, 0.25f, 1.0f));

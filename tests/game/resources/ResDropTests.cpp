@@ -190,7 +190,7 @@ TEST_F(ResDropTest, NearestDropMatchesByItemOrWorthAndTheFirstWinsTies) {
     game::ResDropComponent* a = MakeDrop(bottle, {3, 0, 0});
     game::ResDropComponent* b = MakeDrop(bottle, {-3, 0, 0});
     game::ResDropComponent* gem = MakeDrop(diamond, {10, 0, 0}, 2);
-    using P = game::ResDropSystem::GetResDropParameters;
+    using P = game::GetResDropParameters;
     EXPECT_EQ(bus->GetNearestResDrop(P({}, 1, {}, {})), nullptr);
     EXPECT_EQ(bus->GetNearestResDrop(P({}, 1, {bottle}, {})), a);
     EXPECT_EQ(bus->GetNearestResDrop(P({-1, 0, 0}, 1, {bottle}, {})), b);

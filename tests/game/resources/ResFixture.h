@@ -42,8 +42,8 @@ public:
 
     void SetupEvents() override {
         gameEvent->GetPlayer = [this] { return player; };
-        gameEvent->OnSpawnPopUpPanel += [this](const game::PopUpUISystem::PopUpParameter& p) { popUps.push_back(p.Text); };
-        gameEvent->OnSpawnPopUpPanel_Special += [this](const game::PopUpUISystem::PopUpParameter_Special& p) {
+        gameEvent->OnSpawnPopUpPanel += [this](const game::PopUpParameter& p) { popUps.push_back(p.Text); };
+        gameEvent->OnSpawnPopUpPanel_Special += [this](const game::PopUpParameter_Special& p) {
             popUps.push_back(p.UpperText + " " + p.Text);
         };
         gameEvent->OnSpawnAndUpdateResCountPanel += [this](game::ResItem* item, int n) { panels.emplace_back(item, n); };

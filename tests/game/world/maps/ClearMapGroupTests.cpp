@@ -59,7 +59,7 @@ protected:
         StartManager();
         bus.OnInitializeEntity(panelEntity);
         bus.OnReloadGame = [this] { ++reloads; };
-        bus.OnShowNextMapUI += [this](NextMapUISystem::ShowParameters) { shownAt = now; };
+        bus.OnShowNextMapUI += [this](NextMapShowParameters) { shownAt = now; };
         bus.OnLoadNextMapGroup += [this] { movedOnAt = now; };
     }
 
@@ -202,7 +202,7 @@ TEST_F(ClearMapGroupTest, StarsRoundHalvesToEven) {
         SCOPED_TRACE(std::to_string(c.images) + " x " + std::to_string(c.rate));
         panel->starImages.assign(images.begin(), images.begin() + c.images);
         sounds = 0;
-        bus.OnShowNextMapUI(NextMapUISystem::ShowParameters(c.rate, false));
+        bus.OnShowNextMapUI(NextMapShowParameters(c.rate, false));
         EXPECT_EQ(LitStars(), c.lit);
         EXPECT_FALSE(panel->nextButton->gameObject().activeSelf());
         EXPECT_TRUE(panel->replayButton->gameObject().activeSelf());
@@ -229,7 +229,7 @@ TEST_F(ClearMapGroupTest, ShowingClosesTheOtherFullScreenPanelsOnceBeforeThePane
         closes.push_back({panel->canvas->enabled(), PanelState()});
         bus.OnHideNextMapUI();
     };
-    bus.OnShowNextMapUI(NextMapUISystem::ShowParameters(1.0f, true));
+    bus.OnShowNextMapUI(NextMapShowParameters(1.0f, true));
     ASSERT_EQ(closes.size(), 1u);
     EXPECT_FALSE(closes[0].canvasEnabled) << "closed before the panel turned on";
     EXPECT_EQ(closes[0].state, 0);
@@ -237,7 +237,7 @@ TEST_F(ClearMapGroupTest, ShowingClosesTheOtherFullScreenPanelsOnceBeforeThePane
     EXPECT_EQ(PanelState(), 1) << "the coordinator's hide did not take the panel down again";
     EXPECT_TRUE(panel->panelCanvasGroup->interactable);
 
-    bus.OnShowNextMapUI(NextMapUISystem::ShowParameters(1.0f, true));
+    bus.OnShowNextMapUI(NextMapShowParameters(1.0f, true));
     EXPECT_EQ(closes.size(), 1u) << "a panel already showing closes nothing";
 }
 

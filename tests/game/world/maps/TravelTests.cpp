@@ -144,7 +144,7 @@ TEST(IntersceneMessageTest, TheAuthoredMessageLoadsAndBecomesASpecialPopUp) {
     const IntersceneManagerComponent::Message& message = record->deadRecentlyMessage;
 
     IntersceneManagerSystem system;
-    const PopUpUISystem::PopUpParameter_Special p = system.GetPopUpParameter(message);
+    const PopUpParameter_Special p = system.GetPopUpParameter(message);
     ASSERT_NE(p.Icon, nullptr);
     EXPECT_EQ(p.Icon, message.Icon());
     EXPECT_EQ(p.Icon->name(), "ui/skull");
@@ -154,7 +154,7 @@ TEST(IntersceneMessageTest, TheAuthoredMessageLoadsAndBecomesASpecialPopUp) {
     EXPECT_EQ(p.Pos, engine::Vector2(0, 120));
 
     // Unauthored, the message is white text without an icon at the centre.
-    const PopUpUISystem::PopUpParameter_Special empty = system.GetPopUpParameter(IntersceneManagerComponent::Message{});
+    const PopUpParameter_Special empty = system.GetPopUpParameter(IntersceneManagerComponent::Message{});
     EXPECT_EQ(empty.Icon, nullptr);
     EXPECT_EQ(empty.TextColor, engine::Color::white());
     EXPECT_TRUE(empty.Text.empty() && empty.UpperText.empty());
