@@ -11,9 +11,9 @@
 #include "engine/io/Files.h"
 #include "engine/io/PersistentData.h"
 #include "engine/runtime/Task.h"
+#include "game/framework/DebugLogSettings.h"
 #include "game/save/SaveDataModel_v3_Converter.h"
 #include "game/save/SaveJSONUtility.h"
-#include "game/services/DebugLogSettings.h"
 
 namespace game {
 

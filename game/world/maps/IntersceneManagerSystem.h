@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/math/Vector3.h"
 #include "game/framework/AGameSystem.h"
-#include "game/ui/PopUpUISystem.h"
+#include "game/ui/PopUpParameter.h"
 #include "game/world/maps/IntersceneManagerComponent.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/framework/AGameSystem.h"
-#include "game/framework/EventInvokerSystem.h"
 #include "game/framework/IUpdateSystem.h"
+#include "game/framework/InvokerEvents.h"
 
 namespace game {
 
@@ -38,7 +38,7 @@ private:
 
     // The timers that return faces to idle, reused once the invoker has let go of them, so that a
     // line allocates nothing; as many as lines were ever waiting for their reset at once.
-    std::vector<std::shared_ptr<EventInvokerSystem::DelayedEvent>> faceResets;
+    std::vector<std::shared_ptr<DelayedEvent>> faceResets;
 };
 
 }  // namespace game

@@ -19,9 +19,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/Scene.h"
+#include "game/framework/DebugLogSettings.h"
 #include "game/save/SaveJSONUtility.h"
 #include "game/save/SaveManager.h"
-#include "game/services/DebugLogSettings.h"
 #include "support/EngineFixture.h"
 
 namespace {
