@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "engine/core/Debug.h"
@@ -79,6 +81,20 @@ std::string Progress() {
     if (!host || !host->IsStarted() || !host->saveManager) return "group=- clears=-";
     const game::SaveData& save = host->saveManager->SaveData();
     return fmt::format("group={} clears={}", save.CurrentMapGroupID().value_or("-"), save.GetTotalClearCount());
+}
+
+// A "group" line whenever the current group or the clear count changes: the tour's order of
+// groups and clears, without waiting for the next status line. `last` is what was printed last.
+void ReportGroupChange(game::GameManager* host, std::string& lastGroup, int& lastClears) {
+    if (!host || !host->IsStarted() || !host->saveManager) return;
+    const game::SaveData& save = host->saveManager->SaveData();
+    const std::optional<std::string>& group = save.CurrentMapGroupID();
+    const int clears = save.GetTotalClearCount();
+    if (clears == lastClears && group.value_or("-") == lastGroup) return;
+    lastGroup = group.value_or("-");
+    lastClears = clears;
+    fmt::print("group t={:.2f}s group={} clears={} scenes={}\n", engine::Time::time(), lastGroup, clears, SceneList());
+    std::fflush(stdout);
 }
 
 // The host's save store is still reading the save file. `host` caches the lookup across frames.
@@ -220,8 +236,12 @@ int Play(const PlayOptions& o) {
 
     auto start = std::chrono::steady_clock::now();
     engine::Ref<game::GameManager> host;
+    std::string lastGroup;
+    int lastClears = -1;
     for (long f = 1; f <= frames && !engine::Application::quitRequested(); ++f) {
         runtime.Frame(dt);
+        if (!host) host = engine::FindObjectOfType<game::GameManager>();
+        ReportGroupChange(host.get(), lastGroup, lastClears);
         if (f % statusFrames == 0) Status("status");
         if (o.realtime) {
             std::this_thread::sleep_until(start + std::chrono::duration<double>(f * dt));

@@ -5,7 +5,8 @@ A route file is {"keep": SECONDS, "steps": [...]}: the presses of the existing s
 `keep` seconds stay as they are (0 records from scratch), then each step is recorded. A step
 ["go", x, z] walks the hero to the ground point (x, z) with one
 press-drag-hold-release of the virtual pad, corrected by further presses until he is within
-0.3 m; ["wait", seconds] stands still; ["press", "Root/Child/Path"] taps the centre of that UI
+0.3 m; ["walk", x, z] is one such press without corrections, for a walk that ends in a
+travel (the hero is elsewhere once it has run); ["wait", seconds] stands still; ["press", "Root/Child/Path"] taps the centre of that UI
 object where it is on screen at that time (it must be active there). Every press is checked by running `zarvex play` on the
 script so far (the game is deterministic), so the script stays right when movement or content
 changes. Writes {"touches": [...]} to the script file.
@@ -107,6 +108,16 @@ def main():
             t += 0.6
             continue
         target = (float(step[1]), float(step[2]))
+        if step[0] == "walk":
+            here = position_at(zarvex, content, touches, t)
+            dx, dz = target[0] - here[0], target[1] - here[1]
+            dist = math.hypot(dx, dz)
+            sx, sy = screen_dir(dx, dz)
+            hold = max(0.02, dist / speed - 0.1)
+            touches += press(t, sx, sy, hold)
+            t += 0.15 + hold + 0.35
+            print(f"t={t:.2f}s walked from {here} towards {target}", file=sys.stderr)
+            continue
         for _ in range(6):
             here = position_at(zarvex, content, touches, t)
             dx, dz = target[0] - here[0], target[1] - here[1]

@@ -87,15 +87,16 @@ Milestones PlayDemo(const std::string& dirName, float seconds) {
     ShippedGame game(FreshDataDir(dirName), kTouches);
     Milestones m;
     EXPECT_TRUE(game.RunUntilStarted());
-    game::GameEvent* subscribed = nullptr;
+    // Empty once its scene has gone: each load (a travel, a move on) has a new bus.
+    engine::Ref<game::GameManager> subscribed;
     // Game time: the touch script runs on it, whatever number of frames the start-up took.
     while (engine::Time::time() < seconds) {
         game.Frame();
         const float t = engine::Time::time();
         game::GameEvent* bus = game.Started() ? game.Bus() : nullptr;
         if (!bus) continue;
-        if (bus != subscribed && m.cleared < 0) {
-            subscribed = bus;
+        if (!subscribed && m.cleared < 0) {
+            subscribed = game.Host();
             bus->OnIncreaseProgress += [&m](int increment) { m.progress += increment; };
             bus->OnClearCurrentMapGroup += [&m] { ++m.clears; };
         }
@@ -161,19 +162,22 @@ std::string SaveBytes(const std::string& dirName) {
 }
 
 // The same script from the same device time gives the same end state and the same save bytes
-// (the new player's id included) on every run.
+// (the new player's id included) on every run, over the whole tour: travel, three clears and
+// the wrap.
 TEST(CoreLoop, TheDemoScriptEndsInTheSameStateOnEveryRun) {
     const engine::DateTime start(2026, 3, 14, 9, 30, 0);
     engine::DeviceClock::SetLocal(start);
-    const Milestones a = PlayDemo("zx_e2e_loop_a", 50.0f);
+    const Milestones a = PlayDemo("zx_e2e_loop_a", 195.0f);
     engine::DeviceClock::SetLocal(start);
-    const Milestones b = PlayDemo("zx_e2e_loop_b", 50.0f);
+    const Milestones b = PlayDemo("zx_e2e_loop_b", 195.0f);
     engine::DeviceClock::ResetToSystem();
     const std::string bytes = SaveBytes("zx_e2e_loop_a");
     EXPECT_NE(bytes.find(R"("lastLoginDate":{"y":2026,"mo":3,"d":14,"h":9,"m":30)"), std::string::npos)
         << "saved at the set device time: " << bytes.substr(0, 300);
     EXPECT_NE(bytes.find(R"("player":{"id":")"), std::string::npos) << bytes.substr(0, 300);
     EXPECT_EQ(bytes, SaveBytes("zx_e2e_loop_b"));
+    EXPECT_EQ(a.endGroup, "g1");
+    EXPECT_EQ(a.endClearCount, 3);
     EXPECT_EQ(a.endGroup, b.endGroup);
     EXPECT_EQ(a.endClearCount, b.endClearCount);
     EXPECT_EQ(a.endMoney, b.endMoney);

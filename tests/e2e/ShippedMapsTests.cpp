@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <string_view>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +17,16 @@
 #include "game/machines/ResConverterComponent.h"
 #include "game/resources/ResItem.h"
 #include "game/world/maps/MapManagerCachedMachine.h"
+#include "game/world/player/PlayerComponent.h"
+#include "game/world/player/PlayerEnterTriggerDetector.h"
+#include "game/world/ui/MapsStateButton.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/Scene.h"
+#include "engine/runtime/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace zx::test {
 namespace {
@@ -118,6 +130,140 @@ TEST(ShippedMaps, AGameSavedInTheMarketLoadsBackIntoTheMarketWithItsProgress) {
     EXPECT_EQ(Progress(again, "g2"), 30);
     EXPECT_EQ(again.Save()->GetTotalClearCount(), 2);
     EXPECT_TRUE(again.Bus()->GetPlayer && again.Bus()->GetPlayer()) << "the Market has its hero";
+}
+
+engine::GameObject* FindInScene(std::string_view scene, std::string_view root, std::string_view rest) {
+    engine::Scene* s = engine::SceneManager::GetSceneByName(scene);
+    if (!s) return nullptr;
+    for (const auto& r : s->roots())
+        if (r->name() == root) {
+            engine::Transform* t = r->transform().Find(rest);
+            return t ? &t->gameObject() : nullptr;
+        }
+    return nullptr;
+}
+
+engine::Vector3 PlayerPosition(game::GameEvent& bus) {
+    game::PlayerComponent* player = bus.GetPlayer ? bus.GetPlayer() : nullptr;
+    return player ? player->owner()->transform->position() : engine::Vector3(1e9f, 0, 1e9f);
+}
+
+// The annex is a map of its own: the yard's pad travels there, and a save written there brings
+// a restarted program back to the yard, the first map of the first group, since the travel's
+// records live only as long as the program.
+TEST(ShippedMaps, AGameSavedInTheAnnexRestartsInTheYard) {
+    const std::filesystem::path dir = FreshDataDir("zx_e2e_annex_save");
+    {
+        ShippedGame game(dir);
+        ASSERT_TRUE(game.RunUntilStarted());
+        engine::GameObject* pad = FindInScene("Scrapyard", "ToAnnex", "Trigger");
+        ASSERT_NE(pad, nullptr);
+        pad->GetComponent<game::PlayerEnterTriggerDetector>()->onPlayerDetected.Invoke();
+        ASSERT_TRUE(RunUntilReloaded(game, 2.0f));
+        ASSERT_TRUE(game.RunUntilStarted());
+        EXPECT_TRUE(SceneLoaded("Annex"));
+        EXPECT_FALSE(SceneLoaded("Scrapyard"));
+        EXPECT_EQ(game.Save()->CurrentMapGroupID().value_or(""), "annex");
+        game.Host()->OnApplicationFocus(false);
+        engine::Workers::WaitIdle(std::chrono::seconds(5));
+    }
+    ShippedGame again(dir);
+    ASSERT_TRUE(again.RunUntilStarted());
+    EXPECT_TRUE(SceneLoaded("Scrapyard"));
+    EXPECT_FALSE(SceneLoaded("Annex"));
+    EXPECT_EQ(again.Save()->CurrentMapGroupID().value_or(""), "g0");
+    const engine::Vector3 p = PlayerPosition(*again.Bus());
+    EXPECT_FLOAT_EQ(p.x, 0.0f) << "at the scene's spawn: no travel record survives a restart";
+    EXPECT_FLOAT_EQ(p.z, 0.0f);
+}
+
+// What the maps screen showed while it was open in one group.
+struct MapsView {
+    std::string group;
+    bool locked[3] = {};
+    std::string stars[3];
+    int markerAt = -1;
+};
+
+int BuildPrice(game::GameEvent& bus, const char* tag) {
+    game::BuildingComponent* b = Building(bus, tag);
+    auto* pay = RecordOf<game::BuildingTransactorComponent>(b);
+    return pay && !pay->prices.empty() ? pay->prices.front().Count() : -1;
+}
+
+// The shipped tour from a fresh save: the yard, the annex and back (reappearing beside the
+// yard's pad), the first clear, the Harbour (its build prices raised by one clear) to its clear,
+// the Market to its clear, and the wrap to the Harbour (raised by three clears). The maps screen,
+// opened by a touch in the Harbour and in the Market, shows the groups cleared, current and locked.
+TEST(DemoTour, AFreshSaveClearsTheThreeGroupsInOrderAndWrapsToTheHarbour) {
+    ShippedGame game(FreshDataDir("zx_e2e_tour"), "content/demo/touches.json");
+    std::vector<std::string> groups, cleared;
+    std::vector<int> packerPrices, warehousePrices;
+    std::vector<MapsView> views;
+    engine::Vector3 backInYard(1e9f, 0, 1e9f);
+    std::string group;
+    int clears = 0;
+    engine::Ref<game::GameManager> seen;  // empty once its scene is gone: a new load
+    const char* states[3] = {"Scrapyard", "Harbour", "Market"};
+    while (engine::Time::time() < 195.0f) {
+        game.Frame();
+        if (!game.Started()) continue;
+        game::GameEvent& bus = *game.Bus();
+        const std::string now = game.Save()->CurrentMapGroupID().value_or("");
+        if (!seen) {  // the first started frame of each load
+            seen = game.Host();
+            if (now == "g1") {
+                packerPrices.push_back(BuildPrice(bus, "packer"));
+                warehousePrices.push_back(BuildPrice(bus, "warehouse"));
+            }
+            if (now == "g0" && group == "annex") backInYard = PlayerPosition(bus);
+        }
+        if (now != group) groups.push_back(group = now);
+        if (game.Save()->GetTotalClearCount() != clears) {
+            clears = game.Save()->GetTotalClearCount();
+            cleared.push_back(now);
+        }
+        engine::GameObject* screen = FindInBase("Canvas", "MapsScreen");
+        if (screen && screen->GetComponent<engine::Canvas>()->enabled() && (views.empty() || views.back().group != now)) {
+            MapsView& v = views.emplace_back();
+            v.group = now;
+            engine::GameObject* marker = FindInBase("Canvas", "MapsScreen/Country/Content/Marker");
+            for (int i = 0; i < 3; ++i) {
+                const std::string path = std::string("MapsScreen/Country/Content/") + states[i];
+                auto* button = FindInBase("Canvas", path)->GetComponent<game::MapsStateButton>();
+                v.locked[i] = button->lockImage->gameObject().activeSelf();
+                v.stars[i] = button->starText->text;
+                const engine::Vector2 at = marker->GetComponent<engine::RectTransform>()->anchoredPosition;
+                const engine::Vector2 magnet = button->GetMagnetIconPosition();
+                if (std::abs(at.x - magnet.x) < 0.5f && std::abs(at.y - magnet.y) < 0.5f) v.markerAt = i;
+            }
+        }
+    }
+    EXPECT_EQ(groups, (std::vector<std::string>{"g0", "annex", "g0", "g1", "g2", "g1"}));
+    EXPECT_EQ(cleared, (std::vector<std::string>{"g0", "g1", "g2"}));
+    EXPECT_NEAR(backInYard.x, -10.5f, 0.01f) << "the travel back places the hero beside the yard's pad";
+    EXPECT_NEAR(backInYard.z, 9.5f, 0.01f);
+    // Base 4 and 5 with increments 1 and 0.5: factor 1.25 after one clear, 8 after three.
+    EXPECT_EQ(packerPrices, (std::vector<int>{9, 36}));
+    EXPECT_EQ(warehousePrices, (std::vector<int>{9, 25}));
+
+    ASSERT_EQ(views.size(), 2u) << "the maps screen was opened in the Harbour and in the Market";
+    EXPECT_EQ(views[0].group, "g1");
+    EXPECT_FALSE(views[0].locked[0]);
+    EXPECT_EQ(views[0].stars[0], "1");
+    EXPECT_FALSE(views[0].locked[1]);
+    EXPECT_TRUE(views[0].locked[2]) << "the Market is locked until the Harbour is cleared";
+    EXPECT_EQ(views[0].markerAt, 1);
+    EXPECT_EQ(views[1].group, "g2");
+    EXPECT_EQ(views[1].stars[0], "1");
+    EXPECT_EQ(views[1].stars[1], "1");
+    EXPECT_FALSE(views[1].locked[2]);
+    EXPECT_EQ(views[1].markerAt, 2);
+
+    ASSERT_NE(game.Save(), nullptr);
+    EXPECT_EQ(game.Save()->CurrentMapGroupID().value_or(""), "g1");
+    EXPECT_EQ(game.Save()->GetTotalClearCount(), 3);
+    EXPECT_TRUE(SceneLoaded("Harbour"));
 }
 
 }  // namespace
