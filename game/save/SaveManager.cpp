@@ -10,6 +10,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/io/Files.h"
 #include "engine/io/PersistentData.h"
+#include "engine/runtime/FileReplaceWorker.h"
 #include "engine/runtime/Task.h"
 #include "game/framework/DebugLogSettings.h"
 #include "game/save/SaveDataModel_v3_Converter.h"
@@ -98,19 +99,24 @@ engine::Routine SaveManager::LoadRoutine() {
     // What killed writes left behind; the save file itself is always whole.
     engine::Files::RemoveLeftoverTemporaries(path);
     ReadResult result;
-    if (engine::Files::Exists(path)) {
+    // Without a file and with no save on its way to one, the game starts fresh in this frame.
+    if (!engine::Files::Exists(path) && engine::FileReplaceWorker::WaitAll(std::chrono::milliseconds(0)))
+        result.status = Status::Missing;
+    else {
         for (int attempt = 1;; ++attempt) {
             auto task = engine::Task<ReadResult>::Run([path, reader = fileReader] {
+                // The save a reload makes just before this load may still be on its way to the
+                // file: reading before it lands would bring back the game as it was a save
+                // earlier, or as a fresh one if it is the first.
+                engine::FileReplaceWorker::WaitAll();
                 ReadResult r;
-                r.status = ReadWith(reader, path, r.text, r.error);
+                r.status = engine::Files::Exists(path) ? ReadWith(reader, path, r.text, r.error) : Status::Missing;
                 return r;
             });
             result = std::move(co_await task);
             if (result.status != Status::Failed || attempt == kReadAttempts) break;
             for (int frame = 0; frame < attempt; ++frame) co_await engine::NextFrame{};
         }
-    } else {
-        result.status = Status::Missing;
     }
     switch (result.status) {
         case Status::Read:

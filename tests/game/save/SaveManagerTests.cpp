@@ -18,6 +18,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/runtime/FileReplaceWorker.h"
 #include "engine/scene/Scene.h"
 #include "game/framework/DebugLogSettings.h"
 #include "game/save/SaveJSONUtility.h"
@@ -141,6 +142,57 @@ TEST_F(SaveManagerTest, SavedTreeLoadsBackInANewStore) {
     zx::test::ExpectFullTree(again.SaveData());
     again.Save();
     EXPECT_EQ(OnDisk(), written);
+}
+
+// A reload saves and starts the next store's load at once, while the worker may still be syncing
+// earlier replaces (here a queue of large ones) before it renames the save over the file. The
+// load reads only after every replace handed over before it has landed: the first save of a new
+// game is never missed, and the read is of the newest file.
+TEST_F(SaveManagerTest, ALoadReadsOnlyOnceTheSavesOnTheirWayToTheFileHaveLanded) {
+    const std::string big(2 << 20, 'x');
+    auto queueThenSave = [&](const std::string& text) {
+        for (int i = 0; i < 12; ++i) {
+            engine::Files::StagedReplace staged;
+            ASSERT_TRUE(engine::Files::StageReplace(SaveFile() + ".other" + std::to_string(i), big, staged));
+            engine::FileReplaceWorker::Submit(staged);
+        }
+        engine::Files::StagedReplace staged;
+        ASSERT_TRUE(engine::Files::StageReplace(SaveFile(), text, staged));
+        engine::FileReplaceWorker::Submit(staged);
+    };
+    std::string written;
+    {
+        SaveManager& store = LoadedStore();
+        zx::test::FillFullTree(store.SaveData());
+        store.Save();
+        written = OnDisk();
+        engine::Files::Delete(SaveFile());
+    }
+    for (bool fileBefore : {false, true}) {
+        if (fileBefore) Put("{\"version\":3}");
+        SaveManager* store = nullptr;
+        Boot([&](engine::Scene& scene) { store = &scene.CreateGameObject("Host").AddComponent<SaveManager>(); });
+        bool pendingAtRead = false;
+        store->set_FileReader([&](const std::string& path, std::size_t maxBytes, std::string& text, std::string& error) {
+            pendingAtRead = !engine::FileReplaceWorker::WaitAll(std::chrono::milliseconds(0));
+            return engine::Files::ReadRegularFile(path, maxBytes, text, &error);
+        });
+        queueThenSave(written);
+        store->Load();
+        for (int i = 0; i < 5000 && !store->IsLoaded(); ++i) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ASSERT_TRUE(store->IsLoaded());
+        EXPECT_FALSE(pendingAtRead) << "file before: " << fileBefore;
+        zx::test::ExpectFullTree(store->SaveData());
+        EXPECT_TRUE(Logged(engine::LogType::Log, Line("#51ff47", "Loaded v3 from", SaveFile()))) << fileBefore;
+        EXPECT_TRUE(SaveManager::WaitForSaves());
+        for (int i = 0; i < 12; ++i) engine::Files::Delete(SaveFile() + ".other" + std::to_string(i));
+        engine::Files::Delete(SaveFile());
+        engine::Debug::StopCapture();
+        engine::Debug::StartCapture();
+    }
 }
 
 TEST_F(SaveManagerTest, OlderVersionsMigrateAndStayOnDiskUntilTheNextSave) {
