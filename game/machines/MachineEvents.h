@@ -24,6 +24,7 @@ struct ResConverterSpawnerComponent;
 struct ResConverterToKeeperComponent;
 struct ResConverterTransactorComponent;
 struct ResConverterTreasureComponent;
+struct ResTraderComponent;
 struct ResDotPoleComponent;
 struct StaticDotPoleComponent;
 struct StaticDotPoleShowerComponent;
@@ -95,6 +96,8 @@ struct MachineEvents {
         OnResConverterSpawnDisplayModelsBySaveData;
     // Looks up the storage pile of the link when it has none yet.
     engine::Delegate<void(ResConverterToKeeperComponent*)> OnReevaluateResConverterToKeeper;
+    // What the trader still wants, in list order, as a new list.
+    engine::Delegate<std::vector<ResCount>(ResTraderComponent*)> GetResTraderRemainingRequestItems;
     // Input, output; no owner: quests add themselves.
     engine::Delegate<void(const std::vector<ResCount>&, const std::vector<ResCount>&)> OnQuest_ResConverted;
     // Price signs: a spawned sign is already showing; completing one returns it to the pool.

@@ -1,12 +1,63 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "game/framework/AGameSystem.h"
 #include "game/framework/IUpdateSystem.h"
+#include "game/save/SaveData.h"
+
+namespace engine {
+class Collider;
+class Transform;
+}  // namespace engine
 
 namespace game {
 
+class ComponentChunk;
+class ComponentGroup;
+class Entity;
+class ResItem;
+struct ResDropDisplayerComponent;
+struct ResKeeperComponent;
+
+// Storage piles: the unit-by-unit hand-over from the player standing in a pile's trigger, the
+// stacks that converters, traders and customers move through the bus, the displayed pile and
+// the per-map-group stock record.
 class ResKeeperSystem : public AGameSystem, public IUpdateSystem {
 public:
-    void OnUpdate(float /*deltaTime*/) override {}
+    void SetupEvents() override;
+    void OnDestroy() override;
+    void Load(SaveData& saveData) override;
+    void Save(SaveData& saveData) override;
+    void OnUpdate(float deltaTime) override;
+
+    static void Increase(ResKeeperComponent* c, ResItem* item, int n, bool isLocked);
+    // Without showing the units.
+    static void AddToStock(ResKeeperComponent* c, ResItem* item, int n, bool isLocked);
+    static void Decrease(ResKeeperComponent* c, ResItem* item, int n);
+    static bool DoesHaveItem(const ResKeeperComponent* c, const ResItem* item, int n);
+    static int GetCurrentResCount(const ResKeeperComponent* c, const ResItem* item);
+    void Transfer(ResKeeperComponent* c);
+
+private:
+    void OnSetupComponent(ComponentGroup* group);
+    void OnAfterSetupComponent(ComponentGroup* group);
+    void WirePile(ResKeeperComponent* c, ResDropDisplayerComponent* pile);
+    void LoadToComponent(ResKeeperComponent* c);
+    void SaveFromComponent(const ResKeeperComponent* c);
+    SaveData::ResKeeperData* FindSaveData(const std::string& id) const;
+
+    void OnPlayerEnter(ResKeeperComponent* c, engine::Collider& other);
+    void OnPlayerExit(ResKeeperComponent* c, engine::Collider& other);
+    void SpawnTransferModel(ResKeeperComponent* c, ResItem* item, engine::Transform* from);
+    void ShowLowPopUp(ResKeeperComponent* c);
+
+    int groupIndex = -1;
+    ComponentChunk* chunk = nullptr;
+    // The current map group's records, held from Load on.
+    std::vector<SaveData::ResKeeperData>* resKeeperSaveDatas = nullptr;
+    // Kept across saves, so that saving a keeper allocates no list once it has grown.
+    std::vector<SaveData::ResKeeperItemData> savedItems;
 };
 
 }  // namespace game

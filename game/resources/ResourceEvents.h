@@ -72,9 +72,25 @@ struct ResourceEvents {
     engine::Delegate<ResDropComponent*(engine::MeshRenderer*, engine::MeshFilter*, engine::Vector3)>
         OnSpawnDynamicResDropProp;
 
-    // Storage piles: the items fly in from the given transforms; locked items cannot be taken out.
+    // Storage piles. An increase joins the item's one stack whatever its lock flag; a locked
+    // stack (a trader's pay) is invisible to DoesKeeperHaveItem and counted by every other query.
+    // Decreases do not check what is held.
+    engine::Delegate<void(ResKeeperComponent*, ResItem*, int, bool)> OnIncreaseKeeperItem;
+    engine::Delegate<void(ResKeeperComponent*, const std::vector<ResCount>&, bool)> OnIncreaseKeeperItems;
+    // The pile's new models fly in from the given transforms.
+    engine::Delegate<void(ResKeeperComponent*, ResItem*, int, bool, const std::vector<engine::Transform*>&)>
+        OnIncreaseKeeperItemFromPos;
     engine::Delegate<void(ResKeeperComponent*, const std::vector<ResCount>&, bool, const std::vector<engine::Transform*>&)>
         OnIncreaseKeeperItemsFromPos;
+    engine::Delegate<void(ResKeeperComponent*, ResItem*, int)> OnDecreaseKeeperItem;
+    // False for n <= 0 and for a locked stack.
+    engine::Delegate<bool(ResKeeperComponent*, ResItem*, int)> DoesKeeperHaveItem;
+    engine::Delegate<bool(ResKeeperComponent*, const std::vector<ResCount>&)> DoesKeeperHaveItems;
+    engine::Delegate<bool(ResKeeperComponent*, const std::vector<ResItem*>&)> DoesKeeperTargetAny;
+    engine::Delegate<int(ResKeeperComponent*, ResItem*)> GetKeeperCurrentResCount;
+    engine::Delegate<std::vector<ResCount>(ResKeeperComponent*)> GetKeeperCurrentItems;
+    engine::Delegate<bool(ResKeeperComponent*)> IsKeeperCurrentResCountAboveZero;
+    engine::Delegate<void(ResKeeperComponent*)> OnDespawnAllKeeperCurrentItems;
 
     // Displayed stacks: models added one per unit, removed newest first.
     engine::Delegate<void(ResDropDisplayerComponent*, const ResDropDisplayerParameters::AddParameters&)>

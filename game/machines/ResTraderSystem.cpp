@@ -1,0 +1,156 @@
+#include "game/machines/ResTraderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "game/common/ColliderTriggerProxy.h"
+#include "game/common/EntityComponentProxyUtility.h"
+#include "game/framework/ComponentChunk.h"
+#include "game/framework/ECSDefinition.h"
+#include "game/framework/EntityComponent.h"
+#include "game/framework/EntityManager.h"
+#include "game/framework/GameEvent.h"
+#include "game/machines/ResTraderComponent.h"
+#include "game/resources/ResKeeperComponent.h"
+
+namespace game {
+
+namespace {
+
+ResKeeperComponent* KeeperOf(const engine::Collider& other) {
+    EntityComponent* holder = nullptr;
+    if (!EntityComponentProxyUtility::TryGetEntityComponent(other, holder)) return nullptr;
+    ResKeeperComponent* keeper = nullptr;
+    holder->owner()->TryGetComponent(keeper);
+    return keeper;
+}
+
+}  // namespace
+
+void ResTraderSystem::SetupEvents() {
+    groupIndex = ECSDefinition::GetComponentGroupIDSlot<ResTraderComponentGroup>();
+    chunk = &entityManager->ChunkOf(groupIndex);
+    chunk->OnSetupComponent += engine::Bind<&ResTraderSystem::OnSetupComponent>(this);
+    gameEvent->GetResTraderRemainingRequestItems = [](ResTraderComponent* c) {
+        std::vector<ResCount> out;
+        if (!c) return out;
+        out.reserve(c->remainingRequestItems.size());
+        for (const ResRuntime& entry : c->remainingRequestItems) out.emplace_back(entry);
+        return out;
+    };
+}
+
+void ResTraderSystem::OnDestroy() {
+    if (chunk) chunk->OnSetupComponent -= engine::Bind<&ResTraderSystem::OnSetupComponent>(this);
+}
+
+void ResTraderSystem::OnSetupComponent(ComponentGroup* group) {
+    auto* g = static_cast<ResTraderComponentGroup*>(group);
+    ResTraderComponent* c = g->data1;
+    Entity& entity = *g->entity;
+
+    c->remainingRequestItems = c->requestItems;
+    c->remainingOfferItems = c->offerItems;
+    c->tradingKeepers.clear();
+    c->retradeCooldown = 0.0f;
+    c->OnIncreased = nullptr;
+    c->OnDecreased = nullptr;
+    engine::Transform* own = entity.transform;
+    c->GetCurrentCollectPos = [own] { return own; };
+
+    if (ColliderTriggerProxy* proxy = c->collider.get()) {
+        proxy->ClearEvents();
+        proxy->OnTriggerEnterEvent += [this, c](engine::Collider& other) { OnEnter(c, other); };
+        proxy->OnTriggerExitEvent += [this, c](engine::Collider& other) { OnExit(c, other); };
+    }
+
+    ResKeeperComponent* pile = nullptr;
+    if (!entity.TryGetComponent(pile)) return;
+    GameEvent* bus = gameEvent;
+    c->OnIncreased = [bus, pile](ResItem* item, int n, const std::vector<engine::Transform*>& places) {
+        bus->OnIncreaseKeeperItemFromPos(pile, item, n, true, places);
+    };
+    c->OnDecreased = [bus, pile](ResItem* item, int n) { bus->OnDecreaseKeeperItem(pile, item, n); };
+    c->GetCurrentCollectPos = [pile]() -> engine::Transform* {
+        return pile->GetCurrentCollectPos ? pile->GetCurrentCollectPos() : nullptr;
+    };
+}
+
+void ResTraderSystem::OnEnter(ResTraderComponent* c, engine::Collider& other) {
+    if (c->remainingRequestItems.empty()) return;
+    ResKeeperComponent* keeper = KeeperOf(other);
+    if (!keeper) return;
+    c->tradingKeepers.emplace_back(keeper);
+    Trade(c, keeper);
+}
+
+void ResTraderSystem::OnExit(ResTraderComponent* c, engine::Collider& other) {
+    ResKeeperComponent* keeper = KeeperOf(other);
+    if (!keeper) return;
+    for (auto it = c->tradingKeepers.begin(); it != c->tradingKeepers.end(); ++it)
+        if (it->get() == keeper) {
+            c->tradingKeepers.erase(it);
+            return;
+        }
+}
+
+void ResTraderSystem::OnUpdate(float deltaTime) {
+    chunk->Iterate<ResTraderComponentGroup>(
+        [this](ResTraderComponentGroup& g, float dt) {
+            ResTraderComponent* c = g.data1;
+            if (c->retradeCooldown > 0.0f) {
+                c->retradeCooldown -= dt;
+                return;
+            }
+            c->retradeCooldown = c->retradeInterval;
+            auto& keepers = c->tradingKeepers;
+            // A pile gone from play since it entered is let go; trades may not change the list.
+            for (size_t i = keepers.size(); i-- > 0;)
+                if (!keepers[i].get()) keepers.erase(keepers.begin() + static_cast<std::ptrdiff_t>(i));
+            for (size_t i = 0; i < keepers.size(); ++i)
+                if (ResKeeperComponent* keeper = keepers[i].get()) Trade(c, keeper);
+        },
+        deltaTime);
+}
+
+// Requests are served from the last entry to the first; each unit received is paid with one
+// unit of the first open offer, and once the offers run out the trader takes without paying.
+void ResTraderSystem::Trade(ResTraderComponent* c, ResKeeperComponent* keeper) {
+    GameEvent& bus = *gameEvent;
+    auto& requests = c->remainingRequestItems;
+    for (size_t i = requests.size(); i-- > 0;) {
+        ResItem* item = requests[i].item;
+        if (!bus.DoesKeeperHaveItem(keeper, item, 1)) continue;
+        const int n = std::min(bus.GetKeeperCurrentResCount(keeper, item), requests[i].count);
+
+        bus.OnDecreaseKeeperItem(keeper, item, n);
+        from.assign(1, keeper->GetCurrentCollectPos ? keeper->GetCurrentCollectPos() : nullptr);
+        c->OnIncreased(item, n, from);
+        requests[i].count -= n;
+        if (requests[i].count <= 0) requests.erase(requests.begin() + static_cast<std::ptrdiff_t>(i));
+
+        Pay(c, keeper, n);
+    }
+}
+
+// An offer that runs out part-way through a batch leaves the rest of the batch to the next
+// offer, so no unit received goes unpaid while the trader still has something to pay with.
+void ResTraderSystem::Pay(ResTraderComponent* c, ResKeeperComponent* keeper, int units) {
+    auto& offers = c->remainingOfferItems;
+    while (units > 0 && !offers.empty()) {
+        ResRuntime& offer = offers.front();
+        ResItem* payItem = offer.item;
+        const int m = std::min(units, offer.count);
+        if (m > 0) {
+            from.assign(1, c->GetCurrentCollectPos ? c->GetCurrentCollectPos() : nullptr);
+            gameEvent->OnIncreaseKeeperItemFromPos(keeper, payItem, m, true, from);
+            offer.count -= m;
+            units -= m;
+            c->OnDecreased(payItem, m);
+        }
+        if (offer.count <= 0) offers.erase(offers.begin());
+    }
+}
+
+}  // namespace game
