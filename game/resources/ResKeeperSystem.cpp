@@ -20,7 +20,7 @@
 #include "game/resources/ResKeeperComponent.h"
 #include "game/resources/Slotter.h"
 #include "game/services/HapticsType.h"
-#include "game/ui/PopUpUISystem.h"
+#include "game/ui/PopUpParameter.h"
 #include "game/world/player/PlayerInputComponent.h"
 
 namespace game {
@@ -320,7 +320,7 @@ void ResKeeperSystem::ShowLowPopUp(ResKeeperComponent* c) {
     const float now = engine::Time::time();
     if (!(now > c->lastSpawnedPopUpPanelTime + ResKeeperComponent::POP_UP_PANEL_COOLDOWN)) return;
     c->lastSpawnedPopUpPanelTime = now;
-    gameEvent->OnSpawnPopUpPanel_Calm(PopUpUISystem::PopUpParameter(c->targetItems.front()->icon, "LOW",
+    gameEvent->OnSpawnPopUpPanel_Calm(PopUpParameter(c->targetItems.front()->icon, "LOW",
                                                                     ResKeeperComponent::COLOR_LOW_COUNT, LOW_POP_UP_POS));
 }
 

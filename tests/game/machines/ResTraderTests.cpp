@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "game/resources/KeeperFixture.h"
+#include "support/HeapCounter.h"
 
 using namespace keepertest;
 
@@ -109,6 +110,35 @@ TEST_F(ResTraderTest, APileThatLeavesPlayInsideTheTriggerIsLetGo) {
     Step(110, 0.02f);
     EXPECT_TRUE(stall.trader->tradingKeepers.empty());
     EXPECT_EQ(bus->GetResTraderRemainingRequestItems(stall.trader), (std::vector<game::ResCount>{{glass, 2}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResTraderTest, WaitingTradersAndAPlayerWithNothingToGiveAllocateNothingPerFrame) {
+    MakePlayer();
+    Shelf counter = MakeShelf({.targets = {glass}, .at = {0, 0, 0}});
+    Shelf stock = MakeShelf({.targets = {paper}, .trigger = false, .at = {10, 0, 0}});
+    stock.go->AddComponent<engine::SphereCollider>().isTrigger = true;
+    bus->OnIncreaseKeeperItem(stock.keeper, paper, 3, true);
+    Stall stall = MakeStall({{paper, 5}}, {{money, 5}}, {11.0f, 0.0f, 0.0f});
+    Give(money, 3);
+    MoveTo({});
+    probe->calm.reserve(16);
+    Step(300, 0.02f);  // warm: the trader's first trades and the first "LOW"
+    ASSERT_EQ(stall.trader->tradingKeepers.size(), 1u);
+    const size_t shown = probe->calm.size();
+
+    zx::test::HeapCounter heap;
+    ::operator delete(::operator new(sizeof(int)));  // a direct call is never elided
+    const size_t probeCount = heap.Count();
+    Step(300, 0.02f);
+    heap.Stop();
+    ASSERT_EQ(probeCount, 1u) << "the counter counts";
+    EXPECT_EQ(heap.Count(), probeCount);
+    EXPECT_GT(probe->calm.size(), shown) << "the player kept being told LOW";
+    EXPECT_TRUE(counter.keeper->isTransacting);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@
 #include "game/resources/Slotter.h"
 #include "game/save/SaveData.h"
 #include "game/services/HapticsType.h"
-#include "game/ui/PopUpUISystem.h"
+#include "game/ui/PopUpParameter.h"
 #include "game/world/player/PlayerComponent.h"
 #include "game/world/player/PlayerInputComponent.h"
 #include "support/EngineFixture.h"
@@ -43,7 +43,7 @@
 namespace keepertest {
 
 struct PopUp {
-    game::PopUpUISystem::PopUpParameter p;
+    game::PopUpParameter p;
     float time;
 };
 
@@ -57,7 +57,7 @@ public:
 
     void SetupEvents() override {
         gameEvent->GetPlayer = [this] { return player; };
-        gameEvent->OnSpawnPopUpPanel_Calm += [this](game::PopUpUISystem::PopUpParameter p) {
+        gameEvent->OnSpawnPopUpPanel_Calm += [this](game::PopUpParameter p) {
             calm.push_back({std::move(p), engine::Time::time()});
         };
         gameEvent->OnPlaySFXGive += [this] { gives.push_back(engine::Time::time()); };
