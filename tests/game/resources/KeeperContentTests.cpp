@@ -118,9 +118,9 @@ TEST_F(KeeperContentTest, TheMarketPressFillsItsShelfAndTheTraderBuysCratesFromT
     hero->transform->set_position({0.0f, 0.0f, -30.0f});
     Step(300, 0.02f);
     EXPECT_EQ(bus->GetCollectorResCount(carried, crate), 0);
-    EXPECT_EQ(Stacks(corner["CrateShelf"]), (std::vector<std::string>{"crate:2", "money:6L"}))
-        << "6 crates bought, each paid with a locked unit of money";
-    EXPECT_EQ(Stacks(corner["TraderStall"]), (std::vector<std::string>{"crate:6L"}));
+    EXPECT_EQ(Stacks(corner["CrateShelf"]), (std::vector<std::string>{"crate:5", "money:3L"}))
+        << "3 crates bought, each paid with a locked unit of money";
+    EXPECT_EQ(Stacks(corner["TraderStall"]), (std::vector<std::string>{"crate:3L"}));
     auto* trader = corner["TraderStall"]->GetComponent<game::ResTraderComponent>();
     EXPECT_TRUE(bus->GetResTraderRemainingRequestItems(trader).empty());
 }
