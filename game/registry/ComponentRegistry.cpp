@@ -78,6 +78,7 @@
 #include "game/world/locations/LocationIconComponent.h"
 #include "game/world/locations/LocationUIComponent.h"
 #include "game/world/locations/TutorialArrowComponent.h"
+#include "game/world/LookedAtPosComponent.h"
 #include "game/world/player/MoveComponent.h"
 #include "game/world/player/PlayerAnimationComponent.h"
 #include "game/world/player/PlayerComponent.h"
@@ -133,6 +134,7 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<LocationComponent>("LocationComponent"),
         RecordClassOf<LocationIconComponent>("LocationIconComponent"),
         RecordClassOf<LocationUIComponent>("LocationUIComponent"),
+        RecordClassOf<LookedAtPosComponent>("LookedAtPosComponent"),
         RecordClassOf<MapsUIComponent>("MapsUIComponent"),
         RecordClassOf<MenuButtonsUIComponent>("MenuButtonsUIComponent"),
         RecordClassOf<ModelFaderComponent>("ModelFaderComponent"),

@@ -94,6 +94,19 @@ TEST_F(RegistryTableTest, RecordTableIsRegisteredForContent) {
     EXPECT_TRUE(engine::TypeRegistry::Find("PopUpPanelComponent_Special")->DerivesFrom(typeid(game::PopUpPanelComponent)));
 }
 
+// Content may name any registered record class inside an entity holder; one that the record
+// table lacks has no component id, and turning its holder into an entity would throw in the
+// middle of a frame. So every record class the registry can create is in the table.
+TEST_F(RegistryTableTest, EveryRecordClassContentCanNameIsInTheTable) {
+    std::set<std::string_view> inTable;
+    for (const game::RecordClass& r : game::registry::RecordClasses()) inTable.insert(r.name);
+    std::string missing;
+    for (const engine::TypeInfo* info : engine::TypeRegistry::All())
+        if (info->create && info->DerivesFrom(typeid(game::IComponent)) && !inTable.contains(info->name))
+            missing += " " + info->name;
+    EXPECT_TRUE(missing.empty()) << "record classes missing from the table:" << missing;
+}
+
 TEST_F(RegistryTableTest, MoveSetsUpBeforePlayer) {
     game::GameEvent bus;
     game::EntityManager manager(bus);
