@@ -27,7 +27,7 @@ void BuriedAnimation::Update() {
 }
 
 // `curve` keeps its default: curves are not an authored field kind.
-ZX_REGISTER(BuriedAnimation, ZX_BASES(engine::Behaviour), target, delay, duration, posYIncrement, animator);
+ZX_REGISTER(BuriedAnimation, ZX_BASES(engine::Behaviour), target, delay, duration, posYIncrement, curve, animator);
 ZX_NON_NEGATIVE(BuriedAnimation, delay, duration);
 
 }  // namespace game

@@ -22,8 +22,7 @@ public:
     };
 
     std::vector<engine::Ref<engine::Transform>> stuffTranforms;
-    // Height offset over one cycle (time 0 to 1), scaled by the amplitude. Not a content field:
-    // the engine has no reader for authored curves yet.
+    // Height offset over one cycle (time 0 to 1), scaled by the amplitude.
     engine::AnimationCurve floatingCurve;
     float floatingDurationMin = 3.0f;
     float floatingDurationMax = 5.0f;

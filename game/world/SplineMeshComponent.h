@@ -41,8 +41,7 @@ public:
     float splineDensity = 0.2f;
     bool isLoop = false;
     float totalDistance = 0.0f;
-    // The profile: key time runs across the strip from 0 to 1, the value is the height. Not
-    // registered as a content field: the engine has no reader for authored curves yet.
+    // The profile: key time runs across the strip from 0 to 1, the value is the height.
     engine::AnimationCurve shape = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 0.0f);
     float nodeSize = 0.5f;
 

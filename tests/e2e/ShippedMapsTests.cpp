@@ -22,7 +22,11 @@
 #include "game/world/ui/MapsStateButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/animation/VirtualCamera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -175,6 +179,92 @@ TEST(ShippedMaps, AGameSavedInTheAnnexRestartsInTheYard) {
     const engine::Vector3 p = PlayerPosition(*again.Bus());
     EXPECT_FLOAT_EQ(p.x, 0.0f) << "at the scene's spawn: no travel record survives a restart";
     EXPECT_FLOAT_EQ(p.z, 0.0f);
+}
+
+engine::Vector3 At(engine::GameObject* go) { return go ? go->transform().position() : engine::Vector3(1e9f, 1e9f, 1e9f); }
+
+// The world's small scripts play where the maps place them: the "Intro" cutscene's wider shot
+// after a load, the guide arrows on the bus, the annex's decorations (floating cans, the
+// billboard, random crate meshes, the dog's round with the gull after it, the sign dropped on its
+// stack, the delayed cave-in set off by leaving the arrival yard) and the Harbour's spray on the
+// camera.
+TEST(ShippedMaps, TheWorldScriptsPlayWhereTheMapsPlaceThem) {
+    ShippedGame game(FreshDataDir("zx_e2e_world_scripts"));
+    ASSERT_TRUE(game.RunUntilStarted());
+    engine::GameObject* cameraObject = FindInBase("CameraRig", "Main Camera");
+    ASSERT_NE(cameraObject, nullptr);
+    auto* brain = cameraObject->GetComponent<engine::CameraBrain>();
+    ASSERT_NE(brain->overrideCamera(), nullptr) << "the intro shot is live as the map opens";
+    EXPECT_EQ(brain->overrideCamera()->gameObject().name(), "IntroShot");
+    EXPECT_TRUE(FindInBase("Cutscenes", "IntroBanner")->activeSelf());
+    game.Run(3.0f);
+    EXPECT_EQ(brain->overrideCamera(), nullptr) << "the rig has the camera back";
+    EXPECT_FALSE(FindInBase("Cutscenes", "IntroBanner")->activeSelf());
+
+    // The guide aids answer the bus the quests will drive.
+    game::GameEvent& bus = *game.Bus();
+    engine::Transform& hero = game.Bus()->GetPlayer()->owner()->sceneObject->transform();
+    engine::GameObject* grinder = FindInScene("Scrapyard", "Grinder", "Mouth");
+    ASSERT_NE(grinder, nullptr);
+    bus.OnShowTutorialArrow(&hero, &grinder->transform());
+    bus.OnShowGoHereArrow(&grinder->transform());
+    game.Run(1.0f);
+    engine::GameObject* aim = FindInBase("GuideArrows", "AimArrow");
+    engine::GameObject* goHere = FindInBase("GuideArrows", "GoHere");
+    ASSERT_TRUE(aim && goHere);
+    EXPECT_TRUE(aim->activeSelf());
+    EXPECT_NEAR(aim->transform().localScale().z, (grinder->transform().position() - aim->transform().position()).magnitude(), 0.05f)
+        << "the aiming arrow reaches the grinder";
+    EXPECT_TRUE(goHere->activeSelf());
+    EXPECT_NEAR(At(goHere).x, At(grinder).x, 0.01f);
+    bus.OnHideGoHereArrow();
+    game.Run(1.0f);
+    EXPECT_FALSE(goHere->activeSelf());
+
+    // Into the annex.
+    FindInScene("Scrapyard", "ToAnnex", "Trigger")->GetComponent<game::PlayerEnterTriggerDetector>()->onPlayerDetected.Invoke();
+    ASSERT_TRUE(RunUntilReloaded(game, 2.0f));
+    ASSERT_TRUE(game.RunUntilStarted());
+    ASSERT_TRUE(SceneLoaded("Annex"));
+    auto in = [](std::string_view root, std::string_view rest = {}) {
+        engine::Scene* s = engine::SceneManager::GetSceneByName("Annex");
+        for (const auto& r : s->roots())
+            if (r->name() == root) return rest.empty() ? r.get() : &r->transform().Find(rest)->gameObject();
+        return static_cast<engine::GameObject*>(nullptr);
+    };
+    auto* billboard = in("Billboard")->GetComponent<engine::SpriteRenderer>();
+    engine::Sprite* firstAd = billboard->sprite;
+    const engine::Vector3 can = At(in("FloatingScrap", "Can1")), dog = At(in("Dog")), gull = At(in("Gull"));
+    for (int i = 0; i < 4; ++i) EXPECT_NE(in("ScrapPile", "Crate" + std::to_string(i))->GetComponent<engine::MeshFilter>()->sharedMesh, nullptr);
+    EXPECT_NEAR(At(in("Sign")).y, 1.3f, 0.01f) << "dropped onto its crate stack";
+    const engine::Vector3 barrel = At(in("CaveIn", "Sinkhole/Barrel")), drum = At(in("CaveIn", "Drum1"));
+    EXPECT_FALSE(in("CaveIn", "Sinkhole")->activeSelf());
+    // A second's walk towards the pad back (screen down on the pad is world (-1, 1)) leaves the
+    // arrival yard.
+    engine::PointerDriver::Press({540, 1300});
+    game.Run(0.1f);
+    engine::PointerDriver::Move({540, 1400});
+    game.Run(1.0f);
+    engine::PointerDriver::Release();
+    EXPECT_GT(At(in("Player")).z, 2.5f) << "out of the arrival yard";
+    game.Run(3.0f);
+    EXPECT_NE(billboard->sprite, firstAd) << "the billboard moved on to its next picture";
+    EXPECT_NE(At(in("FloatingScrap", "Can1")).y, can.y);
+    EXPECT_GT((At(in("Dog")) - dog).magnitude(), 1.0f) << "the dog walks its round";
+    EXPECT_LT((At(in("Gull")) - At(in("Dog"))).magnitude(), (gull - dog).magnitude()) << "the gull keeps after it";
+    EXPECT_TRUE(in("CaveIn", "Sinkhole")->activeSelf()) << "the cave-in came after its delay";
+    EXPECT_LT(At(in("CaveIn", "Sinkhole/Barrel")).y, barrel.y - 1.0f) << "the barrel sank";
+    EXPECT_GT((At(in("CaveIn", "Drum1")) - drum).magnitude(), 0.2f) << "the drums rolled away";
+
+    // The Harbour puts its spray on the camera.
+    FindInScene("Annex", "ToYard", "Trigger")->GetComponent<game::PlayerEnterTriggerDetector>()->onPlayerDetected.Invoke();
+    ASSERT_TRUE(RunUntilReloaded(game, 2.0f));
+    ASSERT_TRUE(game.RunUntilStarted());
+    ClearAndMoveOn(game);
+    ASSERT_TRUE(SceneLoaded("Harbour"));
+    engine::GameObject* spray = FindInBase("CameraRig", "Main Camera/EnvironmentVFX");
+    ASSERT_NE(spray, nullptr);
+    ASSERT_EQ(spray->transform().childCount(), 1);
 }
 
 // What the maps screen showed while it was open in one group.

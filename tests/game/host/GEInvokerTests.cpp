@@ -576,7 +576,8 @@ TEST_F(GEInvokerTest, TheShippedTutorialSpotSwitchesItsBranchOnWhenThePlayerArri
     EXPECT_TRUE(branch.isActivate);
     EXPECT_EQ(branch.futureState, BranchActivatorComponent::FutureActiveState::Active);
     EXPECT_TRUE(reward->activeSelf());
-    EXPECT_EQ(log, (Log{"init:Branches@5,0,5", "future:Branches:reward:1", "popup:success:Well done!/Tutorial", "shake"}));
+    EXPECT_EQ(log, (Log{"init:Branches@5,0,5", "future:Branches:reward:1", "popup:success:Well done!/Tutorial", "shake",
+                        "pull:3"}));
 
     host->masterSystem->Save(saveData);
     ASSERT_EQ(saveData.GetCurrentMapGroupData().BranchActivators().size(), 1u);
