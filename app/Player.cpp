@@ -26,6 +26,10 @@
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/services/AdService.h"
+#include "engine/services/AnalyticsService.h"
+#include "engine/services/DeviceServices.h"
 #include "engine/services/ServiceCore.h"
 #include "game/host/GameManager.h"
 #include "game/framework/GameEvent.h"
@@ -33,6 +37,7 @@
 #include "game/resources/ResCount.h"
 #include "game/resources/ResItem.h"
 #include "game/save/SaveManager.h"
+#include "game/ui/PopUpUISystem.h"
 #include "game/world/player/PlayerComponent.h"
 #include "game/framework/Entity.h"
 
@@ -128,6 +133,13 @@ std::string Carried(game::GameEvent* bus) {
         out += fmt::format("{}:{}", rc.item->ID(), rc.count);
     }
     return out.empty() ? "none" : out;
+}
+
+// What the presentation and the service stand-ins did over the run.
+void Presentation() {
+    fmt::print("summary sounds={} popups={} vibrations={} analytics={} ads={}\n", engine::AudioSource::playedCount(),
+               game::PopUpUISystem::spawnedCount, engine::Services::vibrator().vibrations().size(),
+               engine::Services::analytics().events().size(), engine::Services::ads().shownCount());
 }
 
 void SeedRandom() {
@@ -255,6 +267,7 @@ int Play(const PlayOptions& o) {
     auto wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     Status("summary");
     for (const std::string& path : o.where) Where(path);
+    Presentation();
     fmt::print("summary frames={} wall={:.3f}s ({:.0f} frames/s)\n", engine::Time::frameCount(), wall,
                wall > 0 ? static_cast<double>(engine::Time::frameCount()) / wall : 0.0);
     return 0;

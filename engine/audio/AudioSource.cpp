@@ -61,7 +61,11 @@ AudioClock& Clock() {
     return *clock;
 }
 
+long played = 0;
+
 }  // namespace
+
+long AudioSource::playedCount() { return played; }
 
 bool AudioMixer::SetFloat(std::string_view name, float decibels) {
     for (auto& p : exposedParameters)
@@ -116,6 +120,7 @@ void AudioSource::Play() {
     paused_ = false;
     time_ = 0.0f;
     playing_ = clip != nullptr;
+    if (playing_) ++played;
 }
 
 void AudioSource::Stop() {
@@ -137,6 +142,7 @@ void AudioSource::UnPause() {
 
 void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
     if (!oneShot) return;
+    ++played;
     if (oneShots_.size() >= kOneShotRecord) oneShots_.erase(oneShots_.begin());
     oneShots_.push_back({oneShot, volumeScale, pitch});
     if (isActiveAndEnabled()) oneShotEnds_.push_back(oneShot->length);

@@ -50,6 +50,9 @@ public:
     void ClearOneShotRecord() { oneShots_.clear(); }
     static constexpr size_t kOneShotRecord = 256;
 
+    // Plays with a clip and one-shots started by every source of the process.
+    static long playedCount();
+
     void OnEnable() override;
     void OnDisable() override;
     void Tick(float deltaTime, float unscaledDeltaTime);

@@ -148,6 +148,7 @@ void AdService::Show(AdFormat format, const std::string& unitId, const std::stri
         return;
     }
     u.loaded = false;
+    ++shown_;
     const bool clicks = b.clicks;
     const bool rewards = format == AdFormat::Rewarded && b.rewards;
     const AdReward reward = b.reward;

@@ -87,6 +87,8 @@ public:
 
     void Initialize();
     bool IsInitialized() const { return initialized_; }
+    // Full-screen ads that reached the screen (a failed show does not count).
+    int shownCount() const { return shown_; }
     const AdConfiguration& configuration() const { return configuration_; }
     AdConfiguration& mutableConfiguration() { return configuration_; }
     // The unit identifier of a format, from the settings file (empty when not configured).
@@ -141,6 +143,7 @@ private:
     bool initialized_ = false;
     bool initializing_ = false;
     bool tablet_ = false;
+    int shown_ = 0;
     AdConfiguration configuration_{2};
     std::string units_[3];
     AdEvents events_[3];

@@ -77,6 +77,9 @@ void DeviceInfo::Apply(const nlohmann::ordered_json& s) {
     if (s.contains("apiLevel")) apiLevel = s.at("apiLevel").get<int>();
     if (s.contains("tablet")) tablet = s.at("tablet").get<bool>();
     if (s.contains("reachability")) reachability = static_cast<NetworkReachability>(s.at("reachability").get<int>());
+    if (s.contains("operatingSystem"))
+        Application::SetDevice(Application::deviceModel(), s.at("operatingSystem").get<std::string>(),
+                               Application::systemLanguage());
 }
 
 }  // namespace engine

@@ -102,7 +102,8 @@ private:
 enum class NetworkReachability : std::uint8_t { NotReachable = 0, ViaCarrierDataNetwork = 1, ViaLocalAreaNetwork = 2 };
 
 // Device facts beyond Application's: the operating system's API level, the tablet test and the
-// network reachability.
+// network reachability. A settings file's "operatingSystem" text becomes
+// Application::operatingSystem() (as a phone describes itself, "Android OS 13 / API-33").
 class DeviceInfo {
 public:
     int apiLevel = 34;

@@ -230,9 +230,11 @@ public:
                     }
                 });
             } else {
-                Members(v, path, {"apiLevel", "tablet", "reachability"}, [&](const std::string& k, const Json& x, const std::string& p) {
+                Members(v, path, {"apiLevel", "tablet", "reachability", "operatingSystem"},
+                        [&](const std::string& k, const Json& x, const std::string& p) {
                     if (k == "apiLevel") Int(x, p, 0, kIntMax);
                     else if (k == "tablet") Bool(x, p);
+                    else if (k == "operatingSystem") String(x, p);
                     else Int(x, p, 0, 2);
                 });
             }

@@ -83,7 +83,7 @@ class DeviceInfo;
 //   "notifications": {"permission": "granted"|"denied"|"ask", "grantOnRequest": bool}
 //   "vibrator":  {"present": bool}
 //   "widgets":   {"pinSupported": bool, "placed": {providerClass: [ids]}}
-//   "device":    {"apiLevel": int, "tablet": bool, "reachability": 0|1|2}
+//   "device":    {"apiLevel": int, "tablet": bool, "reachability": 0|1|2, "operatingSystem": text}
 class Services {
 public:
     // Applies a settings file / text to the services (created if needed). False with a reason in

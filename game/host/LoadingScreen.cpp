@@ -7,28 +7,33 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "game/host/GameManager.h"
+#include "game/services/GameVersionInfo.h"
 
 namespace game {
 
-ZX_REGISTER(LoadingScreen, ZX_BASES(engine::Behaviour), fadeDuration);
+ZX_REGISTER(LoadingScreen, ZX_BASES(engine::Behaviour), gameVersionInfo, gameManager, versionText, fadeDuration);
 ZX_NON_NEGATIVE(LoadingScreen, fadeDuration);
 
 void LoadingScreen::Awake() {
-    if (auto* group = GetComponent<engine::CanvasGroup>()) {
+    canvasGroup_ = GetComponent<engine::CanvasGroup>();
+    if (auto* group = canvasGroup_.get()) {
         group->alpha = 1.0f;
+        group->interactable = true;
         group->blocksRaycasts = true;
     }
-    host_ = engine::FindObjectOfType<GameManager>();
-    if (!host_) return;
-    host_->OnGameStarted += engine::Bind<&LoadingScreen::OnGameStarted>(this);
-    host_->OnPreGameReloaded += engine::Bind<&LoadingScreen::OnPreGameReloaded>(this);
+    if (versionText && gameVersionInfo) versionText->text = gameVersionInfo->VersionDisplayName;
+    if (!gameManager) gameManager = engine::FindObjectOfType<GameManager>();
+    if (!gameManager) return;
+    gameManager->OnGameStarted += engine::Bind<&LoadingScreen::OnGameStarted>(this);
+    gameManager->OnPreGameReloaded += engine::Bind<&LoadingScreen::OnPreGameReloaded>(this);
 }
 
 void LoadingScreen::OnDestroy() {
-    if (!host_) return;
-    host_->OnGameStarted -= engine::Bind<&LoadingScreen::OnGameStarted>(this);
-    host_->OnPreGameReloaded -= engine::Bind<&LoadingScreen::OnPreGameReloaded>(this);
+    if (!gameManager) return;
+    gameManager->OnGameStarted -= engine::Bind<&LoadingScreen::OnGameStarted>(this);
+    gameManager->OnPreGameReloaded -= engine::Bind<&LoadingScreen::OnPreGameReloaded>(this);
 }
 
 void LoadingScreen::OnGameStarted() {
@@ -38,26 +43,24 @@ void LoadingScreen::OnGameStarted() {
 
 void LoadingScreen::OnPreGameReloaded() {
     gameObject().SetActive(true);
-    if (auto* group = GetComponent<engine::CanvasGroup>()) group->blocksRaycasts = true;
     StopAllCoroutines();
     StartCoroutine(Fade(1.0f, false));
 }
 
 engine::Routine LoadingScreen::Fade(float targetAlpha, bool deactivateAtEnd) {
-    auto* group = GetComponent<engine::CanvasGroup>();
+    engine::CanvasGroup* group = canvasGroup_.get();
+    const float initial = group ? group->alpha : targetAlpha;
+    for (float time = 0.0f; time < fadeDuration;) {
+        if (group) group->alpha = initial + std::clamp(time / fadeDuration, 0.0f, 1.0f) * (targetAlpha - initial);
+        time += engine::Time::deltaTime();
+        co_await engine::NextFrame{};
+    }
     if (group) {
-        const float from = group->alpha;
-        for (float t = 0; t < fadeDuration;) {
-            co_await engine::NextFrame{};
-            t += engine::Time::unscaledDeltaTime();
-            group->alpha = from + (targetAlpha - from) * std::min(1.0f, t / fadeDuration);
-        }
         group->alpha = targetAlpha;
+        group->interactable = false;
+        group->blocksRaycasts = false;
     }
-    if (deactivateAtEnd) {
-        if (group) group->blocksRaycasts = false;
-        gameObject().SetActive(false);
-    }
+    if (deactivateAtEnd) gameObject().SetActive(false);
 }
 
 }  // namespace game

@@ -72,7 +72,10 @@
 #include "game/shop/CollectorComponent.h"
 #include "game/ui/MenuButtonsUIComponent.h"
 #include "game/ui/ModelFaderComponent.h"
+#include "game/ui/BGMComponent.h"
 #include "game/ui/PopUpPanelComponent.h"
+#include "game/ui/PopUpUIComponent.h"
+#include "game/ui/SFXComponent.h"
 #include "game/world/maps/BranchActivatorComponent.h"
 #include "game/world/locations/LocationComponent.h"
 #include "game/world/locations/LocationIconComponent.h"
@@ -103,6 +106,7 @@ namespace game::registry {
 std::span<const RecordClass> RecordClasses() {
     static const std::vector<RecordClass> table{
         RecordClassOf<AutoDisableComponent>("AutoDisableComponent"),
+        RecordClassOf<BGMComponent>("BGMComponent"),
         RecordClassOf<BranchActivatorComponent>("BranchActivatorComponent"),
         RecordClassOf<BuffApplierComponent>("BuffApplierComponent"),
         RecordClassOf<BuffDropComponent>("BuffDropComponent"),
@@ -151,6 +155,7 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<PollutionComponent>("PollutionComponent"),
         RecordClassOf<PopUpPanelComponent>("PopUpPanelComponent"),
         RecordClassOf<PopUpPanelComponent_Special>("PopUpPanelComponent_Special"),
+        RecordClassOf<PopUpUIComponent>("PopUpUIComponent"),
         RecordClassOf<ProgressComponent>("ProgressComponent"),
         RecordClassOf<ProgressUIComponent>("ProgressUIComponent"),
         RecordClassOf<RagdollActivatorComponent>("RagdollActivatorComponent"),
@@ -171,6 +176,7 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<ResObjComponent>("ResObjComponent"),
         RecordClassOf<ResTraderComponent>("ResTraderComponent"),
         RecordClassOf<ResurrectorComponent>("ResurrectorComponent"),
+        RecordClassOf<SFXComponent>("SFXComponent"),
         RecordClassOf<SelfExploderComponent>("SelfExploderComponent"),
         RecordClassOf<SpeechBubbleUIComponent>("SpeechBubbleUIComponent"),
         RecordClassOf<SpeechBubblerComponent>("SpeechBubblerComponent"),

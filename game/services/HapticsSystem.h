@@ -1,8 +1,19 @@
 #pragma once
 #include "game/framework/AGameSystem.h"
+#include "game/services/HapticsType.h"
 
 namespace game {
 
-class HapticsSystem : public AGameSystem {};
+// Short vibrations as feedback, and the player's switch for them.
+class HapticsSystem : public AGameSystem {
+public:
+    bool isEnabled = true;
+
+    void SetupEvents() override;
+    void OnDestroy() override;
+
+    void Vibrate(HapticsType type);
+    void SetVibration(bool enabled) { isEnabled = enabled; }
+};
 
 }  // namespace game

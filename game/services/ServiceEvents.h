@@ -8,7 +8,9 @@ struct ServiceEvents {
     engine::Delegate<void()> OnByteBrew_Event_GameOver;
     // Percent of the current map group's maximum, rounded.
     engine::Delegate<void(int)> OnByteBrew_Event_Progress;
+    // Tiny never vibrates; nothing vibrates while the player has switched vibration off.
     engine::Delegate<void(HapticsType)> OnVibrate;
+    engine::Delegate<void(bool)> OnSetVibration;
 };
 
 }  // namespace game

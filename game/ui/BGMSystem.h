@@ -3,6 +3,26 @@
 
 namespace game {
 
-class BGMSystem : public AGameSystem {};
+class Entity;
+struct BGMComponent;
+
+// The music: the first map's clip at the start, pause and resume, and its volume.
+class BGMSystem : public AGameSystem {
+public:
+    BGMComponent* component = nullptr;
+
+    void SetupEvents() override;
+    void StartGame() override;
+    void OnDestroy() override;
+
+    void Pause();
+    void Resume();
+    void ChangeVolume(float volume);
+
+private:
+    void OnSetupEntity(Entity* entity);
+
+    bool listening_ = false;
+};
 
 }  // namespace game

@@ -11,7 +11,8 @@ class Sprite;
 
 namespace game {
 
-// Pos is a screen offset in pixels from the screen centre.
+// The request of a floating pop-up. Pos is the panel's local position under the pop-up root,
+// which the screen check reads as pixels from the centre of the screen.
 struct PopUpParameter {
     PopUpParameter() = default;
     PopUpParameter(engine::Sprite* icon, std::string text, engine::Color textColor, engine::Vector2 pos)
@@ -23,6 +24,7 @@ struct PopUpParameter {
     engine::Vector2 Pos;
 };
 
+// A pop-up with a second line above the main one.
 struct PopUpParameter_Special : PopUpParameter {
     PopUpParameter_Special() = default;
     PopUpParameter_Special(engine::Sprite* icon, std::string text, engine::Color textColor, engine::Vector2 pos,

@@ -3,6 +3,7 @@
 #include "engine/math/Vector3.h"
 #include "game/ui/MenuButtonsUIComponent.h"
 #include "game/ui/PopUpParameter.h"
+#include "game/ui/YouGetShowParameters.h"
 
 namespace engine {
 class AudioClip;
@@ -10,24 +11,52 @@ class AudioClip;
 
 namespace game {
 
+struct PopUpPanelComponent;
+struct PopUpPanelComponent_Special;
+
 struct UIEvents {
     engine::Delegate<void()> OnHideSettingsPanel;
     engine::Delegate<void()> OnHideRestartPanel;
-    // One sound at a world position; with changePitch the pitch is random in [0.9, 1.1].
+
+    // Sounds. One sound at a world position; with changePitch the pitch is random in [0.9, 1.1].
     engine::Delegate<void(engine::AudioClip*, engine::Vector3, bool)> OnPlaySFX;
-    engine::Delegate<void()> OnShowCongratsStickerOverlayUI;
-    engine::Delegate<void()> OnPlaySFXSuccessCleanYey;
-    // Ignored within 0.05 s of the previous clean sound.
+    // Hit, last hit, clean, get and give are each ignored within 0.05 s of their previous play.
+    engine::Delegate<void(engine::Vector3)> OnPlaySFXHit;
+    engine::Delegate<void(engine::Vector3)> OnPlaySFXLastHit;
     engine::Delegate<void(engine::Vector3)> OnPlaySFXSuccessClean;
-    // Positions are screen offsets in pixels from the screen centre.
-    engine::Delegate<void(PopUpParameter)> OnSpawnPopUpPanel;
-    engine::Delegate<void(PopUpParameter_Special)> OnSpawnPopUpPanel_Special;
+    // A random one of the crumble clips.
+    engine::Delegate<void(engine::Vector3)> OnPlaySFXCrumble;
+    engine::Delegate<void()> OnPlaySFXGet;
     engine::Delegate<void()> OnPlaySFXGive;
     // The completion sound of a finished payment, without cooldown.
     engine::Delegate<void()> OnPlaySFXComplete;
+    engine::Delegate<void()> OnPlaySFXSuccess;
+    engine::Delegate<void()> OnPlaySFXSuccessCleanYey;
+    engine::Delegate<void()> OnPlaySFXGetMoney;
+    engine::Delegate<void()> OnPlaySFXClick;
+    engine::Delegate<void()> OnPlaySFXUpgrade;
+    engine::Delegate<void()> OnPlaySFXGetBuff;
+    engine::Delegate<void()> OnPlaySFXLoseBuff;
+    // Linear 0..1, set on the mixer as 20 ln(v) decibels (0 or less as 0.001).
+    engine::Delegate<void(float)> OnChangeSFXVolume;
+    engine::Delegate<void()> OnPauseBGM;
+    engine::Delegate<void()> OnResumeBGM;
+    engine::Delegate<void(float)> OnChangeBGMVolume;
+
+    // Pop-ups. Positions are screen offsets in pixels from the screen centre; a default or calm
+    // pop-up off the screen is dropped, a special one within 0.1 s of the last is dropped.
+    engine::Delegate<void(PopUpParameter)> OnSpawnPopUpPanel;
     engine::Delegate<void(PopUpParameter)> OnSpawnPopUpPanel_Calm;
+    engine::Delegate<void(PopUpParameter_Special)> OnSpawnPopUpPanel_Special;
     engine::Delegate<void(PopUpParameter_Special)> OnSpawnPopUpPanel_Message;
     engine::Delegate<void(PopUpParameter_Special)> OnSpawnPopUpPanel_Success;
+    engine::Delegate<void(PopUpPanelComponent*, PopUpParameter)> OnInitializePopUpPanel;
+    engine::Delegate<void(PopUpPanelComponent_Special*, PopUpParameter_Special)> OnInitializePopUpPanel_Special;
+
+    // The reward dialog; a request while one is open waits behind it.
+    engine::Delegate<void(YouGetShowParameters)> OnShowYouGetUI;
+    engine::Delegate<void()> OnShowCongratsStickerOverlayUI;
+
     engine::Delegate<void(MenuButtonsUIComponent::MenuButtonsUIID)> OnShowMenuButton;
     engine::Delegate<void(MenuButtonsUIComponent::MenuButtonsUIID)> OnShowMenuButtonNotif;
     engine::Delegate<void(MenuButtonsUIComponent::MenuButtonsUIID)> OnShowMenuButtonWithTutorial;

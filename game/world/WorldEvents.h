@@ -41,8 +41,6 @@ struct WorldEvents {
     engine::Delegate<void()> OnHideNextMapUI;
     engine::Delegate<void()> OnHideMapsUI;
     engine::Delegate<void()> OnShowMapsUI;
-    // Owned by the sound feature.
-    engine::Delegate<void()> OnPlaySFXClick;
     // Pointer input; positions are screen pixels.
     engine::Delegate<void()> OnInputTap;
     engine::Delegate<void()> OnInputReleaseTap;
@@ -201,7 +199,6 @@ struct WorldEvents {
     // Raised by the clear for features that keep per-play state; owned by those features.
     engine::Delegate<void(VehicleFuelComponent*)> OnResetVehicleFuelRuntime;
     engine::Delegate<void()> OnResetMapUpgradeRuntime;
-    engine::Delegate<void()> OnPlaySFXSuccess;
     // (group id, clear count after this clear).
     engine::Delegate<void(std::string, int)> OnByteBrew_Event_MapCleared;
 
