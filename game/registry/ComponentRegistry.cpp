@@ -76,6 +76,8 @@
 #include "game/ui/PopUpPanelComponent.h"
 #include "game/ui/PopUpUIComponent.h"
 #include "game/ui/SFXComponent.h"
+#include "game/ui/StickerOverlayUIComponent.h"
+#include "game/ui/YouGetUIComponent.h"
 #include "game/world/maps/BranchActivatorComponent.h"
 #include "game/world/locations/LocationComponent.h"
 #include "game/world/locations/LocationIconComponent.h"
@@ -188,6 +190,7 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<StaticDotPoleComponent>("StaticDotPoleComponent"),
         RecordClassOf<StaticDotPoleShowerComponent>("StaticDotPoleShowerComponent"),
         RecordClassOf<StaticDotPoleUIComponent>("StaticDotPoleUIComponent"),
+        RecordClassOf<StickerOverlayUIComponent>("StickerOverlayUIComponent"),
         RecordClassOf<TutorialArrowComponent>("TutorialArrowComponent"),
         RecordClassOf<UICoordinatorComponent>("UICoordinatorComponent"),
         RecordClassOf<UpgradeCheckerComponent>("UpgradeCheckerComponent"),
@@ -204,6 +207,7 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<VehicleRemoverAreaComponent>("VehicleRemoverAreaComponent"),
         RecordClassOf<VehicleWreckingBallComponent>("VehicleWreckingBallComponent"),
         RecordClassOf<VirtualPadComponent>("VirtualPadComponent"),
+        RecordClassOf<YouGetUIComponent>("YouGetUIComponent"),
     };
     return table;
 }
