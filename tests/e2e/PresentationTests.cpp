@@ -7,7 +7,19 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <set>
 #include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/runtime/Time.h"
+#include "engine/services/DeviceServices.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "game/framework/Entity.h"
+#include "game/framework/EntityComponent.h"
+#include "game/ui/PopUpPanelComponent.h"
+#include "support/ShippedGame.h"
 
 namespace {
 
@@ -41,5 +53,60 @@ TEST(Presentation, TheDemoTourPlaysSoundsPopsUpAndVibrates) {
     EXPECT_GT(std::stol(m[2]), 0) << s;
     EXPECT_GT(std::stol(m[3]), 0) << s;
 }
+
+namespace presentation {
+
+using zx::test::FindInBase;
+using zx::test::ShippedGame;
+
+struct Seen {
+    bool pickUpPopUp = false;
+    bool lowPopUp = false;
+    bool sticker = false;
+    std::set<std::string> music;
+};
+
+// The texts of the pop-up panels now showing.
+void NotePopUps(Seen& seen) {
+    engine::GameObject* root = FindInBase("Canvas", "PopUps");
+    if (!root) return;
+    for (int i = 0; i < root->transform().childCount(); ++i) {
+        engine::GameObject& panel = root->transform().GetChild(i).gameObject();
+        if (!panel.activeSelf()) continue;
+        auto* holder = panel.GetComponent<game::EntityComponent>();
+        game::Entity* entity = holder ? holder->owner() : nullptr;
+        game::PopUpPanelComponent* record = entity ? entity->GetComponent<game::PopUpPanelComponent>() : nullptr;
+        if (!record || !record->titleText) continue;
+        const std::string& text = record->titleText->text;
+        if (text == "LOW") seen.lowPopUp = true;
+        if (text.size() > 1 && text[0] == '+') seen.pickUpPopUp = true;
+    }
+}
+
+// In play: a pick-up pops up its count, the grinder's "LOW" pops up, the sticker shows after the
+// cleaned spots, and the music follows the map.
+TEST(Presentation, TheTourShowsPopUpsTheStickerAndFollowsTheMapWithMusic) {
+    ShippedGame game(zx::test::FreshDataDir("zx_e2e_presentation"), "content/demo/touches.json");
+    ASSERT_TRUE(game.RunUntilStarted());
+    const size_t vibrationsBefore = engine::Services::vibrator().vibrations().size();
+    Seen seen;
+    while (engine::Time::time() < 90.0f) {
+        game.Frame();
+        NotePopUps(seen);
+        if (engine::GameObject* sticker = FindInBase("Canvas", "StickerOverlay"))
+            if (auto* canvas = sticker->GetComponent<engine::Canvas>(); canvas && canvas->enabled()) seen.sticker = true;
+        if (engine::GameObject* sound = FindInBase("Sound"))
+            if (auto* source = sound->GetComponent<engine::AudioSource>(); source && source->clip && source->isPlaying())
+                seen.music.insert(source->clip->name());
+    }
+    EXPECT_TRUE(seen.pickUpPopUp);
+    EXPECT_TRUE(seen.lowPopUp);
+    EXPECT_TRUE(seen.sticker);
+    EXPECT_TRUE(seen.music.count("audio/bgm_scrapyard")) << seen.music.size();
+    EXPECT_TRUE(seen.music.count("audio/bgm_harbour")) << seen.music.size();
+    EXPECT_GT(engine::Services::vibrator().vibrations().size(), vibrationsBefore) << "payments and pick-ups vibrate";
+}
+
+}  // namespace presentation
 
 }  // namespace
