@@ -144,28 +144,115 @@ bool Files::WriteAllTextAtomic(const std::filesystem::path& path, std::string_vi
     return StageReplace(path.native(), text, staged, error) && CommitReplace(staged, error);
 }
 
+namespace {
+
+std::string_view FolderOf(std::string_view path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash + 1);
+}
+
+// Whether a temporary with no name can be given one here: linkat through /proc needs /proc, and
+// the file system must support O_TMPFILE at all. Found once per process; -1 until then.
+std::atomic<int> gUnnamedLinkable{-1};
+
+int OpenUnnamed(std::string_view folder, std::string& scratch) {
+#ifdef O_TMPFILE
+    scratch.assign(folder.empty() ? std::string_view(".") : folder);
+    int fd;
+    do {
+        fd = ::open(scratch.c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+#else
+    (void)folder;
+    (void)scratch;
+    return -1;
+#endif
+}
+
+// "/proc/self/fd/N": linkat with AT_EMPTY_PATH would need a privilege apps do not have.
+struct ProcFdPath {
+    char text[32];
+    explicit ProcFdPath(int fd) {
+        static constexpr char prefix[] = "/proc/self/fd/";
+        std::memcpy(text, prefix, sizeof prefix - 1);
+        auto end = std::to_chars(text + sizeof prefix - 1, text + sizeof text - 1, fd).ptr;
+        *end = '\0';
+    }
+};
+
+// Gives the unnamed temporary `fd` a fresh temporary name beside `target`, into `name`.
+bool LinkUnnamed(int fd, std::string_view target, std::string& name, int& code) {
+    const ProcFdPath source(fd);
+    for (unsigned attempt = 0; attempt < 16; ++attempt) {
+        TemporaryBeside(target, attempt, name);
+        if (::linkat(AT_FDCWD, source.text, AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+        if (errno != EEXIST) break;
+    }
+    code = errno;
+    return false;
+}
+
+}  // namespace
+
+bool Files::PrepareReplace(std::string_view path, StagedReplace& prepared) {
+    AbandonReplace(prepared);
+    if (path.empty() || path.back() == '/' || gUnnamedLinkable.load(std::memory_order_relaxed) == 0) return false;
+    int fd = OpenUnnamed(FolderOf(path), prepared.temporary);
+    if (fd < 0) return false;
+    if (gUnnamedLinkable.load(std::memory_order_relaxed) < 0) {
+        // A linked temporary cannot lose its name and be linked again, so the probe uses its own.
+        int code = 0;
+        const bool linked = LinkUnnamed(fd, path, prepared.temporary, code);
+        if (linked) ::unlink(prepared.temporary.c_str());
+        ::close(fd);
+        gUnnamedLinkable.store(linked ? 1 : 0, std::memory_order_relaxed);
+        if (!linked) return false;
+        fd = OpenUnnamed(FolderOf(path), prepared.temporary);
+        if (fd < 0) return false;
+    }
+    prepared.fd = fd;
+    prepared.unnamed = true;
+    prepared.prepared = true;
+    prepared.target.assign(path);
+    return true;
+}
+
 bool Files::StageReplace(std::string_view path, std::string_view text, StagedReplace& staged, std::string* error) {
-    AbandonReplace(staged);
     if (path.empty() || path.back() == '/') {
+        AbandonReplace(staged);
         SetError(error, fmt::format("not a file path: {}", path));
         return false;
     }
-    int raw = -1;
-    // O_EXCL makes the name ours alone; a clash with a leftover or a concurrent writer just retries.
-    for (unsigned attempt = 0; attempt < 16 && raw < 0; ++attempt) {
-        TemporaryBeside(path, attempt, staged.temporary);
-        raw = ::open(staged.temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (raw < 0 && errno != EEXIST) break;
+    // A prepared temporary serves only while its folder is there: one removed since would leave
+    // the commit nowhere to link it, where creating a temporary now fails and says so.
+    if (staged.prepared && FolderOf(staged.target) == FolderOf(path)) {
+        staged.temporary.assign(FolderOf(path).empty() ? std::string_view(".") : FolderOf(path));
+        if (::access(staged.temporary.c_str(), F_OK) != 0) AbandonReplace(staged);
+    } else {
+        AbandonReplace(staged);
     }
+    int raw = staged.fd;
     if (raw < 0) {
-        SetErrno(error, "cannot create a temporary file for", std::filesystem::path(path), errno);
-        return false;
+        // O_EXCL makes the name ours alone; a clash with a leftover or a concurrent writer just retries.
+        for (unsigned attempt = 0; attempt < 16 && raw < 0; ++attempt) {
+            TemporaryBeside(path, attempt, staged.temporary);
+            raw = ::open(staged.temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (raw < 0 && errno != EEXIST) break;
+        }
+        if (raw < 0) {
+            SetErrno(error, "cannot create a temporary file for", std::filesystem::path(path), errno);
+            return false;
+        }
     }
+    staged.fd = -1;
+    staged.prepared = false;
     int code = 0;
     if (!WriteFully(raw, text, code)) {
-        SetErrno(error, "cannot write", staged.temporary, code);
+        SetErrno(error, "cannot write", staged.unnamed ? std::string(path) : staged.temporary, code);
         ::close(raw);
-        ::unlink(staged.temporary.c_str());
+        if (!staged.unnamed) ::unlink(staged.temporary.c_str());
+        staged.unnamed = false;
         return false;
     }
     staged.fd = raw;
@@ -174,10 +261,13 @@ bool Files::StageReplace(std::string_view path, std::string_view text, StagedRep
 }
 
 void Files::AbandonReplace(StagedReplace& staged) {
-    if (!staged.staged()) return;
+    if (staged.fd < 0) return;
     ::close(staged.fd);
     staged.fd = -1;
-    ::unlink(staged.temporary.c_str());
+    // An unnamed temporary is gone with its descriptor; `temporary` may name someone else's file.
+    if (!staged.unnamed) ::unlink(staged.temporary.c_str());
+    staged.unnamed = false;
+    staged.prepared = false;
 }
 
 bool Files::CommitReplace(StagedReplace& staged, std::string* error) {
@@ -187,13 +277,21 @@ bool Files::CommitReplace(StagedReplace& staged, std::string* error) {
     }
     Fd fd(staged.fd);
     staged.fd = -1;
+    bool named = !staged.unnamed;
+    staged.unnamed = false;
     auto fail = [&](std::string_view what, int code) {
-        SetErrno(error, what, staged.temporary, code);
+        SetErrno(error, what, named ? staged.temporary : staged.target, code);
         if (fd.get() >= 0) fd.Close();
-        ::unlink(staged.temporary.c_str());
+        if (named) ::unlink(staged.temporary.c_str());
         return false;
     };
     if (Fsync(fd.get()) != 0) return fail("cannot sync", errno);
+    if (!named) {
+        int code = 0;
+        if (!LinkUnnamed(fd.get(), staged.target, staged.temporary, code))
+            return fail("cannot name the temporary file for", code);
+        named = true;
+    }
     if (fd.Close() != 0) return fail("cannot write", errno);
     if (::rename(staged.temporary.c_str(), staged.target.c_str()) != 0) {
         const int code = errno;

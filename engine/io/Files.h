@@ -35,14 +35,25 @@ public:
         int fd = -1;
         std::string temporary;
         std::string target;
-        bool staged() const { return fd >= 0; }
+        // `fd` is a temporary with no name in the target's folder (O_TMPFILE); committing links it
+        // under a temporary name first. Nothing of it is left on disk when the process dies.
+        bool unnamed = false;
+        // `fd` is a temporary made ahead of time by PrepareReplace, with nothing written yet.
+        bool prepared = false;
+        bool staged() const { return fd >= 0 && !prepared; }
     };
-    // On a failure nothing is left behind and `staged` stays empty.
+    // Staging into a prepared `staged` whose target is in the same folder writes into its
+    // temporary rather than creating one. On a failure nothing is left behind and `staged` stays
+    // empty.
     static bool StageReplace(std::string_view path, std::string_view text, StagedReplace& staged,
                              std::string* error = nullptr);
+    // Creates the temporary for a later StageReplace of a file in `path`'s folder, so that the
+    // thread that stages pays for the write alone. Only where the file system has temporaries
+    // with no name that can be linked afterwards; false (and `prepared` empty) otherwise.
+    static bool PrepareReplace(std::string_view path, StagedReplace& prepared);
     // Empties `staged` whatever the outcome; on a failure before the rename the temporary is gone.
     static bool CommitReplace(StagedReplace& staged, std::string* error = nullptr);
-    // Closes and removes the temporary of a staged replace that will not be committed.
+    // Closes and removes the temporary of a staged or prepared replace that will not be committed.
     static void AbandonReplace(StagedReplace& staged);
 
     // Copies a regular file. With overwrite false an existing target is an error.

@@ -32,6 +32,8 @@ struct State {
     Job waiting;
     bool busy = false;
     Job current;
+    // The worker's temporary for the next replace, made after a commit while none is waiting.
+    Files::StagedReplace spare;
     Ticket submitted = 0;
     Ticket finished = 0;
     // Ranges of tickets whose replace failed; grows only on a failure.
@@ -57,6 +59,7 @@ State& GetState() {
                            int counted = (old.hasWaiting ? 1 : 0) + (old.busy ? 1 : 0);
                            if (old.hasWaiting) ::close(old.waiting.staged.fd);
                            if (old.busy && old.current.staged.fd >= 0) ::close(old.current.staged.fd);
+                           if (old.spare.fd >= 0) ::close(old.spare.fd);
                            const Ticket submitted = old.submitted;
                            // The old mutex is held and the condition variables may count waiters
                            // that do not exist here; their buffers are left to leak. The parent's
@@ -72,17 +75,24 @@ State& GetState() {
 
 void Loop() {
     State& s = *gState;
+    Files::StagedReplace made;
     std::unique_lock lock(s.mutex);
     for (;;) {
         s.wake.wait(lock, [&] { return s.hasWaiting; });
         std::swap(s.current, s.waiting);
         s.hasWaiting = false;
         s.busy = true;
+        const bool needSpare = s.spare.fd < 0;
         s.changed.notify_all();
         lock.unlock();
         std::string error;
         const bool ok = Files::CommitReplace(s.current.staged, &error);
+        // Before the replace counts as finished, so that a caller that waited for it finds the
+        // next temporary ready.
+        if (ok && needSpare) Files::PrepareReplace(s.current.staged.target, made);
         lock.lock();
+        // The spare was empty when the job was taken, and only the worker fills it.
+        if (made.prepared) std::swap(s.spare, made);
         s.busy = false;
         s.finished = s.current.ticket;
         if (!ok) {
@@ -119,6 +129,21 @@ Ticket Submit(Files::StagedReplace& staged) {
     s.hasWaiting = true;
     s.wake.notify_one();
     return ticket;
+}
+
+bool TakePrepared(std::string_view path, Files::StagedReplace& staged) {
+    State& s = GetState();
+    std::lock_guard lock(s.mutex);
+    if (s.spare.fd < 0) return false;
+    Files::AbandonReplace(staged);
+    const auto folder = [](std::string_view file) { return file.substr(0, file.rfind('/') + 1); };
+    if (folder(s.spare.target) != folder(path)) {
+        // Made for a folder no longer saved to; the next commit makes one for the new folder.
+        Files::AbandonReplace(s.spare);
+        return false;
+    }
+    std::swap(s.spare, staged);
+    return true;
 }
 
 Outcome Query(Ticket ticket) {

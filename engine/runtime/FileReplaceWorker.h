@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/io/Files.h"
 
@@ -24,6 +25,11 @@ using Ticket = std::uint64_t;
 
 // Takes over `staged` (left empty, holding spare buffers in exchange). Call from one thread only.
 Ticket Submit(Files::StagedReplace& staged);
+
+// Hands over the temporary the worker made ahead of time for the next replace of a file in
+// `path`'s folder (Files::PrepareReplace), so that staging does not create one; `staged` must be
+// empty. False, leaving `staged` alone, when there is none for that folder.
+bool TakePrepared(std::string_view path, Files::StagedReplace& staged);
 
 enum class Outcome { Pending, Durable, Failed };
 // Durable once the target holds this replace's bytes, synced, or the bytes of the newer replace

@@ -285,6 +285,7 @@ engine::FileReplaceWorker::Ticket SaveManager::WriteSave() {
         DebugLogError(kFailure, "SaveData json is null", path);
         return 0;
     }
+    engine::FileReplaceWorker::TakePrepared(path, staged);
     if (!SaveJSONUtility::TryStageJSONToFile(json, path, staged, [this](const std::exception& e) { OnFailedSave(e); }))
         return 0;
     const engine::FileReplaceWorker::Ticket ticket = engine::FileReplaceWorker::Submit(staged);

@@ -129,6 +129,57 @@ TEST_F(FilesTest, AStagedReplaceShowsOnlyOnceCommittedAndAnAbandonedOneLeavesNot
     EXPECT_EQ(Files::ListFiles(temp.path()), std::vector<std::string>{"save.dat"});
 }
 
+// A temporary made ahead of time leaves no trace until its commit, serves only its own folder
+// and only while that folder is there.
+TEST_F(FilesTest, APreparedTemporaryIsInvisibleUntilCommittedAndServesOnlyItsFolder) {
+    auto file = temp / "save.dat";
+    ASSERT_TRUE(Files::WriteAllText(file, "old"));
+    Files::StagedReplace staged;
+    if (!Files::PrepareReplace(file.native(), staged)) GTEST_SKIP() << "no linkable unnamed temporaries here";
+    EXPECT_TRUE(staged.prepared);
+    EXPECT_FALSE(staged.staged());
+    EXPECT_EQ(Files::ListFiles(temp.path()), std::vector<std::string>{"save.dat"});
+    const int preparedFd = staged.fd;
+    ASSERT_TRUE(Files::StageReplace(file.native(), "new", staged));
+    EXPECT_TRUE(staged.staged());
+    EXPECT_EQ(staged.fd, preparedFd);
+    EXPECT_EQ(Files::ListFiles(temp.path()), std::vector<std::string>{"save.dat"});
+    ASSERT_TRUE(Files::CommitReplace(staged));
+    EXPECT_EQ(Files::ReadAllText(file), "new");
+    EXPECT_EQ(Files::ListFiles(temp.path()), std::vector<std::string>{"save.dat"});
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_nlink, 1u);
+
+    // Another folder: the prepared temporary is dropped and a named one is made there.
+    const auto otherFolder = temp / "other";
+    ASSERT_TRUE(Files::CreateDirectories(otherFolder));
+    ASSERT_TRUE(Files::PrepareReplace(file.native(), staged));
+    ASSERT_TRUE(Files::StageReplace((otherFolder / "save.dat").native(), "elsewhere", staged));
+    EXPECT_FALSE(staged.unnamed);
+    EXPECT_EQ(Files::ListFiles(otherFolder).size(), 1u);
+    ASSERT_TRUE(Files::CommitReplace(staged));
+    EXPECT_EQ(Files::ReadAllText(otherFolder / "save.dat"), "elsewhere");
+    EXPECT_EQ(Files::ReadAllText(file), "new");
+
+    // Its folder removed since: staging fails as it would without one, so the caller can make
+    // the folder and stage again.
+    ASSERT_TRUE(Files::PrepareReplace((otherFolder / "save.dat").native(), staged));
+    std::filesystem::remove_all(otherFolder);
+    std::string error;
+    EXPECT_FALSE(Files::StageReplace((otherFolder / "save.dat").native(), "lost", staged, &error));
+    EXPECT_NE(error.find("temporary"), std::string::npos) << error;
+    EXPECT_FALSE(staged.staged());
+    EXPECT_LT(staged.fd, 0);
+
+    // Abandoned before any write: nothing was ever on disk.
+    ASSERT_TRUE(Files::PrepareReplace(file.native(), staged));
+    Files::AbandonReplace(staged);
+    EXPECT_LT(staged.fd, 0);
+    EXPECT_FALSE(staged.prepared);
+    EXPECT_EQ(Files::ListFiles(temp.path()), std::vector<std::string>{"save.dat"});
+}
+
 TEST_F(FilesTest, CopyHonoursOverwrite) {
     struct Case {
         bool targetExists;

@@ -66,5 +66,41 @@ TEST(FileReplaceWorker, AFailedReplaceIsReportedOnceAndTheNextOneStillLands) {
     EXPECT_EQ(Files::ReadAllText(other), "kept");
 }
 
+// After a commit the worker has the next temporary of that folder ready, so staging creates none.
+TEST(FileReplaceWorker, TheNextTemporaryOfAFolderIsMadeByTheWorker) {
+    TempFolder temp;
+    const auto file = temp.path() / "save.dat";
+    Files::StagedReplace staged;
+    // Whatever an earlier test left prepared is for another folder.
+    EXPECT_FALSE(FileReplaceWorker::TakePrepared(file.native(), staged));
+    ASSERT_TRUE(Files::StageReplace(file.native(), "first", staged));
+    FileReplaceWorker::Submit(staged);
+    ASSERT_TRUE(FileReplaceWorker::WaitAll());
+    if (!FileReplaceWorker::TakePrepared(file.native(), staged)) {
+        Files::StagedReplace probe;
+        ASSERT_FALSE(Files::PrepareReplace(file.native(), probe)) << "the worker made none though it could";
+        GTEST_SKIP() << "no linkable unnamed temporaries here";
+    }
+    EXPECT_TRUE(staged.prepared);
+    EXPECT_EQ(Files::ListFiles(temp.path()), std::vector<std::string>{"save.dat"});
+    // Taken once; the next one comes with the next commit.
+    Files::StagedReplace second;
+    EXPECT_FALSE(FileReplaceWorker::TakePrepared(file.native(), second));
+
+    ASSERT_TRUE(Files::StageReplace(file.native(), "second", staged));
+    EXPECT_TRUE(staged.unnamed);
+    const auto ticket = FileReplaceWorker::Submit(staged);
+    ASSERT_TRUE(FileReplaceWorker::WaitAll());
+    EXPECT_EQ(FileReplaceWorker::Query(ticket), Outcome::Durable);
+    EXPECT_EQ(Files::ReadAllText(file), "second");
+    EXPECT_EQ(Files::ListFiles(temp.path()), std::vector<std::string>{"save.dat"});
+
+    // A spare for another folder is dropped rather than handed out.
+    TempFolder other;
+    EXPECT_FALSE(FileReplaceWorker::TakePrepared((other.path() / "save.dat").native(), second));
+    EXPECT_LT(second.fd, 0);
+    EXPECT_FALSE(FileReplaceWorker::TakePrepared(file.native(), second));
+}
+
 }  // namespace
 }  // namespace engine
