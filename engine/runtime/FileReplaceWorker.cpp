@@ -127,6 +127,9 @@ Ticket Submit(Files::StagedReplace& staged) {
     std::swap(s.waiting.staged, staged);
     s.waiting.ticket = ticket;
     s.hasWaiting = true;
+    // After unlocking: a worker woken under the lock would at once block on it again, costing
+    // the submitter a second wake.
+    lock.unlock();
     s.wake.notify_one();
     return ticket;
 }
