@@ -4,12 +4,8 @@
 
 namespace game {
 
-ComponentChunk::ComponentChunk(std::unique_ptr<ComponentGroup> modelGroup, int slot)
-    : groupSlotID(slot),
-      bitset(modelGroup->GetTargetBitset()),
-      model(std::move(modelGroup)),
-      stride_(model->ByteSize()),
-      align_(model->ByteAlignment()) {}
+ComponentChunk::ComponentChunk(const GroupKind& kind, int slot)
+    : groupSlotID(slot), bitset(kind.targetBitset()), kind_(kind), stride_(kind.size), align_(kind.alignment) {}
 
 ComponentChunk::~ComponentChunk() { ReleasePages(); }
 
@@ -36,9 +32,9 @@ ComponentGroup* ComponentChunk::AddEntity(Entity& entity) {
                 ::operator new(PageCapacity(pages_.size()) * stride_, std::align_val_t{align_})));
         }
         std::byte* at = reinterpret_cast<std::byte*>(Slot(count_));
-        ComponentGroup* group = model->ConstructAt(at);
+        ComponentGroup* group = kind_.construct(at);
         ++count_;
-        group->Init(entity);
+        kind_.init(*group, entity);
         group->entity = &entity;
         entity.groupIds[slot] = static_cast<int>(count_ - 1);
         return group;
@@ -48,7 +44,7 @@ ComponentGroup* ComponentChunk::AddEntity(Entity& entity) {
     group->entity = &entity;
     group->isActivated = true;
     entity.groupIds[slot] = index;
-    group->Init(entity);
+    kind_.init(*group, entity);
     bannedIndex.pop_back();
     return group;
 }
@@ -93,7 +89,6 @@ Entity* ComponentChunk::GetFirstEntity() const {
 }
 
 void ComponentChunk::ReleasePages() {
-    for (std::size_t i = 0; i < count_; ++i) Slot(i)->~ComponentGroup();
     for (std::byte* page : pages_) ::operator delete(page, std::align_val_t{align_});
     pages_.clear();
     count_ = 0;

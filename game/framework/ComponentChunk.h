@@ -21,23 +21,26 @@ namespace game {
 // groups are reused last in, first out, so entities cycling through pools allocate nothing.
 //
 // Groups are held by value in pages that never move (page k holds kFirstPage << k groups of the
-// model's class), so a walk reads them from a few dense runs and a group keeps its address for
+// chunk's class), so a walk reads them from a few dense runs and a group keeps its address for
 // the life of the chunk.
 class ComponentChunk {
 public:
-    ComponentChunk(std::unique_ptr<ComponentGroup> model, int groupSlotID);
+    ComponentChunk(const GroupKind& kind, int groupSlotID);
+    // A chunk of the model's class; the model itself is not kept.
+    template <class G>
+    ComponentChunk(std::unique_ptr<G> /*model*/, int slot) : ComponentChunk(GroupKindOf<G>(), slot) {}
     ComponentChunk(const ComponentChunk&) = delete;
     ComponentChunk& operator=(const ComponentChunk&) = delete;
     ~ComponentChunk();
 
     int groupSlotID;
     std::vector<std::uint64_t> bitset;
-    std::unique_ptr<ComponentGroup> model;
     std::vector<int> bannedIndex;
     engine::Delegate<void(ComponentGroup*)> OnSetupComponent;
     engine::Delegate<void(ComponentGroup*)> OnAfterSetupComponent;
 
     const std::vector<std::uint64_t>& GetBitset() const { return bitset; }
+    const GroupKind& groupKind() const { return kind_; }
 
     // Null when the entity lacks some bit of the chunk.
     ComponentGroup* AddEntity(Entity& entity);
@@ -65,20 +68,23 @@ public:
             std::byte* const end = it + std::min(PageCapacity(p), count - first) * sizeof(G);
             for (; it != end; it += sizeof(G)) {
                 G& g = As<G>(it);
-                if (g.isActivated) callback(g);
+                if (AllActive() || g.isActivated) callback(g);
             }
         }
     }
-    // The count is re-read every step: groups appended during the walk are visited in it.
+    // The count is re-read after every run of groups: groups appended during the walk are
+    // visited in it.
     template <class G, class F>
     void Iterate(F&& callback, float deltaTime) {
         CheckClass<G>();
         for (std::size_t p = 0, first = 0; first < count_; first += PageCapacity(p), ++p) {
             std::byte* const page = pages_[p];
-            for (std::size_t k = 0, capacity = PageCapacity(p); k < capacity && first + k < count_; ++k) {
-                G& g = As<G>(page + k * sizeof(G));
-                if (g.isActivated) callback(g, deltaTime);
-            }
+            const std::size_t capacity = PageCapacity(p);
+            for (std::size_t k = 0, end; k < (end = std::min(capacity, count_ - first));)
+                for (; k < end; ++k) {
+                    G& g = As<G>(page + k * sizeof(G));
+                    if (AllActive() || g.isActivated) callback(g, deltaTime);
+                }
         }
     }
     // As the previous walk; stops at the first callback that returns false.
@@ -87,10 +93,12 @@ public:
         CheckClass<G>();
         for (std::size_t p = 0, first = 0; first < count_; first += PageCapacity(p), ++p) {
             std::byte* const page = pages_[p];
-            for (std::size_t k = 0, capacity = PageCapacity(p); k < capacity && first + k < count_; ++k) {
-                G& g = As<G>(page + k * sizeof(G));
-                if (g.isActivated && !callback(g)) return;
-            }
+            const std::size_t capacity = PageCapacity(p);
+            for (std::size_t k = 0, end; k < (end = std::min(capacity, count_ - first));)
+                for (; k < end; ++k) {
+                    G& g = As<G>(page + k * sizeof(G));
+                    if ((AllActive() || g.isActivated) && !callback(g)) return;
+                }
         }
     }
 
@@ -111,17 +119,20 @@ private:
         return *std::launder(reinterpret_cast<G*>(at));
     }
     ComponentGroup* Slot(std::size_t index) const;
+    // A group is inactive only while its index is in bannedIndex, so with none there every group
+    // is active and a walk whose callback leaves the chunk alone reads no activation flag.
+    bool AllActive() const { return bannedIndex.empty(); }
     void ReleasePages();
 
-    // Every group of a chunk is of its model's exact class; asking for another class is a
+    // Every group of a chunk is of its kind's exact class; asking for another class is a
     // programming error, reported once per walk.
     template <class G>
     void CheckClass() const {
-        const ComponentGroup& m = *model;
-        if (typeid(m) != typeid(G)) [[unlikely]]
+        if (&kind_ != &GroupKindOf<G>() && kind_.type != typeid(G)) [[unlikely]]
             throw std::logic_error("ComponentChunk: walked with another group class");
     }
 
+    const GroupKind& kind_;
     std::size_t stride_;
     std::size_t align_;
     std::size_t count_ = 0;

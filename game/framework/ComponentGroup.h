@@ -1,8 +1,9 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <new>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "game/framework/ECSDefinition.h"
@@ -11,34 +12,47 @@
 namespace game {
 
 // The index record of one entity in one feature. Freed groups keep `entity` and their record
-// references until the chunk hands them to the next entity. A chunk holds its groups by value;
-// the model of a chunk (its one group on the heap) tells the chunk how to make them.
+// references until the chunk hands them to the next entity. A group has no virtual calls: a chunk
+// holds its groups by value and makes, fills and checks them through its class's GroupKind, so
+// that a walk reads no more than `entity`, `isActivated` and the record pointers.
 class ComponentGroup {
 public:
     ComponentGroup() = default;
     ComponentGroup(const ComponentGroup&) = delete;
     ComponentGroup& operator=(const ComponentGroup&) = delete;
-    virtual ~ComponentGroup() = default;
 
     Entity* entity = nullptr;
+    // Set by the chunk alone: false exactly while the group's index is among the chunk's freed
+    // ones, which lets a walk skip the flag while none is freed.
     bool isActivated = true;
-
-    virtual std::vector<std::uint64_t> GetTargetBitset() const = 0;
-    virtual void Init(Entity& entity) = 0;
-    // Size and alignment of the concrete class, and an empty group of it made at `where`.
-    virtual std::size_t ByteSize() const = 0;
-    virtual std::size_t ByteAlignment() const = 0;
-    virtual ComponentGroup* ConstructAt(void* where) const = 0;
 };
 
-// The storage members every concrete group class shares.
+// What a chunk needs of its group class, one per class (GroupKindOf).
+struct GroupKind {
+    const std::type_info& type;
+    std::size_t size;
+    std::size_t alignment;
+    // An empty group made at `where`; groups hold only pointers, so none is ever destroyed.
+    ComponentGroup* (*construct)(void* where);
+    // Points the group's records at the entity's.
+    void (*init)(ComponentGroup& group, Entity& entity);
+    // The union of the bits of the group's record classes.
+    std::vector<std::uint64_t> (*targetBitset)();
+};
+
+template <class G>
+const GroupKind& GroupKindOf() {
+    static_assert(std::is_base_of_v<ComponentGroup, G> && std::is_trivially_destructible_v<G>);
+    static const GroupKind kind{
+        typeid(G), sizeof(G), alignof(G), [](void* where) -> ComponentGroup* { return ::new (where) G(); },
+        [](ComponentGroup& group, Entity& entity) { static_cast<G&>(group).Init(entity); },
+        [] { return G::GetTargetBitset(); }};
+    return kind;
+}
+
+// The common base of every concrete group class.
 template <class Self>
-class ComponentGroupOf : public ComponentGroup {
-public:
-    std::size_t ByteSize() const override { return sizeof(Self); }
-    std::size_t ByteAlignment() const override { return alignof(Self); }
-    ComponentGroup* ConstructAt(void* where) const override { return ::new (where) Self(); }
-};
+class ComponentGroupOf : public ComponentGroup {};
 
 namespace detail {
 
@@ -67,8 +81,8 @@ class ComponentGroup1 : public ComponentGroupOf<Self> {
 public:
     T1* data1 = nullptr;
 
-    std::vector<std::uint64_t> GetTargetBitset() const override { return detail::UnionBitset<T1>(); }
-    void Init(Entity& e) override {
+    static std::vector<std::uint64_t> GetTargetBitset() { return detail::UnionBitset<T1>(); }
+    void Init(Entity& e) {
         data1 = e.GetComponent<T1>();
     }
 };
@@ -79,8 +93,8 @@ public:
     T1* data1 = nullptr;
     T2* data2 = nullptr;
 
-    std::vector<std::uint64_t> GetTargetBitset() const override { return detail::UnionBitset<T1, T2>(); }
-    void Init(Entity& e) override {
+    static std::vector<std::uint64_t> GetTargetBitset() { return detail::UnionBitset<T1, T2>(); }
+    void Init(Entity& e) {
         data1 = e.GetComponent<T1>();
         data2 = e.GetComponent<T2>();
     }
@@ -93,8 +107,8 @@ public:
     T2* data2 = nullptr;
     T3* data3 = nullptr;
 
-    std::vector<std::uint64_t> GetTargetBitset() const override { return detail::UnionBitset<T1, T2, T3>(); }
-    void Init(Entity& e) override {
+    static std::vector<std::uint64_t> GetTargetBitset() { return detail::UnionBitset<T1, T2, T3>(); }
+    void Init(Entity& e) {
         data1 = e.GetComponent<T1>();
         data2 = e.GetComponent<T2>();
         data3 = e.GetComponent<T3>();
@@ -109,8 +123,8 @@ public:
     T3* data3 = nullptr;
     T4* data4 = nullptr;
 
-    std::vector<std::uint64_t> GetTargetBitset() const override { return detail::UnionBitset<T1, T2, T3, T4>(); }
-    void Init(Entity& e) override {
+    static std::vector<std::uint64_t> GetTargetBitset() { return detail::UnionBitset<T1, T2, T3, T4>(); }
+    void Init(Entity& e) {
         data1 = e.GetComponent<T1>();
         data2 = e.GetComponent<T2>();
         data3 = e.GetComponent<T3>();
@@ -127,8 +141,8 @@ public:
     T4* data4 = nullptr;
     T5* data5 = nullptr;
 
-    std::vector<std::uint64_t> GetTargetBitset() const override { return detail::UnionBitset<T1, T2, T3, T4, T5>(); }
-    void Init(Entity& e) override {
+    static std::vector<std::uint64_t> GetTargetBitset() { return detail::UnionBitset<T1, T2, T3, T4, T5>(); }
+    void Init(Entity& e) {
         data1 = e.GetComponent<T1>();
         data2 = e.GetComponent<T2>();
         data3 = e.GetComponent<T3>();
@@ -147,8 +161,8 @@ public:
     T5* data5 = nullptr;
     T6* data6 = nullptr;
 
-    std::vector<std::uint64_t> GetTargetBitset() const override { return detail::UnionBitset<T1, T2, T3, T4, T5, T6>(); }
-    void Init(Entity& e) override {
+    static std::vector<std::uint64_t> GetTargetBitset() { return detail::UnionBitset<T1, T2, T3, T4, T5, T6>(); }
+    void Init(Entity& e) {
         data1 = e.GetComponent<T1>();
         data2 = e.GetComponent<T2>();
         data3 = e.GetComponent<T3>();
@@ -169,8 +183,8 @@ public:
     T6* data6 = nullptr;
     T7* data7 = nullptr;
 
-    std::vector<std::uint64_t> GetTargetBitset() const override { return detail::UnionBitset<T1, T2, T3, T4, T5, T6, T7>(); }
-    void Init(Entity& e) override {
+    static std::vector<std::uint64_t> GetTargetBitset() { return detail::UnionBitset<T1, T2, T3, T4, T5, T6, T7>(); }
+    void Init(Entity& e) {
         data1 = e.GetComponent<T1>();
         data2 = e.GetComponent<T2>();
         data3 = e.GetComponent<T3>();
@@ -193,8 +207,8 @@ public:
     T7* data7 = nullptr;
     T8* data8 = nullptr;
 
-    std::vector<std::uint64_t> GetTargetBitset() const override { return detail::UnionBitset<T1, T2, T3, T4, T5, T6, T7, T8>(); }
-    void Init(Entity& e) override {
+    static std::vector<std::uint64_t> GetTargetBitset() { return detail::UnionBitset<T1, T2, T3, T4, T5, T6, T7, T8>(); }
+    void Init(Entity& e) {
         data1 = e.GetComponent<T1>();
         data2 = e.GetComponent<T2>();
         data3 = e.GetComponent<T3>();

@@ -9,7 +9,9 @@
 
 namespace game {
 
-class ComponentGroup;
+struct GroupKind;
+template <class G>
+const GroupKind& GroupKindOf();
 
 // One record class as listed by the registry.
 struct RecordClass {
@@ -21,7 +23,7 @@ struct RecordClass {
 struct GroupClass {
     std::type_index type;
     std::string_view name;
-    std::unique_ptr<ComponentGroup> (*create)();
+    const GroupKind& (*kind)();
 };
 
 template <class T>
@@ -31,7 +33,7 @@ RecordClass RecordClassOf(std::string_view name) {
 
 template <class G>
 GroupClass GroupClassOf(std::string_view name) {
-    return {typeid(G), name, []() -> std::unique_ptr<ComponentGroup> { return std::make_unique<G>(); }};
+    return {typeid(G), name, &GroupKindOf<G>};
 }
 
 // Component ids, single-bit bitsets and group slots, built once per process from the registry's

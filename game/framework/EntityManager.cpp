@@ -46,7 +46,7 @@ EntityManager::EntityManager(GameEvent& bus)
     componentChunks.resize(static_cast<size_t>(groupNumbers));
     for (const GroupClass& groupClass : ECSDefinition::GroupClasses()) {
         const int slot = ECSDefinition::GetComponentGroupIDSlot(groupClass.type);
-        componentChunks[static_cast<size_t>(slot)] = std::make_unique<ComponentChunk>(groupClass.create(), slot);
+        componentChunks[static_cast<size_t>(slot)] = std::make_unique<ComponentChunk>(groupClass.kind(), slot);
     }
     for (int j = 0; j < groupNumbers; ++j) {
         const auto& bits = componentChunks[static_cast<size_t>(j)]->GetBitset();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -170,6 +171,40 @@ TEST_F(ChunkTest, AGroupFreedDuringTheWalkIsSkipped) {
         0.0f);
     // The group of c was reused for the new entity, which sits after b.
     EXPECT_EQ(appendedWalk, (std::vector<int>{1, 2, 9}));
+}
+
+// With no group freed the walks read no activation flag; a group freed during the walk must
+// still be skipped, and groups appended at a page's end are still reached.
+TEST_F(ChunkTest, EveryWalkSkipsAGroupFreedDuringItAndReachesGroupsAppendedPastAPage) {
+    std::vector<game::Entity*> entities;
+    for (int i = 0; i < 16; ++i) entities.push_back(&Alpha("e" + std::to_string(i), i));
+    for (game::Entity* e : entities) chunk->AddEntity(*e);
+    game::Entity& appended = Alpha("appended", 100);
+
+    std::vector<int> timed;
+    chunk->Iterate<AlphaComponentGroup>(
+        [&](AlphaComponentGroup& g, float) {
+            timed.push_back(g.data1->value);
+            // The first page holds 16 groups; this one starts the second.
+            if (g.data1->value == 0) chunk->AddEntity(appended);
+            if (g.data1->value == 1) chunk->RemoveEntity(*entities[3]);
+        },
+        0.0f);
+    std::vector<int> expected;
+    for (int i = 0; i < 16; ++i)
+        if (i != 3) expected.push_back(i);
+    expected.push_back(100);
+    EXPECT_EQ(timed, expected);
+
+    chunk->AddEntity(*entities[3]);  // reuses the freed group: none is freed again
+    ASSERT_TRUE(chunk->bannedIndex.empty());
+    std::vector<int> until;
+    chunk->IterateIf<AlphaComponentGroup>([&](AlphaComponentGroup& g) {
+        until.push_back(g.data1->value);
+        if (g.data1->value == 1) chunk->RemoveEntity(*entities[2]);
+        return g.data1->value != 4;
+    });
+    EXPECT_EQ(until, (std::vector<int>{0, 1, 3, 4}));
 }
 
 TEST_F(ChunkTest, IterateIfStopsAtTheFirstFalse) {

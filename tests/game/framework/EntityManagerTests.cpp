@@ -38,7 +38,7 @@ protected:
 TEST_F(EntityManagerTest, BuildsOneChunkPerSlotAndTheComponentToChunkMap) {
     ASSERT_EQ(manager->componentChunks.size(), 5u);
     EXPECT_EQ(manager->ChunkOf<AlphaComponentGroup>().groupSlotID, 2);
-    EXPECT_NE(dynamic_cast<AlphaBetaGroup*>(manager->ChunkOf(1).model.get()), nullptr);
+    EXPECT_TRUE(manager->ChunkOf(1).groupKind().type == typeid(AlphaBetaGroup));
     // Alpha (id 0) is needed by AlphaBeta (slot 1) and Alpha (slot 2); Gamma (id 2) by slot 0.
     EXPECT_EQ(manager->componentToChunks[0], (std::vector<int>{1, 2}));
     EXPECT_EQ(manager->componentToChunks[1], (std::vector<int>{1, 3}));

@@ -58,9 +58,7 @@ TEST_F(RegistryTableTest, GroupTableFollowsTheSlotOrder) {
     for (size_t slot = 0; slot < groups.size(); ++slot) {
         EXPECT_EQ(groups[slot].name, kSlotOrder[slot]) << "slot " << slot;
         EXPECT_EQ(game::ECSDefinition::GetComponentGroupIDSlot(groups[slot].type), static_cast<int>(slot));
-        std::unique_ptr<game::ComponentGroup> model = groups[slot].create();
-        const game::ComponentGroup& made = *model;
-        EXPECT_EQ(std::type_index(typeid(made)), groups[slot].type) << groups[slot].name;
+        EXPECT_EQ(std::type_index(groups[slot].kind().type), groups[slot].type) << groups[slot].name;
     }
     EXPECT_EQ(game::ECSDefinition::ComponentGroupCount, 71);
 }
@@ -72,8 +70,7 @@ TEST_F(RegistryTableTest, EveryGroupIndexesItsOwnRecordClass) {
         record.erase(record.find("Group"), 5);
         const engine::TypeInfo* info = engine::TypeRegistry::Find(record);
         ASSERT_NE(info, nullptr) << record;
-        std::unique_ptr<game::ComponentGroup> model = group.create();
-        EXPECT_EQ(model->GetTargetBitset(), game::ECSDefinition::GetComponentBitset(info->type)) << group.name;
+        EXPECT_EQ(group.kind().targetBitset(), game::ECSDefinition::GetComponentBitset(info->type)) << group.name;
     }
 }
 
