@@ -219,6 +219,11 @@ public:
         return !IsBlock() || payload_.block->live > 0;
     }
     explicit operator bool() const noexcept { return IsSet(); }
+    // Handlers attached now; one detached during a raise no longer counts.
+    std::size_t Count() const noexcept {
+        if (invoke_ == &Empty) return 0;
+        return IsBlock() ? payload_.block->live : 1;
+    }
 
     // Calls every handler in order and returns the last one's result, or R{} when none is called.
     R Invoke(Args... args) const { return invoke_(payload_, args...); }

@@ -27,17 +27,12 @@ void UpdateEvent::Evaluate(float deltaTime) {
 }
 
 void EventInvokerSystem::SetupEvents() {
-    delayToken_ = gameEvent->OnDelayInvoke += engine::Bind<&EventInvokerSystem::RegisterDelayEvent>(this);
-    updateToken_ = gameEvent->OnUpdateInvoke += engine::Bind<&EventInvokerSystem::RegisterUpdateEvent>(this);
-    removeToken_ = gameEvent->OnRemoveInvoke += engine::Bind<&EventInvokerSystem::RemoveEvent>(this);
+    Connect(gameEvent->OnDelayInvoke, engine::Bind<&EventInvokerSystem::RegisterDelayEvent>(this));
+    Connect(gameEvent->OnUpdateInvoke, engine::Bind<&EventInvokerSystem::RegisterUpdateEvent>(this));
+    Connect(gameEvent->OnRemoveInvoke, engine::Bind<&EventInvokerSystem::RemoveEvent>(this));
 }
 
 void EventInvokerSystem::OnDestroy() {
-    if (gameEvent) {
-        gameEvent->OnDelayInvoke -= delayToken_;
-        gameEvent->OnUpdateInvoke -= updateToken_;
-        gameEvent->OnRemoveInvoke -= removeToken_;
-    }
     for (auto& e : events) e->listed_ = 0;
     events.clear();
 }

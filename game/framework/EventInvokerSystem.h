@@ -37,7 +37,6 @@ private:
     void Unlist(IEvent* event);
 
     std::vector<std::shared_ptr<IEvent>> walk_;
-    engine::DelegateToken delayToken_{}, updateToken_{}, removeToken_{};
 };
 
 }  // namespace game

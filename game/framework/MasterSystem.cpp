@@ -92,7 +92,7 @@ void MasterSystem::Destructor() {
 }
 
 void MasterSystem::DestroyAllSystems() {
-    for (auto& s : systems) s->OnDestroy();
+    for (auto& s : systems) s->Destroy();
     systems.clear();
     longPreUpdateSystems.clear();
     updateSystems.clear();
@@ -115,6 +115,7 @@ std::unique_ptr<AGameSystem> MasterSystem::RemoveSystem(AGameSystem* system) {
     if (it == systems.end()) return nullptr;
     std::unique_ptr<AGameSystem> removed = std::move(*it);
     systems.erase(it);
+    removed->Destroy();
     Erase(updateSystems, system);
     Erase(fixedUpdateSystems, system);
     Erase(longPreUpdateSystems, system);

@@ -46,13 +46,15 @@ public:
 
     // DestroyAllSystems, then the entity manager's OnDestroy, then the bus is dropped.
     void Destructor();
-    // Every system's OnDestroy in creation order, then the systems are dropped.
+    // Every system's Destroy (its OnDestroy, then its recorded handlers detached) in creation
+    // order, then the systems are dropped.
     void DestroyAllSystems();
 
     // Wired and set up like the systems of the constructor, then appended to every phase list
     // it implements.
     void AddSystem(std::unique_ptr<AGameSystem> system);
-    // Takes the system out of every list and hands it back; null when it is not here.
+    // Takes the system out of every list, destroys it (its OnDestroy, then its recorded handlers
+    // detached) and hands it back; null when it is not here.
     std::unique_ptr<AGameSystem> RemoveSystem(AGameSystem* system);
 
 private:

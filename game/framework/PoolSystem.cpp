@@ -9,13 +9,9 @@
 namespace game {
 
 void PoolSystem::SetupEvents() {
-    gameEvent->OnSpawnEntityFromPool = engine::Bind<&PoolSystem::OnSpawnEntityFromPool>(this);
-    gameEvent->OnSpawnEntityBrandNew = engine::Bind<&PoolSystem::OnSpawnEntityBrandNew>(this);
-    removedToken_ = gameEvent->OnUninitializeEntity += engine::Bind<&PoolSystem::OnRemovedEntity>(this);
-}
-
-void PoolSystem::OnDestroy() {
-    if (gameEvent) gameEvent->OnUninitializeEntity -= removedToken_;
+    Assign(gameEvent->OnSpawnEntityFromPool, engine::Bind<&PoolSystem::OnSpawnEntityFromPool>(this));
+    Assign(gameEvent->OnSpawnEntityBrandNew, engine::Bind<&PoolSystem::OnSpawnEntityBrandNew>(this));
+    Connect(gameEvent->OnUninitializeEntity, engine::Bind<&PoolSystem::OnRemovedEntity>(this));
 }
 
 Entity* PoolSystem::OnSpawnEntityFromPool(EntityComponent* prefab) {

@@ -20,7 +20,6 @@ public:
     std::unordered_map<int, std::vector<engine::Ref<EntityComponent>>> inactivePool;
 
     void SetupEvents() override;
-    void OnDestroy() override;
 
     // The entity is converted but not initialised. A reused instance keeps the pose, parent
     // and record values it had when it was removed.
@@ -30,9 +29,6 @@ public:
     // Deactivates the object and, for a pooled instance, puts it back on its stack. A second
     // return of an instance already on its stack is ignored (asserts in debug builds).
     void OnRemovedEntity(Entity* entity);
-
-private:
-    engine::DelegateToken removedToken_{};
 };
 
 }  // namespace game

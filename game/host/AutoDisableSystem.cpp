@@ -12,12 +12,7 @@ namespace game {
 
 void AutoDisableSystem::SetupEvents() {
     componentGroupID = ECSDefinition::GetComponentGroupIDSlot<AutoDisableComponentGroup>();
-    componentChunk = &entityManager->ChunkOf(componentGroupID);
-    componentChunk->OnSetupComponent += engine::Bind<&AutoDisableSystem::SetupComponent>(this);
-}
-
-void AutoDisableSystem::OnDestroy() {
-    if (componentChunk) componentChunk->OnSetupComponent -= engine::Bind<&AutoDisableSystem::SetupComponent>(this);
+    componentChunk = ConnectSetup<&AutoDisableSystem::SetupComponent>(entityManager->ChunkOf(componentGroupID));
 }
 
 void AutoDisableSystem::SetupComponent(ComponentGroup* group) {

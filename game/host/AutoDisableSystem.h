@@ -17,7 +17,6 @@ public:
 
     void SetupEvents() override;
     void OnUpdate(float deltaTime) override;
-    void OnDestroy() override;
 
     void Disable(AutoDisableComponent& component);
 

@@ -6,9 +6,9 @@
 namespace game {
 
 void PlayerDataSystem::SetupEvents() {
-    gameEvent->GetPlayerData = engine::Bind<&PlayerDataSystem::GetPlayerData>(this);
-    gameEvent->OnAddPlayerDiedCount += engine::Bind<&PlayerDataSystem::AddPlayerDiedCount>(this);
-    gameEvent->OnSetupEntity += engine::Bind<&PlayerDataSystem::OnSetupEntity>(this);
+    Assign(gameEvent->GetPlayerData, engine::Bind<&PlayerDataSystem::GetPlayerData>(this));
+    Connect(gameEvent->OnAddPlayerDiedCount, engine::Bind<&PlayerDataSystem::AddPlayerDiedCount>(this));
+    Connect(gameEvent->OnSetupEntity, engine::Bind<&PlayerDataSystem::OnSetupEntity>(this));
 }
 
 void PlayerDataSystem::Load(SaveData& saveData) { playerSaveData = &saveData.Player(); }
@@ -38,7 +38,7 @@ void PlayerDataSystem::OnSetupEntity(Entity* entity) {
         component->playTime = static_cast<double>(playerSaveData->PlayTime());
         component->diedCount = playerSaveData->DiedCount();
     }
-    gameEvent->OnSetupEntity -= engine::Bind<&PlayerDataSystem::OnSetupEntity>(this);
+    Disconnect(gameEvent->OnSetupEntity);
 }
 
 }  // namespace game

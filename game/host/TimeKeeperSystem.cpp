@@ -22,7 +22,7 @@ void TimeKeeperSystem::SetupEvents() {
     gameEvent->set_IAPAbilityCloseNotify(IAPAbilityCloseNotifyAsObservable.AsObservable());
     gameEvent->set_DayPassNotify(dayPassNotifyAsObservable.AsObservable());
     gameEvent->set_IAPAbilityCloseUpdatedNotify(iapAbilityCloseUpdatedNotifyAsObservable.AsObservable());
-    gameEvent->OnUpdateIAPAbilityCloseTime = engine::Bind<&TimeKeeperSystem::OnUpdateIAPAbilityCloseTime>(this);
+    Assign(gameEvent->OnUpdateIAPAbilityCloseTime, engine::Bind<&TimeKeeperSystem::OnUpdateIAPAbilityCloseTime>(this));
     InitializeAbilityCloseTimerDictionary();
 }
 

@@ -7,23 +7,14 @@
 namespace game {
 
 void UICoordinatorSystem::SetupEvents() {
-    gameEvent->OnSetupEntity += engine::Bind<&UICoordinatorSystem::OnSetupEntity>(this);
-    listeningForComponent_ = true;
-    gameEvent->OnHideAllFullscreenUIs += engine::Bind<&UICoordinatorSystem::HideAllFullscreenUIs>(this);
-}
-
-void UICoordinatorSystem::OnDestroy() {
-    if (!gameEvent) return;
-    if (listeningForComponent_) gameEvent->OnSetupEntity -= engine::Bind<&UICoordinatorSystem::OnSetupEntity>(this);
-    listeningForComponent_ = false;
-    gameEvent->OnHideAllFullscreenUIs -= engine::Bind<&UICoordinatorSystem::HideAllFullscreenUIs>(this);
+    Connect(gameEvent->OnSetupEntity, engine::Bind<&UICoordinatorSystem::OnSetupEntity>(this));
+    Connect(gameEvent->OnHideAllFullscreenUIs, engine::Bind<&UICoordinatorSystem::HideAllFullscreenUIs>(this));
 }
 
 void UICoordinatorSystem::OnSetupEntity(Entity* entity) {
     if (component || !entity->HasComponent<UICoordinatorComponent>()) return;
     component = entity->GetComponent<UICoordinatorComponent>();
-    gameEvent->OnSetupEntity -= engine::Bind<&UICoordinatorSystem::OnSetupEntity>(this);
-    listeningForComponent_ = false;
+    Disconnect(gameEvent->OnSetupEntity);
 }
 
 void UICoordinatorSystem::HideAllFullscreenUIs() {

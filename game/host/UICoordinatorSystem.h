@@ -14,14 +14,12 @@ public:
     UICoordinatorComponent* component = nullptr;
 
     void SetupEvents() override;
-    void OnDestroy() override;
 
     // Each hide command is raised only when its owner listens; a missing one is skipped.
     void HideAllFullscreenUIs();
 
 private:
     void OnSetupEntity(Entity* entity);
-    bool listeningForComponent_ = false;
 };
 
 }  // namespace game

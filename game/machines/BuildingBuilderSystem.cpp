@@ -17,20 +17,14 @@
 namespace game {
 
 void BuildingBuilderSystem::SetupEvents() {
-    chunk = &entityManager->ChunkOf<BuildingBuilderComponentGroup>();
-    chunk->OnSetupComponent += engine::Bind<&BuildingBuilderSystem::OnSetupComponent>(this);
-    chunk->OnAfterSetupComponent += engine::Bind<&BuildingBuilderSystem::OnAfterSetupComponent>(this);
+    chunk =
+        ConnectSetup<&BuildingBuilderSystem::OnSetupComponent>(entityManager->ChunkOf<BuildingBuilderComponentGroup>());
+    ConnectAfterSetup<&BuildingBuilderSystem::OnAfterSetupComponent>(*chunk);
 
     GameEvent& e = *gameEvent;
-    e.OnBuildBuildingPartly += [this](BuildingBuilderComponent* b, float ratio) { BuildPartly(b, ratio); };
-    e.OnBuildBuildingCompletely += [this](BuildingBuilderComponent* b) { BuildCompletely(b); };
-    e.OnUnbuildBuilding += [this](BuildingBuilderComponent* b) { Unbuild(b); };
-}
-
-void BuildingBuilderSystem::OnDestroy() {
-    if (!chunk) return;
-    chunk->OnSetupComponent -= engine::Bind<&BuildingBuilderSystem::OnSetupComponent>(this);
-    chunk->OnAfterSetupComponent -= engine::Bind<&BuildingBuilderSystem::OnAfterSetupComponent>(this);
+    Connect(e.OnBuildBuildingPartly, [this](BuildingBuilderComponent* b, float ratio) { BuildPartly(b, ratio); });
+    Connect(e.OnBuildBuildingCompletely, [this](BuildingBuilderComponent* b) { BuildCompletely(b); });
+    Connect(e.OnUnbuildBuilding, [this](BuildingBuilderComponent* b) { Unbuild(b); });
 }
 
 void BuildingBuilderSystem::Load(SaveData& saveData) {

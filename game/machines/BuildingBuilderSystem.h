@@ -15,7 +15,6 @@ struct BuildingBuilderComponent;
 class BuildingBuilderSystem : public AGameSystem {
 public:
     void SetupEvents() override;
-    void OnDestroy() override;
     void Load(SaveData& saveData) override;
     void Save(SaveData& saveData) override;
 

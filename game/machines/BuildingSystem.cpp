@@ -14,15 +14,10 @@
 namespace game {
 
 void BuildingSystem::SetupEvents() {
-    chunk = &entityManager->ChunkOf<BuildingComponentGroup>();
-    chunk->OnSetupComponent += engine::Bind<&BuildingSystem::OnSetupComponent>(this);
+    chunk = ConnectSetup<&BuildingSystem::OnSetupComponent>(entityManager->ChunkOf<BuildingComponentGroup>());
 
-    gameEvent->GetNearestBuilding = [this](const GetBuildingParameters& p) { return GetNearestBuilding(p); };
-    gameEvent->GetAllBuildings = [this] { return GetAllBuildings(); };
-}
-
-void BuildingSystem::OnDestroy() {
-    if (chunk) chunk->OnSetupComponent -= engine::Bind<&BuildingSystem::OnSetupComponent>(this);
+    Assign(gameEvent->GetNearestBuilding, [this](const GetBuildingParameters& p) { return GetNearestBuilding(p); });
+    Assign(gameEvent->GetAllBuildings, [this] { return GetAllBuildings(); });
 }
 
 void BuildingSystem::OnSetupComponent(ComponentGroup* group) {

@@ -19,7 +19,6 @@ public:
     using GetBuildingParameters = ::game::GetBuildingParameters;
 
     void SetupEvents() override;
-    void OnDestroy() override;
 
     // Among active buildings whose scene object is active, whose tag is listed and whose state
     // matches: the nearest to the target; the first of equals wins. Null when none matches.

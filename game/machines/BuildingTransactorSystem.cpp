@@ -58,28 +58,21 @@ engine::Vector3 OwnPosition(const BuildingTransactorComponent* c) {
 
 void BuildingTransactorSystem::SetupEvents() {
     groupIndex = ECSDefinition::GetComponentGroupIDSlot<BuildingTransactorComponentGroup>();
-    chunk = &entityManager->ChunkOf(groupIndex);
-    chunk->OnSetupComponent += engine::Bind<&BuildingTransactorSystem::OnSetupComponent>(this);
-    chunk->OnAfterSetupComponent += engine::Bind<&BuildingTransactorSystem::OnAfterSetupComponent>(this);
+    chunk = ConnectSetup<&BuildingTransactorSystem::OnSetupComponent>(entityManager->ChunkOf(groupIndex));
+    ConnectAfterSetup<&BuildingTransactorSystem::OnAfterSetupComponent>(*chunk);
 
     GameEvent& e = *gameEvent;
-    e.OnEnableBuildingTransactorDetectable = [this](BuildingTransactorComponent* c) { EnableDetectable(c); };
-    e.OnResetBuildingTransactor = [this](BuildingTransactorComponent* c) { Reset(c); };
-    e.OnReduceAnyPaidCountBuildingTransactor = [this](BuildingTransactorComponent* c, int n) {
+    Assign(e.OnEnableBuildingTransactorDetectable, [this](BuildingTransactorComponent* c) { EnableDetectable(c); });
+    Assign(e.OnResetBuildingTransactor, [this](BuildingTransactorComponent* c) { Reset(c); });
+    Assign(e.OnReduceAnyPaidCountBuildingTransactor, [this](BuildingTransactorComponent* c, int n) {
         ReduceAnyPaidCount(c, n);
-    };
-    e.OnAddBuildingTransactorPriceMultiplier = [this](BuildingTransactorComponent* c, int key, float m) {
+    });
+    Assign(e.OnAddBuildingTransactorPriceMultiplier, [this](BuildingTransactorComponent* c, int key, float m) {
         AddPriceMultiplier(c, key, m);
-    };
-    e.OnRemoveBuildingTransactorPriceMultiplier = [this](BuildingTransactorComponent* c, int key) {
+    });
+    Assign(e.OnRemoveBuildingTransactorPriceMultiplier, [this](BuildingTransactorComponent* c, int key) {
         RemovePriceMultiplier(c, key);
-    };
-}
-
-void BuildingTransactorSystem::OnDestroy() {
-    if (!chunk) return;
-    chunk->OnSetupComponent -= engine::Bind<&BuildingTransactorSystem::OnSetupComponent>(this);
-    chunk->OnAfterSetupComponent -= engine::Bind<&BuildingTransactorSystem::OnAfterSetupComponent>(this);
+    });
 }
 
 void BuildingTransactorSystem::Load(SaveData& saveData) {
@@ -297,7 +290,8 @@ void BuildingTransactorSystem::Pay(BuildingTransactorComponent* c) {
     chosen->paidCount += amount;
     GameEvent& bus = *gameEvent;
     if (Slotter* slotter = c->slotter.get()) {
-        if (bus.OnDecreaseCollectorItemWithSlotter) bus.OnDecreaseCollectorItemWithSlotter(collector, item, amount, slotter);
+        if (bus.OnDecreaseCollectorItemWithSlotter)
+            bus.OnDecreaseCollectorItemWithSlotter(collector, item, amount, slotter);
     } else if (bus.OnDecreaseCollectorItem) {
         bus.OnDecreaseCollectorItem(collector, item, amount);
     }

@@ -27,7 +27,6 @@ struct ResCollectorComponent;
 class BuildingTransactorSystem : public AGameSystem, public IUpdateSystem {
 public:
     void SetupEvents() override;
-    void OnDestroy() override;
     void Load(SaveData& saveData) override;
     void Save(SaveData& saveData) override;
     void StartGame() override;

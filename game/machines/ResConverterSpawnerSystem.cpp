@@ -36,25 +36,20 @@ float ResConverterUtilities::GetDelayPerDrop(int count) {
 
 void ResConverterSpawnerSystem::SetupEvents() {
     groupIndex = ECSDefinition::GetComponentGroupIDSlot<ResConverterSpawnerComponentGroup>();
-    chunk = &entityManager->ChunkOf(groupIndex);
-    chunk->OnSetupComponent += engine::Bind<&ResConverterSpawnerSystem::OnSetupComponent>(this);
+    chunk = ConnectSetup<&ResConverterSpawnerSystem::OnSetupComponent>(entityManager->ChunkOf(groupIndex));
 
     GameEvent& e = *gameEvent;
-    e.OnResConverterSpawnDisplayModels = [this](Spawner* s, const std::vector<ResCount>& output) {
+    Assign(e.OnResConverterSpawnDisplayModels, [this](Spawner* s, const std::vector<ResCount>& output) {
         SpawnDisplayModels(s, output);
-    };
-    e.OnResConverterSpawnMultipleDisplayModels = [this](Spawner* s, const std::vector<ResCount>& batch,
+    });
+    Assign(e.OnResConverterSpawnMultipleDisplayModels, [this](Spawner* s, const std::vector<ResCount>& batch,
                                                         const std::vector<ResCount>& total) {
         SpawnMultipleDisplayModels(s, batch, total);
-    };
-    e.OnResConverterSpawnDisplayModelsBySaveData = [this](Spawner* s, const SaveData::ResConverterData& data,
+    });
+    Assign(e.OnResConverterSpawnDisplayModelsBySaveData, [this](Spawner* s, const SaveData::ResConverterData& data,
                                                           ResItemList* list) {
         SpawnDisplayModelsBySaveData(s, data, list);
-    };
-}
-
-void ResConverterSpawnerSystem::OnDestroy() {
-    if (chunk) chunk->OnSetupComponent -= engine::Bind<&ResConverterSpawnerSystem::OnSetupComponent>(this);
+    });
 }
 
 void ResConverterSpawnerSystem::OnSetupComponent(ComponentGroup* group) {

@@ -31,7 +31,6 @@ struct ResConverterUtilities {
 class ResConverterSpawnerSystem : public AGameSystem, public IUpdateSystem {
 public:
     void SetupEvents() override;
-    void OnDestroy() override;
     void OnUpdate(float deltaTime) override;
 
     void SpawnDisplayModels(ResConverterSpawnerComponent* spawner, const std::vector<ResCount>& output);

@@ -17,32 +17,26 @@ namespace game {
 
 void ResConverterSystem::SetupEvents() {
     groupIndex = ECSDefinition::GetComponentGroupIDSlot<ResConverterComponentGroup>();
-    chunk = &entityManager->ChunkOf(groupIndex);
-    chunk->OnSetupComponent += engine::Bind<&ResConverterSystem::OnSetupComponent>(this);
-    chunk->OnAfterSetupComponent += engine::Bind<&ResConverterSystem::OnAfterSetupComponent>(this);
+    chunk = ConnectSetup<&ResConverterSystem::OnSetupComponent>(entityManager->ChunkOf(groupIndex));
+    ConnectAfterSetup<&ResConverterSystem::OnAfterSetupComponent>(*chunk);
 
     GameEvent& e = *gameEvent;
-    e.OnActivateResConverter = [this](ResConverterComponent* c) { Activate(c); };
-    e.OnDeactivateResConverter = [this](ResConverterComponent* c) { Deactivate(c); };
-    e.OnMultipleConvert = [this](ResConverterComponent* c, int n) { MultipleConvert(c, n); };
-    e.OnAddResConverterConvertDurationIncrement = [](ResConverterComponent* c, int key, float value) {
+    Assign(e.OnActivateResConverter, [this](ResConverterComponent* c) { Activate(c); });
+    Assign(e.OnDeactivateResConverter, [this](ResConverterComponent* c) { Deactivate(c); });
+    Assign(e.OnMultipleConvert, [this](ResConverterComponent* c, int n) { MultipleConvert(c, n); });
+    Assign(e.OnAddResConverterConvertDurationIncrement, [](ResConverterComponent* c, int key, float value) {
         c->convertDurationFormula->AddIncrement(key, value);
-    };
-    e.OnRemoveResConverterConvertDurationIncrement = [](ResConverterComponent* c, int key) {
+    });
+    Assign(e.OnRemoveResConverterConvertDurationIncrement, [](ResConverterComponent* c, int key) {
         c->convertDurationFormula->RemoveIncrement(key);
-    };
-    e.OnUpdateResConverterToProcessor = [](ResConverterComponent* c) { c->toProcessor->SetToItems(&c->toItems); };
-    e.GetAllResConverters = [this] {
+    });
+    Assign(e.OnUpdateResConverterToProcessor,
+           [](ResConverterComponent* c) { c->toProcessor->SetToItems(&c->toItems); });
+    Assign(e.GetAllResConverters, [this] {
         std::vector<ResConverterComponent*> all;
         chunk->Iterate<ResConverterComponentGroup>([&](ResConverterComponentGroup& g) { all.push_back(g.data1); });
         return all;
-    };
-}
-
-void ResConverterSystem::OnDestroy() {
-    if (!chunk) return;
-    chunk->OnSetupComponent -= engine::Bind<&ResConverterSystem::OnSetupComponent>(this);
-    chunk->OnAfterSetupComponent -= engine::Bind<&ResConverterSystem::OnAfterSetupComponent>(this);
+    });
 }
 
 void ResConverterSystem::Load(SaveData& saveData) {

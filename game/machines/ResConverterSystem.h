@@ -19,7 +19,6 @@ struct ResConverterComponent;
 class ResConverterSystem : public AGameSystem, public IUpdateSystem {
 public:
     void SetupEvents() override;
-    void OnDestroy() override;
     void Load(SaveData& saveData) override;
     void Save(SaveData& saveData) override;
     void OnUpdate(float deltaTime) override;

@@ -13,9 +13,9 @@ namespace game {
 void ResConverterToKeeperSystem::SetupEvents() {
     groupIndex = ECSDefinition::GetComponentGroupIDSlot<ResConverterToKeeperComponentGroup>();
     chunk = &entityManager->ChunkOf(groupIndex);
-    chunk->OnSetupComponent +=
-        [](ComponentGroup* g) { static_cast<ResConverterToKeeperComponentGroup*>(g)->data1->resKeeper = nullptr; };
-    gameEvent->OnReevaluateResConverterToKeeper = [](ResConverterToKeeperComponent* link) { Reevaluate(link); };
+    Connect(chunk->OnSetupComponent,
+            [](ComponentGroup* g) { static_cast<ResConverterToKeeperComponentGroup*>(g)->data1->resKeeper = nullptr; });
+    Assign(gameEvent->OnReevaluateResConverterToKeeper, [](ResConverterToKeeperComponent* link) { Reevaluate(link); });
 }
 
 void ResConverterToKeeperSystem::Reevaluate(ResConverterToKeeperComponent* link) {

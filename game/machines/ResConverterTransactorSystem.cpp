@@ -42,50 +42,45 @@ const engine::Vector2 LOW_POP_UP_POS{0.0f, 64.0f};
 
 void ResConverterTransactorSystem::SetupEvents() {
     groupIndex = ECSDefinition::GetComponentGroupIDSlot<ResConverterTransactorComponentGroup>();
-    chunk = &entityManager->ChunkOf(groupIndex);
-    chunk->OnSetupComponent += engine::Bind<&ResConverterTransactorSystem::OnSetupComponent>(this);
+    chunk = ConnectSetup<&ResConverterTransactorSystem::OnSetupComponent>(entityManager->ChunkOf(groupIndex));
 
     GameEvent& e = *gameEvent;
-    e.OnEnableResConverterTransactor = [](Transactor* t) {
+    Assign(e.OnEnableResConverterTransactor, [](Transactor* t) {
         if (t->transactionCollider)
             if (engine::Collider* col = t->transactionCollider->Collider()) col->set_enabled(true);
-    };
-    e.OnDisableResConverterTransactor = [this](Transactor* t) {
+    });
+    Assign(e.OnDisableResConverterTransactor, [this](Transactor* t) {
         if (t->transactionCollider)
             if (engine::Collider* col = t->transactionCollider->Collider()) col->set_enabled(false);
         // A disabled trigger reports no exit, so whoever stands in it is let go here; else the
         // transaction would go on taking payments wherever the player walks.
         StopTransaction(t);
         RemoveStopHandler(t);
-    };
-    e.OnSetResConverterTransferCooldownDurationIncrement = [](Transactor* t, int key, float seconds) {
+    });
+    Assign(e.OnSetResConverterTransferCooldownDurationIncrement, [](Transactor* t, int key, float seconds) {
         t->transferCooldownDurationIncrements.Set(key, seconds);
         RecalculateCooldownDuration(t);
-    };
-    e.OnRemoveResConverterTransferCooldownDurationIncrement = [](Transactor* t, int key) {
+    });
+    Assign(e.OnRemoveResConverterTransferCooldownDurationIncrement, [](Transactor* t, int key) {
         t->transferCooldownDurationIncrements.Remove(key);
         RecalculateCooldownDuration(t);
-    };
-    e.OnSetResConverterTransferColliderScaleIncrement = [](Transactor* t, int key, float value) {
+    });
+    Assign(e.OnSetResConverterTransferColliderScaleIncrement, [](Transactor* t, int key, float value) {
         if (!t->transactionCollider) return;
         t->colliderScaleIncrements.Set(key, value);
         RecalculateColliderScale(t);
-    };
-    e.OnRemoveResConverterTransferColliderScaleIncrement = [](Transactor* t, int key) {
+    });
+    Assign(e.OnRemoveResConverterTransferColliderScaleIncrement, [](Transactor* t, int key) {
         if (!t->transactionCollider) return;
         t->colliderScaleIncrements.Remove(key);
         RecalculateColliderScale(t);
-    };
-    e.GetAllResConvertersTransactors = [this] {
+    });
+    Assign(e.GetAllResConvertersTransactors, [this] {
         std::vector<Transactor*> all;
         chunk->Iterate<ResConverterTransactorComponentGroup>(
             [&](ResConverterTransactorComponentGroup& g) { all.push_back(g.data1); });
         return all;
-    };
-}
-
-void ResConverterTransactorSystem::OnDestroy() {
-    if (chunk) chunk->OnSetupComponent -= engine::Bind<&ResConverterTransactorSystem::OnSetupComponent>(this);
+    });
 }
 
 void ResConverterTransactorSystem::OnSetupComponent(ComponentGroup* group) {
@@ -376,7 +371,8 @@ void ResConverterTransactorSystem::TransferModel(Transactor* t, EntityComponent*
 }
 
 float ResConverterTransactorSystem::CurrentInterval(const Transactor* t) {
-    const float slowDown = t->isSlowedDownTransfer && t->transferCurves ? t->transferCurves->slowedDownMutliplier : 1.0f;
+    const float slowDown =
+        t->isSlowedDownTransfer && t->transferCurves ? t->transferCurves->slowedDownMutliplier : 1.0f;
     return t->currentTransferCooldownDuration * slowDown;
 }
 

@@ -29,7 +29,6 @@ struct ResConverterTreasureComponent;
 class ResConverterTransactorSystem : public AGameSystem, public IUpdateSystem {
 public:
     void SetupEvents() override;
-    void OnDestroy() override;
     void OnUpdate(float deltaTime) override;
 
 private:

@@ -131,26 +131,14 @@ void ResDotPoleSystem::AnimationState_Complete::Update(float deltaTime) {
 
 void ResDotPoleSystem::SetupEvents() {
     groupIndex = ECSDefinition::GetComponentGroupIDSlot<ResDotPoleComponentGroup>();
-    chunk = &entityManager->ChunkOf(groupIndex);
-    chunk->OnSetupComponent += engine::Bind<&ResDotPoleSystem::OnSetupComponent>(this);
+    chunk = ConnectSetup<&ResDotPoleSystem::OnSetupComponent>(entityManager->ChunkOf(groupIndex));
 
     GameEvent& e = *gameEvent;
-    e.OnUpdateResDotPole += engine::Bind<&ResDotPoleSystem::UpdateResDotPole>(this);
-    e.OnShowResDotPole += engine::Bind<&ResDotPoleSystem::ShowResDotPole>(this);
-    e.OnBeatResDotPole += engine::Bind<&ResDotPoleSystem::BeatResDotPole>(this);
-    e.OnHideResDotPole += engine::Bind<&ResDotPoleSystem::HideResDotPole>(this);
-    e.OnCompleteResDotPole += engine::Bind<&ResDotPoleSystem::CompleteResDotPole>(this);
-}
-
-void ResDotPoleSystem::OnDestroy() {
-    if (chunk) chunk->OnSetupComponent -= engine::Bind<&ResDotPoleSystem::OnSetupComponent>(this);
-    if (!gameEvent) return;
-    GameEvent& e = *gameEvent;
-    e.OnUpdateResDotPole -= engine::Bind<&ResDotPoleSystem::UpdateResDotPole>(this);
-    e.OnShowResDotPole -= engine::Bind<&ResDotPoleSystem::ShowResDotPole>(this);
-    e.OnBeatResDotPole -= engine::Bind<&ResDotPoleSystem::BeatResDotPole>(this);
-    e.OnHideResDotPole -= engine::Bind<&ResDotPoleSystem::HideResDotPole>(this);
-    e.OnCompleteResDotPole -= engine::Bind<&ResDotPoleSystem::CompleteResDotPole>(this);
+    Connect(e.OnUpdateResDotPole, engine::Bind<&ResDotPoleSystem::UpdateResDotPole>(this));
+    Connect(e.OnShowResDotPole, engine::Bind<&ResDotPoleSystem::ShowResDotPole>(this));
+    Connect(e.OnBeatResDotPole, engine::Bind<&ResDotPoleSystem::BeatResDotPole>(this));
+    Connect(e.OnHideResDotPole, engine::Bind<&ResDotPoleSystem::HideResDotPole>(this));
+    Connect(e.OnCompleteResDotPole, engine::Bind<&ResDotPoleSystem::CompleteResDotPole>(this));
 }
 
 void ResDotPoleSystem::OnSetupComponent(ComponentGroup* group) {

@@ -55,7 +55,6 @@ public:
     };
 
     void SetupEvents() override;
-    void OnDestroy() override;
     void OnUpdate(float deltaTime) override;
 
     void UpdateResDotPole(ResDotPoleComponent* component, const ResDotPoleData& data);

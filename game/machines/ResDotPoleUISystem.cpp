@@ -14,26 +14,17 @@ namespace game {
 
 void ResDotPoleUISystem::SetupEvents() {
     GameEvent& e = *gameEvent;
-    e.OnSetupEntity += engine::Bind<&ResDotPoleUISystem::OnSetupEntity>(this);
-    e.OnSpawnResDotPole += engine::Bind<&ResDotPoleUISystem::SpawnResDotPole>(this);
-    e.OnSpawnCustomResDotPole += engine::Bind<&ResDotPoleUISystem::SpawnCustomResDotPole>(this);
-    e.OnRemoveResDotPole_Completed += engine::Bind<&ResDotPoleUISystem::RemoveResDotPoleCompleted>(this);
-}
-
-void ResDotPoleUISystem::OnDestroy() {
-    if (!gameEvent) return;
-    GameEvent& e = *gameEvent;
-    e.OnSetupEntity -= engine::Bind<&ResDotPoleUISystem::OnSetupEntity>(this);
-    e.OnSpawnResDotPole -= engine::Bind<&ResDotPoleUISystem::SpawnResDotPole>(this);
-    e.OnSpawnCustomResDotPole -= engine::Bind<&ResDotPoleUISystem::SpawnCustomResDotPole>(this);
-    e.OnRemoveResDotPole_Completed -= engine::Bind<&ResDotPoleUISystem::RemoveResDotPoleCompleted>(this);
+    Connect(e.OnSetupEntity, engine::Bind<&ResDotPoleUISystem::OnSetupEntity>(this));
+    Connect(e.OnSpawnResDotPole, engine::Bind<&ResDotPoleUISystem::SpawnResDotPole>(this));
+    Connect(e.OnSpawnCustomResDotPole, engine::Bind<&ResDotPoleUISystem::SpawnCustomResDotPole>(this));
+    Connect(e.OnRemoveResDotPole_Completed, engine::Bind<&ResDotPoleUISystem::RemoveResDotPoleCompleted>(this));
 }
 
 void ResDotPoleUISystem::OnSetupEntity(Entity* entity) {
     ResDotPoleUIComponent* record = nullptr;
     if (!entity->TryGetComponent(record)) return;
     component = record;
-    gameEvent->OnSetupEntity -= engine::Bind<&ResDotPoleUISystem::OnSetupEntity>(this);
+    Disconnect(gameEvent->OnSetupEntity);
     corvash::ComponentUtility::DestroyChildren(*entity->transform);
 }
 

@@ -15,7 +15,6 @@ public:
     ResDotPoleUIComponent* component = nullptr;
 
     void SetupEvents() override;
-    void OnDestroy() override;
 
     ResDotPoleComponent* SpawnResDotPole();
     ResDotPoleComponent* SpawnCustomResDotPole(EntityComponent* prefab);

@@ -71,22 +71,12 @@ void StaticDotPoleSystem::AnimationState_Hide::Update(float deltaTime) {
 
 void StaticDotPoleSystem::SetupEvents() {
     groupIndex = ECSDefinition::GetComponentGroupIDSlot<StaticDotPoleComponentGroup>();
-    chunk = &entityManager->ChunkOf(groupIndex);
-    chunk->OnSetupComponent += engine::Bind<&StaticDotPoleSystem::OnSetupComponent>(this);
+    chunk = ConnectSetup<&StaticDotPoleSystem::OnSetupComponent>(entityManager->ChunkOf(groupIndex));
 
     GameEvent& e = *gameEvent;
-    e.OnUpdateStaticDotPole += engine::Bind<&StaticDotPoleSystem::UpdateStaticDotPole>(this);
-    e.OnShowStaticDotPole += engine::Bind<&StaticDotPoleSystem::ShowStaticDotPole>(this);
-    e.OnHideStaticDotPole += engine::Bind<&StaticDotPoleSystem::HideStaticDotPole>(this);
-}
-
-void StaticDotPoleSystem::OnDestroy() {
-    if (chunk) chunk->OnSetupComponent -= engine::Bind<&StaticDotPoleSystem::OnSetupComponent>(this);
-    if (!gameEvent) return;
-    GameEvent& e = *gameEvent;
-    e.OnUpdateStaticDotPole -= engine::Bind<&StaticDotPoleSystem::UpdateStaticDotPole>(this);
-    e.OnShowStaticDotPole -= engine::Bind<&StaticDotPoleSystem::ShowStaticDotPole>(this);
-    e.OnHideStaticDotPole -= engine::Bind<&StaticDotPoleSystem::HideStaticDotPole>(this);
+    Connect(e.OnUpdateStaticDotPole, engine::Bind<&StaticDotPoleSystem::UpdateStaticDotPole>(this));
+    Connect(e.OnShowStaticDotPole, engine::Bind<&StaticDotPoleSystem::ShowStaticDotPole>(this));
+    Connect(e.OnHideStaticDotPole, engine::Bind<&StaticDotPoleSystem::HideStaticDotPole>(this));
 }
 
 void StaticDotPoleSystem::OnSetupComponent(ComponentGroup* group) {
@@ -117,7 +107,8 @@ void StaticDotPoleSystem::UpdateStaticDotPole(StaticDotPoleComponent* c, const S
     if (engine::Text* text = c->text.get()) text->text = data.Text;
     if (engine::Image* icon = c->iconImage.get()) {
         if (data.Icon) icon->sprite = data.Icon;
-        if (engine::Transform* holder = icon->transform().parent()) holder->gameObject().SetActive(data.Icon != nullptr);
+        if (engine::Transform* holder = icon->transform().parent())
+            holder->gameObject().SetActive(data.Icon != nullptr);
     }
 }
 

@@ -46,7 +46,6 @@ public:
     };
 
     void SetupEvents() override;
-    void OnDestroy() override;
     void OnUpdate(float deltaTime) override;
 
     void UpdateStaticDotPole(StaticDotPoleComponent* component, const StaticDotPoleData& data);

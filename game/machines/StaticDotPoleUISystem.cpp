@@ -14,24 +14,16 @@ namespace game {
 
 void StaticDotPoleUISystem::SetupEvents() {
     GameEvent& e = *gameEvent;
-    e.OnSetupEntity += engine::Bind<&StaticDotPoleUISystem::OnSetupEntity>(this);
-    e.OnSpawnStaticDotPole = engine::Bind<&StaticDotPoleUISystem::SpawnStaticDotPole>(this);
-    e.OnRemoveStaticDotPole = engine::Bind<&StaticDotPoleUISystem::RemoveStaticDotPole>(this);
-}
-
-void StaticDotPoleUISystem::OnDestroy() {
-    if (!gameEvent) return;
-    GameEvent& e = *gameEvent;
-    e.OnSetupEntity -= engine::Bind<&StaticDotPoleUISystem::OnSetupEntity>(this);
-    e.OnSpawnStaticDotPole -= engine::Bind<&StaticDotPoleUISystem::SpawnStaticDotPole>(this);
-    e.OnRemoveStaticDotPole -= engine::Bind<&StaticDotPoleUISystem::RemoveStaticDotPole>(this);
+    Connect(e.OnSetupEntity, engine::Bind<&StaticDotPoleUISystem::OnSetupEntity>(this));
+    Assign(e.OnSpawnStaticDotPole, engine::Bind<&StaticDotPoleUISystem::SpawnStaticDotPole>(this));
+    Assign(e.OnRemoveStaticDotPole, engine::Bind<&StaticDotPoleUISystem::RemoveStaticDotPole>(this));
 }
 
 void StaticDotPoleUISystem::OnSetupEntity(Entity* entity) {
     StaticDotPoleUIComponent* record = nullptr;
     if (!entity->TryGetComponent(record)) return;
     component = record;
-    gameEvent->OnSetupEntity -= engine::Bind<&StaticDotPoleUISystem::OnSetupEntity>(this);
+    Disconnect(gameEvent->OnSetupEntity);
     corvash::ComponentUtility::DestroyChildren(*entity->transform);
 }
 

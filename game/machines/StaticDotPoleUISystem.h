@@ -15,7 +15,6 @@ public:
     StaticDotPoleUIComponent* component = nullptr;
 
     void SetupEvents() override;
-    void OnDestroy() override;
 
     StaticDotPoleComponent* SpawnStaticDotPole(const StaticDotPoleData& data);
     void RemoveStaticDotPole(StaticDotPoleComponent* pole);

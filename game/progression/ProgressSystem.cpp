@@ -9,14 +9,8 @@
 namespace game {
 
 void ProgressSystem::SetupEvents() {
-    gameEvent->OnSetupEntity += engine::Bind<&ProgressSystem::OnSetupEntity>(this);
-    gameEvent->OnIncreaseProgress += engine::Bind<&ProgressSystem::Increase>(this);
-}
-
-void ProgressSystem::OnDestroy() {
-    if (!gameEvent) return;
-    gameEvent->OnSetupEntity -= engine::Bind<&ProgressSystem::OnSetupEntity>(this);
-    gameEvent->OnIncreaseProgress -= engine::Bind<&ProgressSystem::Increase>(this);
+    Connect(gameEvent->OnSetupEntity, engine::Bind<&ProgressSystem::OnSetupEntity>(this));
+    Connect(gameEvent->OnIncreaseProgress, engine::Bind<&ProgressSystem::Increase>(this));
 }
 
 void ProgressSystem::Load(SaveData& saveData) {
@@ -32,7 +26,7 @@ void ProgressSystem::OnSetupEntity(Entity* entity) {
     ProgressComponent* record = nullptr;
     if (!entity->TryGetComponent(record)) return;
     component = record;
-    gameEvent->OnSetupEntity -= engine::Bind<&ProgressSystem::OnSetupEntity>(this);
+    Disconnect(gameEvent->OnSetupEntity);
     component->ResetRuntimeData();
     for (auto& feature : component->features)
         if (feature) feature->Initialize(component, gameEvent, entityManager);
@@ -55,8 +49,9 @@ void ProgressSystem::CalculateRuntimeData() {
     if (gameEvent->GetCurrentMapMaxProgress) {
         const int mapMax = gameEvent->GetCurrentMapMaxProgress();
         // Maps above the floor are rounded down to a multiple of 50.
-        component->currentMaxProgress =
-            mapMax <= ProgressComponent::MIN_DEFAULT_MAX_PROGRESS ? ProgressComponent::MIN_DEFAULT_MAX_PROGRESS : mapMax / 50 * 50;
+        component->currentMaxProgress = mapMax <= ProgressComponent::MIN_DEFAULT_MAX_PROGRESS
+                                            ? ProgressComponent::MIN_DEFAULT_MAX_PROGRESS
+                                            : mapMax / 50 * 50;
     }
     // Halves go to the even neighbour (the default rounding mode).
     component->byteBrewEventEveryThreshold = static_cast<int>(std::nearbyint(
@@ -64,7 +59,8 @@ void ProgressSystem::CalculateRuntimeData() {
 }
 
 void ProgressSystem::TryShowProgressUI() {
-    const float ratio = static_cast<float>(component->currentProgress) / static_cast<float>(component->currentMaxProgress);
+    const float ratio =
+        static_cast<float>(component->currentProgress) / static_cast<float>(component->currentMaxProgress);
     if (ratio <= ProgressComponent::MIN_PROGRESS_TO_SHOW_UI) {
         if (gameEvent->OnHideProgressUIInstantly) gameEvent->OnHideProgressUIInstantly();
         return;
@@ -74,7 +70,8 @@ void ProgressSystem::TryShowProgressUI() {
         component->hasShownProgressUI = true;
         if (gameEvent->OnShowProgressUI) gameEvent->OnShowProgressUI();
     }
-    if (gameEvent->OnUpdateProgressUI) gameEvent->OnUpdateProgressUI(component->currentProgress, component->currentMaxProgress);
+    if (gameEvent->OnUpdateProgressUI)
+        gameEvent->OnUpdateProgressUI(component->currentProgress, component->currentMaxProgress);
 }
 
 void ProgressSystem::Increase(int increment) {
@@ -95,10 +92,12 @@ void ProgressSystem::Increase(int increment) {
 
 void ProgressSystem::HandleByteBrewEvent() {
     // One report per increase, however many steps it spans.
-    if (component->currentProgress - component->lastByteBrewEventProgress < component->byteBrewEventEveryThreshold) return;
+    if (component->currentProgress - component->lastByteBrewEventProgress < component->byteBrewEventEveryThreshold)
+        return;
     const float percent =
         static_cast<float>(component->currentProgress) / static_cast<float>(component->currentMaxProgress) * 100.0f;
-    if (gameEvent->OnByteBrew_Event_Progress) gameEvent->OnByteBrew_Event_Progress(static_cast<int>(std::nearbyint(percent)));
+    if (gameEvent->OnByteBrew_Event_Progress)
+        gameEvent->OnByteBrew_Event_Progress(static_cast<int>(std::nearbyint(percent)));
     component->lastByteBrewEventProgress = component->currentProgress;
 }
 

@@ -18,7 +18,6 @@ public:
     void Load(SaveData& saveData) override;
     void Save(SaveData& saveData) override;
     void StartGame() override;
-    void OnDestroy() override;
 
     void Increase(int increment);
 

@@ -12,27 +12,18 @@
 namespace game {
 
 void ProgressUISystem::SetupEvents() {
-    gameEvent->OnSetupEntity += engine::Bind<&ProgressUISystem::OnSetupEntity>(this);
-    gameEvent->OnShowProgressUI = engine::Bind<&ProgressUISystem::ShowUI>(this);
-    gameEvent->OnHideProgressUI = engine::Bind<&ProgressUISystem::HideUI>(this);
-    gameEvent->OnHideProgressUIInstantly = engine::Bind<&ProgressUISystem::HideUIInstantly>(this);
-    gameEvent->OnUpdateProgressUI = engine::Bind<&ProgressUISystem::UpdateUI>(this);
-}
-
-void ProgressUISystem::OnDestroy() {
-    if (!gameEvent) return;
-    gameEvent->OnSetupEntity -= engine::Bind<&ProgressUISystem::OnSetupEntity>(this);
-    gameEvent->OnShowProgressUI -= engine::Bind<&ProgressUISystem::ShowUI>(this);
-    gameEvent->OnHideProgressUI -= engine::Bind<&ProgressUISystem::HideUI>(this);
-    gameEvent->OnHideProgressUIInstantly -= engine::Bind<&ProgressUISystem::HideUIInstantly>(this);
-    gameEvent->OnUpdateProgressUI -= engine::Bind<&ProgressUISystem::UpdateUI>(this);
+    Connect(gameEvent->OnSetupEntity, engine::Bind<&ProgressUISystem::OnSetupEntity>(this));
+    Assign(gameEvent->OnShowProgressUI, engine::Bind<&ProgressUISystem::ShowUI>(this));
+    Assign(gameEvent->OnHideProgressUI, engine::Bind<&ProgressUISystem::HideUI>(this));
+    Assign(gameEvent->OnHideProgressUIInstantly, engine::Bind<&ProgressUISystem::HideUIInstantly>(this));
+    Assign(gameEvent->OnUpdateProgressUI, engine::Bind<&ProgressUISystem::UpdateUI>(this));
 }
 
 void ProgressUISystem::OnSetupEntity(Entity* entity) {
     ProgressUIComponent* record = nullptr;
     if (!entity->TryGetComponent(record)) return;
     component = record;
-    gameEvent->OnSetupEntity -= engine::Bind<&ProgressUISystem::OnSetupEntity>(this);
+    Disconnect(gameEvent->OnSetupEntity);
     component->ResetRuntimeData();
     if (engine::Canvas* canvas = component->canvas.get()) canvas->set_enabled(false);
     UpdateUI(0, 1000);

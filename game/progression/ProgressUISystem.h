@@ -12,7 +12,6 @@ public:
     ProgressUIComponent* component = nullptr;
 
     void SetupEvents() override;
-    void OnDestroy() override;
 
     void ShowUI();
     void HideUI();

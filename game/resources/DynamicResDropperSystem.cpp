@@ -10,27 +10,20 @@
 namespace game {
 
 void DynamicResDropperSystem::SetupEvents() {
-    listening_ = true;
-    setupToken_ = gameEvent->OnSetupEntity += [this](Entity* entity) {
+    Connect(gameEvent->OnSetupEntity, [this](Entity* entity) {
         DynamicResDropperComponent* dropper = nullptr;
         if (component || !entity || !entity->TryGetComponent(dropper)) return;
         component = dropper;
-        gameEvent->OnSetupEntity -= setupToken_;
-        listening_ = false;
-    };
-    gameEvent->OnSpawnDynamicResDrop = [this](EntityComponent* prefab, engine::MeshRenderer* renderer,
+        Disconnect(gameEvent->OnSetupEntity);
+    });
+    Assign(gameEvent->OnSpawnDynamicResDrop, [this](EntityComponent* prefab, engine::MeshRenderer* renderer,
                                               engine::MeshFilter* filter, engine::Vector3 scale) {
         return OnSpawnDynamicResDrop(prefab, renderer, filter, scale);
-    };
-    gameEvent->OnSpawnDynamicResDropProp = [this](engine::MeshRenderer* renderer, engine::MeshFilter* filter,
+    });
+    Assign(gameEvent->OnSpawnDynamicResDropProp, [this](engine::MeshRenderer* renderer, engine::MeshFilter* filter,
                                                   engine::Vector3 scale) {
         return OnSpawnDynamicResDropProp(renderer, filter, scale);
-    };
-}
-
-void DynamicResDropperSystem::OnDestroy() {
-    if (listening_ && gameEvent) gameEvent->OnSetupEntity -= setupToken_;
-    listening_ = false;
+    });
 }
 
 ResDropComponent* DynamicResDropperSystem::OnSpawnDynamicResDrop(EntityComponent* prefab,

@@ -21,7 +21,6 @@ public:
     DynamicResDropperComponent* component = nullptr;
 
     void SetupEvents() override;
-    void OnDestroy() override;
 
     // The spawned drop is set up but not placed: the caller sets its position.
     ResDropComponent* OnSpawnDynamicResDrop(EntityComponent* prefab, engine::MeshRenderer* renderer,
@@ -29,10 +28,6 @@ public:
     // Null while the scene has no dropper.
     ResDropComponent* OnSpawnDynamicResDropProp(engine::MeshRenderer* renderer, engine::MeshFilter* filter,
                                                 engine::Vector3 scale);
-
-private:
-    engine::DelegateToken setupToken_{};
-    bool listening_ = false;
 };
 
 }  // namespace game

@@ -77,120 +77,117 @@ engine::Vector2 ScreenOffset(const engine::Vector3& worldPos) {
 
 void ResCollectorSystem::SetupEvents() {
     groupIndex = ECSDefinition::GetComponentGroupIDSlot<ResCollectorComponentGroup>();
-    chunk = &entityManager->ChunkOf(groupIndex);
-    chunk->OnSetupComponent += engine::Bind<&ResCollectorSystem::OnSetupComponent>(this);
+    chunk = ConnectSetup<&ResCollectorSystem::OnSetupComponent>(entityManager->ChunkOf(groupIndex));
 
     GameEvent& e = *gameEvent;
-    e.OnActivateResCollector = [](ResCollectorComponent* c) {
+    Assign(e.OnActivateResCollector, [](ResCollectorComponent* c) {
         if (c) c->isActive = true;
-    };
-    e.OnDeactivateResCollector = [](ResCollectorComponent* c) {
+    });
+    Assign(e.OnDeactivateResCollector, [](ResCollectorComponent* c) {
         if (c) c->isActive = false;
-    };
-    e.OnIncreaseCollectorItem += [this](ResCollectorComponent* c, ResItem* item, int n) {
+    });
+    Connect(e.OnIncreaseCollectorItem, [this](ResCollectorComponent* c, ResItem* item, int n) {
         if (c) Increase(c, item, n, PositionOf(*c), nullptr);
-    };
-    e.OnIncreaseCollectorItems += [this](ResCollectorComponent* c, const std::vector<ResCount>& counts) {
+    });
+    Connect(e.OnIncreaseCollectorItems, [this](ResCollectorComponent* c, const std::vector<ResCount>& counts) {
         if (!c) return;
         for (const ResCount& rc : counts) gameEvent->OnIncreaseCollectorItem(c, rc.item, rc.count);
-    };
-    e.OnIncreaseCollectorItemWithPos += [this](ResCollectorComponent* c, ResItem* item, int n, engine::Vector3 pos) {
-        if (c) Increase(c, item, n, pos, nullptr);
-    };
-    e.OnIncreaseCollectorItemWithDelay += [this](ResCollectorComponent* c, ResItem* item, int n, float delay) {
+    });
+    Connect(e.OnIncreaseCollectorItemWithPos,
+            [this](ResCollectorComponent* c, ResItem* item, int n, engine::Vector3 pos) {
+                if (c) Increase(c, item, n, pos, nullptr);
+            });
+    Connect(e.OnIncreaseCollectorItemWithDelay, [this](ResCollectorComponent* c, ResItem* item, int n, float delay) {
         if (!c || !gameEvent->OnDelayInvoke) return;
         gameEvent->OnDelayInvoke(std::make_shared<EventInvokerSystem::DelayedEvent>(
             delay, [this, collector = RecordHandle<ResCollectorComponent>(c), item, n] {
                 if (ResCollectorComponent* now = collector.get()) gameEvent->OnIncreaseCollectorItem(now, item, n);
             }));
-    };
-    e.OnDecreaseCollectorItem += [this](ResCollectorComponent* c, ResItem* item, int n) {
+    });
+    Connect(e.OnDecreaseCollectorItem, [this](ResCollectorComponent* c, ResItem* item, int n) {
         if (c) Decrease(c, item, n, nullptr, false);
-    };
-    e.OnDecreaseCollectorItemWithSlotter += [this](ResCollectorComponent* c, ResItem* item, int n, Slotter* slotter) {
-        if (c) Decrease(c, item, n, slotter, true);
-    };
-    e.OnDecreaseCollectorItems += [this](ResCollectorComponent* c, const std::vector<ResCount>& counts) {
+    });
+    Connect(e.OnDecreaseCollectorItemWithSlotter,
+            [this](ResCollectorComponent* c, ResItem* item, int n, Slotter* slotter) {
+                if (c) Decrease(c, item, n, slotter, true);
+            });
+    Connect(e.OnDecreaseCollectorItems, [this](ResCollectorComponent* c, const std::vector<ResCount>& counts) {
         if (!c) return;
         for (const ResCount& rc : counts) gameEvent->OnDecreaseCollectorItem(c, rc.item, rc.count);
-    };
-    e.DoesCollectorHaveItem = [](ResCollectorComponent* c, ResCount asked) {
+    });
+    Assign(e.DoesCollectorHaveItem, [](ResCollectorComponent* c, ResCount asked) {
         if (asked.count <= 0) return true;
         if (!c) return false;
         const ResRuntime* entry = c->FindItem(asked.item);
         return entry && entry->count >= asked.count;
-    };
-    e.DoesCollectorHaveItems = [this](ResCollectorComponent* c, const std::vector<ResCount>& asked) {
+    });
+    Assign(e.DoesCollectorHaveItems, [this](ResCollectorComponent* c, const std::vector<ResCount>& asked) {
         for (const ResCount& rc : asked)
             if (!gameEvent->DoesCollectorHaveItem(c, rc)) return false;
         return true;
-    };
-    e.GetCollectorResItemWithValue = [](ResCollectorComponent* c, ResCount value) {
+    });
+    Assign(e.GetCollectorResItemWithValue, [](ResCollectorComponent* c, ResCount value) {
         if (!c) return ResCount();
         for (const ResRuntime& entry : c->currentItems)
             if (entry.count > 0 && entry.item && entry.item != value.item &&
                 entry.item->GetResValue(value.item) >= value.count)
                 return ResCount(entry.item, value.count);
         return ResCount();
-    };
-    e.GetCollectorResCount = [](ResCollectorComponent* c, ResItem* item) {
+    });
+    Assign(e.GetCollectorResCount, [](ResCollectorComponent* c, ResItem* item) {
         const ResRuntime* entry = c ? c->FindItem(item) : nullptr;
         return entry ? entry->count : 0;
-    };
-    e.GetCollectorAllResCounts = [](ResCollectorComponent* c) {
+    });
+    Assign(e.GetCollectorAllResCounts, [](ResCollectorComponent* c) {
         std::vector<ResCount> out;
         if (!c) return out;
         out.reserve(c->currentItems.size());
         for (const ResRuntime& entry : c->currentItems) out.emplace_back(entry);
         return out;
-    };
-    e.GetRemainingCapacity = [](ResCollectorComponent* c) {
+    });
+    Assign(e.GetRemainingCapacity, [](ResCollectorComponent* c) {
         return c ? c->maxCapacityFormula.CurrentValue() - GetCapacityUse(*c) : 0;
-    };
-    e.GetPlayerResCollector = [this] { return GetPlayerResCollector(); };
-    e.IsCollectableByResCollector = [this](ResCollectorComponent* c, ResDropComponent* drop) {
+    });
+    Assign(e.GetPlayerResCollector, [this] { return GetPlayerResCollector(); });
+    Assign(e.IsCollectableByResCollector, [this](ResCollectorComponent* c, ResDropComponent* drop) {
         return IsCollectableByResCollector(c, drop);
-    };
-    e.OnResetResCollectorResRuntime += [this](ResCollectorComponent* c) { ResetResRuntime(c); };
-    e.OnSetResCollectorCollider += [](ResCollectorComponent* c, engine::Vector3 center, engine::Vector3 size) {
+    });
+    Connect(e.OnResetResCollectorResRuntime, [this](ResCollectorComponent* c) { ResetResRuntime(c); });
+    Connect(e.OnSetResCollectorCollider, [](ResCollectorComponent* c, engine::Vector3 center, engine::Vector3 size) {
         if (!c || !c->collider) return;
         if (auto* box = dynamic_cast<engine::BoxCollider*>(c->collider->Collider())) {
             box->center = center;
             box->size = size;
         }
-    };
-    e.OnAddResCollectorMaxWeightIncrement = [](ResCollectorComponent* c, int key, int amount) {
+    });
+    Assign(e.OnAddResCollectorMaxWeightIncrement, [](ResCollectorComponent* c, int key, int amount) {
         if (c) c->maxWeightFormula.AddIncrement(key, amount);
-    };
-    e.OnRemoveResCollectorMaxWeightIncrement = [](ResCollectorComponent* c, int key) {
+    });
+    Assign(e.OnRemoveResCollectorMaxWeightIncrement, [](ResCollectorComponent* c, int key) {
         if (c) c->maxWeightFormula.RemoveIncrement(key);
-    };
-    e.OnAddResCollectorMaxCapacityIncrement = [](ResCollectorComponent* c, int key, int amount) {
+    });
+    Assign(e.OnAddResCollectorMaxCapacityIncrement, [](ResCollectorComponent* c, int key, int amount) {
         if (!c) return;
         c->maxCapacityFormula.AddIncrement(key, amount);
         const int use = GetCapacityUse(*c), limit = c->maxCapacityFormula.CurrentValue();
         ForEachFeature(*c, [&](ResCollectorFeatures::Feature& f) { f.OnCurrentMaxCapacityChanged(use, limit); });
-    };
-    e.OnRemoveResCollectorMaxCapacityIncrement = [](ResCollectorComponent* c, int key) {
+    });
+    Assign(e.OnRemoveResCollectorMaxCapacityIncrement, [](ResCollectorComponent* c, int key) {
         if (!c) return;
         c->maxCapacityFormula.RemoveIncrement(key);
         const int use = GetCapacityUse(*c), limit = c->maxCapacityFormula.CurrentValue();
         ForEachFeature(*c, [&](ResCollectorFeatures::Feature& f) { f.OnCurrentMaxCapacityChanged(use, limit); });
-    };
-    e.OnAddResCollectorColliderScaleIncrement = [this](ResCollectorComponent* c, int key, float value) {
+    });
+    Assign(e.OnAddResCollectorColliderScaleIncrement, [this](ResCollectorComponent* c, int key, float value) {
         if (!c) return;
         c->colliderScaleFormula.AddMultiplier(key, value);
         ApplyColliderScale(c);
-    };
-    e.OnRemoveResCollectorColliderScaleIncrement = [this](ResCollectorComponent* c, int key) {
+    });
+    Assign(e.OnRemoveResCollectorColliderScaleIncrement, [this](ResCollectorComponent* c, int key) {
         if (!c) return;
         c->colliderScaleFormula.RemoveMultiplier(key);
         ApplyColliderScale(c);
-    };
-}
-
-void ResCollectorSystem::OnDestroy() {
-    if (chunk) chunk->OnSetupComponent -= engine::Bind<&ResCollectorSystem::OnSetupComponent>(this);
+    });
 }
 
 void ResCollectorSystem::Load(SaveData& saveData) { resSaveDatas = &saveData.Res(); }
@@ -250,9 +247,10 @@ void ResCollectorSystem::WireStack(ResCollectorComponent* c, ResDropDisplayerCom
     using Parameters = ResDropDisplayerParameters;
     GameEvent* bus = gameEvent;
     c->OnIncreased = [bus, stack](ResItem* item, int n) {
-        bus->OnAddToResDropDisplayer(stack, Parameters::AddParameters_ScaleAnimated(
-                                                item, n, stack->defaultScaleAnimationDelay,
-                                                stack->defaultScaleAnimationDuration, stack->defaultScaleAnimationCurve));
+        bus->OnAddToResDropDisplayer(stack,
+                                     Parameters::AddParameters_ScaleAnimated(item, n, stack->defaultScaleAnimationDelay,
+                                                                             stack->defaultScaleAnimationDuration,
+                                                                             stack->defaultScaleAnimationCurve));
     };
     c->OnIncreasedByResDrop = [bus, stack](ResDropComponent* drop) {
         const auto& collect = drop->animationCollect;
@@ -439,9 +437,9 @@ void ResCollectorSystem::ResetResRuntime(ResCollectorComponent* c) {
     if (!c) return;
     for (size_t i = c->currentItems.size(); i-- > 0;) {
         const ResItem* item = c->currentItems[i].item;
-        const bool perStage = std::any_of(c->resSaveSettings.begin(), c->resSaveSettings.end(), [item](const auto& row) {
-            return row.item == item && row.saveMode != ResSaveMode::SaveForever;
-        });
+        const bool perStage = std::any_of(
+            c->resSaveSettings.begin(), c->resSaveSettings.end(),
+            [item](const auto& row) { return row.item == item && row.saveMode != ResSaveMode::SaveForever; });
         if (perStage) c->currentItems.erase(c->currentItems.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }

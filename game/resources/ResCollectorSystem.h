@@ -25,7 +25,6 @@ struct ResDropDisplayerComponent;
 class ResCollectorSystem : public AGameSystem {
 public:
     void SetupEvents() override;
-    void OnDestroy() override;
     void Load(SaveData& saveData) override;
     void Save(SaveData& saveData) override;
     void StartGame() override;

@@ -18,23 +18,20 @@ using A = ResDropDisplayerAnimation;
 
 void ResDropDisplayerSystem::SetupEvents() {
     groupIndex = ECSDefinition::GetComponentGroupIDSlot<ResDropDisplayerComponentGroup>();
-    chunk = &entityManager->ChunkOf(groupIndex);
-    chunk->OnSetupComponent += engine::Bind<&ResDropDisplayerSystem::OnSetupComponent>(this);
+    chunk = ConnectSetup<&ResDropDisplayerSystem::OnSetupComponent>(entityManager->ChunkOf(groupIndex));
 
     GameEvent& e = *gameEvent;
-    e.OnAddToResDropDisplayer = [this](ResDropDisplayerComponent* d, const AddParameters& p) { AddResDropModels(d, p); };
-    e.OnRemoveFromResDropDisplayer = [this](ResDropDisplayerComponent* d, const RemoveParameters& p) {
+    Assign(e.OnAddToResDropDisplayer,
+           [this](ResDropDisplayerComponent* d, const AddParameters& p) { AddResDropModels(d, p); });
+    Assign(e.OnRemoveFromResDropDisplayer, [this](ResDropDisplayerComponent* d, const RemoveParameters& p) {
         RemoveResDrops(d, p);
-    };
-    e.OnDespawnAllFromResDropDisplayer += [this](ResDropDisplayerComponent* d) { DespawnAllResDrops(d); };
-    e.OnSetResDropDisplayerBenderPos += [this](ResDropDisplayerComponent* d, engine::Transform* t) { SetBenderPos(d, t); };
-    e.GetResDropDisplayVacantCollectPos = [this](ResDropDisplayerComponent* d) {
+    });
+    Connect(e.OnDespawnAllFromResDropDisplayer, [this](ResDropDisplayerComponent* d) { DespawnAllResDrops(d); });
+    Connect(e.OnSetResDropDisplayerBenderPos,
+            [this](ResDropDisplayerComponent* d, engine::Transform* t) { SetBenderPos(d, t); });
+    Assign(e.GetResDropDisplayVacantCollectPos, [this](ResDropDisplayerComponent* d) {
         return GetResDropDisplayVacantCollectPos(d);
-    };
-}
-
-void ResDropDisplayerSystem::OnDestroy() {
-    if (chunk) chunk->OnSetupComponent -= engine::Bind<&ResDropDisplayerSystem::OnSetupComponent>(this);
+    });
 }
 
 void ResDropDisplayerSystem::OnSetupComponent(ComponentGroup* group) {
@@ -94,8 +91,9 @@ void ResDropDisplayerSystem::AddResDropModels(ResDropDisplayerComponent* d, cons
         engine::Transform& t = *model->transform;
         if (pos) {
             engine::Transform* from = pos->FromPos.empty() ? nullptr
-                                      : static_cast<size_t>(i) < pos->FromPos.size() ? pos->FromPos[static_cast<size_t>(i)]
-                                                                                     : pos->FromPos[0];
+                                      : static_cast<size_t>(i) < pos->FromPos.size()
+                                          ? pos->FromPos[static_cast<size_t>(i)]
+                                          : pos->FromPos[0];
             if (from) t.SetPositionAndRotation(from->position(), from->rotation());
             t.set_localScale(engine::Vector3::one());
             AddPosAnimation(d, model, slotter, d->defaultPosDelayPerItem * static_cast<float>(i), pos->CurveDuration,
@@ -185,12 +183,12 @@ void ResDropDisplayerSystem::RemoveResDrop(ResDropDisplayerComponent* d, size_t 
         const auto& collect = drop->animationCollect;
         switch (d->defaultRemoveAnimation) {
             case A::AnimationEnum::Pos:
-                AddPosAnimation(d, model, target, 0.0f, collect.Duration(), collect.CurvePos(), collect.CurvePosExtraY(),
-                                nullptr);
+                AddPosAnimation(d, model, target, 0.0f, collect.Duration(), collect.CurvePos(),
+                                collect.CurvePosExtraY(), nullptr);
                 break;
             case A::AnimationEnum::PosAndScale:
-                AddPosAnimation(d, model, target, 0.0f, collect.Duration(), collect.CurvePos(), collect.CurvePosExtraY(),
-                                &collect.CurveScale());
+                AddPosAnimation(d, model, target, 0.0f, collect.Duration(), collect.CurvePos(),
+                                collect.CurvePosExtraY(), &collect.CurveScale());
                 break;
             case A::AnimationEnum::Scale:
                 // Grown in a slot of the target, so that the model belongs to a layout and is not

@@ -23,7 +23,6 @@ public:
     using RemoveParameters = ResDropDisplayerParameters::RemoveParameters;
 
     void SetupEvents() override;
-    void OnDestroy() override;
     void OnUpdate(float deltaTime) override;
 
     void AddResDropModels(ResDropDisplayerComponent* displayer, const AddParameters& parameters);

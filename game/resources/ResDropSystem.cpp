@@ -33,27 +33,28 @@ bool IsSavedInMap(const ResDropComponent& drop) {
 void ResDropSystem::SetupEvents() {
     groupIndex = ECSDefinition::GetComponentGroupIDSlot<ResDropComponentGroup>();
     chunk = &entityManager->ChunkOf(groupIndex);
-    chunk->OnSetupComponent += [this](ComponentGroup* group) {
+    Connect(chunk->OnSetupComponent, [this](ComponentGroup* group) {
         ResDropComponent* drop = static_cast<ResDropComponentGroup*>(group)->data1;
         drop->ResetRuntimeData();
         Setup(drop);
-    };
+    });
     // Removing a collected drop takes the entity out of play, so it waits until every feature has
     // set the entity up.
-    chunk->OnAfterSetupComponent +=
-        [this](ComponentGroup* group) { LoadToComponent(static_cast<ResDropComponentGroup*>(group)->data1); };
+    Connect(chunk->OnAfterSetupComponent,
+            [this](ComponentGroup* group) { LoadToComponent(static_cast<ResDropComponentGroup*>(group)->data1); });
 
     GameEvent& e = *gameEvent;
-    e.OnDropRes = [this](EntityComponent* prefab, engine::Vector3 start, engine::Vector3 end) {
+    Assign(e.OnDropRes, [this](EntityComponent* prefab, engine::Vector3 start, engine::Vector3 end) {
         return Drop(prefab, start, end);
-    };
-    e.OnCollectResDrop = [this](ResDropComponent* drop, engine::Transform* end, float delay) {
+    });
+    Assign(e.OnCollectResDrop, [this](ResDropComponent* drop, engine::Transform* end, float delay) {
         Collect(drop, end, delay);
-    };
-    e.OnSetAsCollected = [this](ResDropComponent* drop) { SetAsCollected(drop); };
-    e.OnSetTrueResDropCanBeCollected += [this](ResDropComponent* drop) { SetTrueCanBeCollected(drop); };
-    e.GetNearestResDrop = [this](const GetResDropParameters& parameters) { return GetNearestResDrop(parameters); };
-    e.GetAllResDrops = [this] { return GetAllResDrops(); };
+    });
+    Assign(e.OnSetAsCollected, [this](ResDropComponent* drop) { SetAsCollected(drop); });
+    Connect(e.OnSetTrueResDropCanBeCollected, [this](ResDropComponent* drop) { SetTrueCanBeCollected(drop); });
+    Assign(e.GetNearestResDrop,
+           [this](const GetResDropParameters& parameters) { return GetNearestResDrop(parameters); });
+    Assign(e.GetAllResDrops, [this] { return GetAllResDrops(); });
 }
 
 void ResDropSystem::Load(SaveData& saveData) {

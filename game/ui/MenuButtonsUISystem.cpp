@@ -26,26 +26,19 @@ Flag FlagOf(ID id) {
 }  // namespace
 
 void MenuButtonsUISystem::SetupEvents() {
-    gameEvent->OnSetupEntity += engine::Bind<&MenuButtonsUISystem::OnSetupEntity>(this);
-    listeningForMenu_ = true;
-    gameEvent->OnShowMenuButton = engine::Bind<&MenuButtonsUISystem::ShowButton>(this);
-    gameEvent->OnShowMenuButtonWithTutorial = engine::Bind<&MenuButtonsUISystem::ShowButtonWithTutorial>(this);
-    gameEvent->OnShowMenuButtonNotif = engine::Bind<&MenuButtonsUISystem::ShowNotif>(this);
+    Connect(gameEvent->OnSetupEntity, engine::Bind<&MenuButtonsUISystem::OnSetupEntity>(this));
+    Assign(gameEvent->OnShowMenuButton, engine::Bind<&MenuButtonsUISystem::ShowButton>(this));
+    Assign(gameEvent->OnShowMenuButtonWithTutorial, engine::Bind<&MenuButtonsUISystem::ShowButtonWithTutorial>(this));
+    Assign(gameEvent->OnShowMenuButtonNotif, engine::Bind<&MenuButtonsUISystem::ShowNotif>(this));
 }
 
 void MenuButtonsUISystem::Load(SaveData& saveData) { tutorial = &saveData.Tutorial(); }
-
-void MenuButtonsUISystem::OnDestroy() {
-    if (gameEvent && listeningForMenu_) gameEvent->OnSetupEntity -= engine::Bind<&MenuButtonsUISystem::OnSetupEntity>(this);
-    listeningForMenu_ = false;
-}
 
 void MenuButtonsUISystem::OnSetupEntity(Entity* entity) {
     MenuButtonsUIComponent* menu = nullptr;
     if (!entity->TryGetComponent(menu)) return;
     component = menu;
-    gameEvent->OnSetupEntity -= engine::Bind<&MenuButtonsUISystem::OnSetupEntity>(this);
-    listeningForMenu_ = false;
+    Disconnect(gameEvent->OnSetupEntity);
     component->isShowing = false;
     if (auto* b = component->upgradeMagnetButton.get())
         b->onClick.AddListener(engine::Bind<&MenuButtonsUISystem::UpgradeMagnet_OnClicked>(this));

@@ -19,7 +19,6 @@ public:
     void SetupEvents() override;
     void Load(SaveData& saveData) override;
     void StartGame() override;
-    void OnDestroy() override;
 
     void ShowButton(ID id);
     void ShowButtonWithTutorial(ID id);
@@ -34,8 +33,6 @@ private:
     void Collection_OnClicked();
     void Shop_OnClicked();
     void Maps_OnClicked();
-
-    bool listeningForMenu_ = false;
 };
 
 }  // namespace game

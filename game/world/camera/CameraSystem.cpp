@@ -31,28 +31,22 @@ float EaseInOut(float a, float b, float time, float duration) {
 }  // namespace
 
 void CameraSystem::SetupEvents() {
-    gameEvent->OnSetupEntity += engine::Bind<&CameraSystem::OnSetupEntity>(this);
-    listeningForRig_ = true;
-    gameEvent->OnChangeCameraTarget = engine::Bind<&CameraSystem::ChangeTarget>(this);
-    gameEvent->OnChangeCameraTargetToPlayer = engine::Bind<&CameraSystem::ChangeTargetToPlayer>(this);
-    gameEvent->OnPullCamera = [this](float distance) {
+    Connect(gameEvent->OnSetupEntity, engine::Bind<&CameraSystem::OnSetupEntity>(this));
+    Assign(gameEvent->OnChangeCameraTarget, engine::Bind<&CameraSystem::ChangeTarget>(this));
+    Assign(gameEvent->OnChangeCameraTargetToPlayer, engine::Bind<&CameraSystem::ChangeTargetToPlayer>(this));
+    Assign(gameEvent->OnPullCamera, [this](float distance) {
         isPulledByInterest_ = false;
         PullCamera(distance);
-    };
-    gameEvent->OnResetPullCamera = [this] {
+    });
+    Assign(gameEvent->OnResetPullCamera, [this] {
         isPulledByInterest_ = false;
         ResetPullCamera();
-    };
-    gameEvent->OnSetCameraFOVIncrement = engine::Bind<&CameraSystem::SetCameraFOVIncrement>(this);
-    gameEvent->OnRemoveCameraFOVIncrement = engine::Bind<&CameraSystem::RemoveCameraFOVIncrement>(this);
-    gameEvent->GetCamera = engine::Bind<&CameraSystem::GetCamera>(this);
-    gameEvent->GetCameraOffset = engine::Bind<&CameraSystem::GetCameraOffset>(this);
-    gameEvent->GetCameraFlyingIconTargetPos = engine::Bind<&CameraSystem::GetFlyingIconTargetPos>(this);
-}
-
-void CameraSystem::OnDestroy() {
-    if (gameEvent && listeningForRig_) gameEvent->OnSetupEntity -= engine::Bind<&CameraSystem::OnSetupEntity>(this);
-    listeningForRig_ = false;
+    });
+    Assign(gameEvent->OnSetCameraFOVIncrement, engine::Bind<&CameraSystem::SetCameraFOVIncrement>(this));
+    Assign(gameEvent->OnRemoveCameraFOVIncrement, engine::Bind<&CameraSystem::RemoveCameraFOVIncrement>(this));
+    Assign(gameEvent->GetCamera, engine::Bind<&CameraSystem::GetCamera>(this));
+    Assign(gameEvent->GetCameraOffset, engine::Bind<&CameraSystem::GetCameraOffset>(this));
+    Assign(gameEvent->GetCameraFlyingIconTargetPos, engine::Bind<&CameraSystem::GetFlyingIconTargetPos>(this));
 }
 
 void CameraSystem::OnSetupEntity(Entity* entity) {
@@ -60,8 +54,7 @@ void CameraSystem::OnSetupEntity(Entity* entity) {
     if (!entity->TryGetComponent(rig)) return;
     component = rig;
     component->ResetRuntimeData();
-    gameEvent->OnSetupEntity -= engine::Bind<&CameraSystem::OnSetupEntity>(this);
-    listeningForRig_ = false;
+    Disconnect(gameEvent->OnSetupEntity);
 }
 
 void CameraSystem::StartGame() {
@@ -92,7 +85,8 @@ void CameraSystem::CooldownAndHandleInterestPos(float deltaTime) {
 void CameraSystem::HandleInterestPos() {
     const engine::Vector3 targetPos = component->target->position();
     CameraInterestPosComponent* found = nullptr;
-    if (gameEvent->GetNearestInterestPos) found = gameEvent->GetNearestInterestPos(targetPos, component->interestPosMinRadius);
+    if (gameEvent->GetNearestInterestPos)
+        found = gameEvent->GetNearestInterestPos(targetPos, component->interestPosMinRadius);
     if (found) {
         component->currentInterestPos = found;
     } else if (CameraInterestPosComponent* current = component->currentInterestPos) {
@@ -125,7 +119,8 @@ void CameraSystem::HandleChangingTarget(engine::Transform& rig, engine::Transfor
     const engine::Vector3 from = rig.position();
     const float t = component->transitionTime;
     const float d = component->currentTransitionDuration;
-    rig.set_position({EaseInOut(from.x, goal.x, t, d), EaseInOut(from.y, goal.y, t, d), EaseInOut(from.z, goal.z, t, d)});
+    rig.set_position(
+        {EaseInOut(from.x, goal.x, t, d), EaseInOut(from.y, goal.y, t, d), EaseInOut(from.z, goal.z, t, d)});
     if (component->transitionTime > component->currentTransitionDuration) component->isChangingTarget = false;
 }
 

@@ -20,7 +20,6 @@ public:
 
     void SetupEvents() override;
     void StartGame() override;
-    void OnDestroy() override;
     void OnFixedUpdate(float deltaTime) override;
 
     // A negative duration means the rig's default transition.
@@ -45,8 +44,6 @@ private:
     void FollowInterestPos(engine::Transform& rig, engine::Transform& target);
     void FollowTarget(engine::Transform& rig, engine::Transform& target);
     void LerpOffsets(engine::Transform& rig, float deltaTime);
-
-    bool listeningForRig_ = false;
     // Only a pull made by the interest check is given back by it; a pull asked for on the bus
     // lasts until the next pull or reset.
     bool isPulledByInterest_ = false;

@@ -7,11 +7,7 @@
 namespace game {
 
 void CameraVFXOverlaySenderSystem::SetupEvents() {
-    gameEvent->OnTriggerCameraVFXOverlaySender += engine::Bind<&CameraVFXOverlaySenderSystem::Send>(this);
-}
-
-void CameraVFXOverlaySenderSystem::OnDestroy() {
-    if (gameEvent) gameEvent->OnTriggerCameraVFXOverlaySender -= engine::Bind<&CameraVFXOverlaySenderSystem::Send>(this);
+    Connect(gameEvent->OnTriggerCameraVFXOverlaySender, engine::Bind<&CameraVFXOverlaySenderSystem::Send>(this));
 }
 
 void CameraVFXOverlaySenderSystem::Send(CameraVFXOverlaySenderComponent* sender) {

@@ -10,7 +10,6 @@ struct CameraVFXOverlaySenderComponent;
 class CameraVFXOverlaySenderSystem : public AGameSystem {
 public:
     void SetupEvents() override;
-    void OnDestroy() override;
 
     // Dropped when the sender has no sprite or no colour.
     void Send(CameraVFXOverlaySenderComponent* sender);

@@ -121,8 +121,8 @@ void AnimationState_Shake::Done() {
     AnimationState::Done();
 }
 
-CustomOverlay_Opacity::CustomOverlay_Opacity(engine::CanvasGroup* canvasGroup, const engine::AnimationCurve& opacityCurve,
-                                             float duration)
+CustomOverlay_Opacity::CustomOverlay_Opacity(engine::CanvasGroup* canvasGroup,
+                                             const engine::AnimationCurve& opacityCurve, float duration)
     : CustomOverlayState(canvasGroup, opacityCurve, duration) {
     if (canvasGroup) canvasGroup->alpha = 0.0f;
 }
@@ -151,20 +151,10 @@ void CustomOverlay_Opacity::Done() {
     X(OnPlayCameraVFXCustomOverlay, PlayCustomOverlay)
 
 void CameraVFXSystem::SetupEvents() {
-    gameEvent->OnSetupEntity += engine::Bind<&CameraVFXSystem::OnSetupEntity>(this);
-    listeningForRig_ = true;
-#define ZX_ADD(field, method) gameEvent->field += engine::Bind<&CameraVFXSystem::method>(this);
+    Connect(gameEvent->OnSetupEntity, engine::Bind<&CameraVFXSystem::OnSetupEntity>(this));
+#define ZX_ADD(field, method) Connect(gameEvent->field, engine::Bind<&CameraVFXSystem::method>(this));
     ZX_CAMERA_VFX_FIELDS(ZX_ADD)
 #undef ZX_ADD
-}
-
-void CameraVFXSystem::OnDestroy() {
-    if (!gameEvent) return;
-    if (listeningForRig_) gameEvent->OnSetupEntity -= engine::Bind<&CameraVFXSystem::OnSetupEntity>(this);
-    listeningForRig_ = false;
-#define ZX_REMOVE(field, method) gameEvent->field -= engine::Bind<&CameraVFXSystem::method>(this);
-    ZX_CAMERA_VFX_FIELDS(ZX_REMOVE)
-#undef ZX_REMOVE
 }
 
 #undef ZX_CAMERA_VFX_FIELDS
@@ -174,8 +164,7 @@ void CameraVFXSystem::OnSetupEntity(Entity* entity) {
     if (!entity->TryGetComponent(rig)) return;
     component = rig;
     component->ResetRuntimeData();
-    gameEvent->OnSetupEntity -= engine::Bind<&CameraVFXSystem::OnSetupEntity>(this);
-    listeningForRig_ = false;
+    Disconnect(gameEvent->OnSetupEntity);
 }
 
 void CameraVFXSystem::StartGame() {

@@ -149,7 +149,6 @@ public:
 
     void SetupEvents() override;
     void StartGame() override;
-    void OnDestroy() override;
     void OnUpdate(float deltaTime) override;
 
     void ChangeEnvironmentVFX(engine::ParticleSystem* environmentVFX);
@@ -169,8 +168,6 @@ private:
     void StartState(std::shared_ptr<AnimationState> state);
     void PlayBeat(engine::CanvasGroup* overlay, const engine::AnimationCurve& scaleCurve,
                   const engine::AnimationCurve& opacityCurve, float duration);
-
-    bool listeningForRig_ = false;
 };
 
 }  // namespace game

@@ -13,21 +13,15 @@
 namespace game {
 
 void CutsceneSystem::SetupEvents() {
-    gameEvent->OnSetupEntity += engine::Bind<&CutsceneSystem::OnSetupEntity>(this);
-    gameEvent->OnPlayCutscene += engine::Bind<&CutsceneSystem::PlayCutscene>(this);
-}
-
-void CutsceneSystem::OnDestroy() {
-    if (!gameEvent) return;
-    gameEvent->OnSetupEntity -= engine::Bind<&CutsceneSystem::OnSetupEntity>(this);
-    gameEvent->OnPlayCutscene -= engine::Bind<&CutsceneSystem::PlayCutscene>(this);
+    Connect(gameEvent->OnSetupEntity, engine::Bind<&CutsceneSystem::OnSetupEntity>(this));
+    Connect(gameEvent->OnPlayCutscene, engine::Bind<&CutsceneSystem::PlayCutscene>(this));
 }
 
 void CutsceneSystem::OnSetupEntity(Entity* entity) {
     CutsceneComponent* record = nullptr;
     if (!entity->TryGetComponent(record)) return;
     component = record;
-    gameEvent->OnSetupEntity -= engine::Bind<&CutsceneSystem::OnSetupEntity>(this);
+    Disconnect(gameEvent->OnSetupEntity);
     component->ResetRuntimeData();
     isCameraBound_ = TrySetup();
 }

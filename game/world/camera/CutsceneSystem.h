@@ -14,7 +14,6 @@ public:
     CutsceneComponent* component = nullptr;
 
     void SetupEvents() override;
-    void OnDestroy() override;
 
     // Unknown names do nothing.
     void PlayCutscene(std::string name);

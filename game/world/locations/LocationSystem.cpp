@@ -27,19 +27,14 @@ bool HasTag(const LocationComponent& location, const LocationTag* tag) {
 
 void LocationSystem::SetupEvents() {
     componentGroupID = ECSDefinition::GetComponentGroupIDSlot<LocationComponentGroup>();
-    componentChunk = &entityManager->ChunkOf(componentGroupID);
-    componentChunk->OnSetupComponent += engine::Bind<&LocationSystem::SetupComponent>(this);
-    gameEvent->GetLocationByID = engine::Bind<&LocationSystem::GetLocationByIDWithCache>(this);
-    gameEvent->GetLocationsByID = [this](const std::string& id) { return GetLocationsByIDWithCache(id); };
-    gameEvent->GetNearestLocationByID = engine::Bind<&LocationSystem::GetNearestLocationByIDWithCache>(this);
-    gameEvent->GetLocationByTag = engine::Bind<&LocationSystem::GetLocationByTag>(this);
-    gameEvent->GetLocationsByTag = [this](const LocationTag* tag) { return GetLocationsByTagWithCache(tag); };
-    gameEvent->OnOverrideLocationRuntimeIcon = engine::Bind<&LocationSystem::OnOverrideLocationRuntimeIcon>(this);
-}
-
-void LocationSystem::OnDestroy() {
-    if (componentChunk) componentChunk->OnSetupComponent -= engine::Bind<&LocationSystem::SetupComponent>(this);
-    componentChunk = nullptr;
+    componentChunk = ConnectSetup<&LocationSystem::SetupComponent>(entityManager->ChunkOf(componentGroupID));
+    Assign(gameEvent->GetLocationByID, engine::Bind<&LocationSystem::GetLocationByIDWithCache>(this));
+    Assign(gameEvent->GetLocationsByID, [this](const std::string& id) { return GetLocationsByIDWithCache(id); });
+    Assign(gameEvent->GetNearestLocationByID, engine::Bind<&LocationSystem::GetNearestLocationByIDWithCache>(this));
+    Assign(gameEvent->GetLocationByTag, engine::Bind<&LocationSystem::GetLocationByTag>(this));
+    Assign(gameEvent->GetLocationsByTag, [this](const LocationTag* tag) { return GetLocationsByTagWithCache(tag); });
+    Assign(gameEvent->OnOverrideLocationRuntimeIcon,
+           engine::Bind<&LocationSystem::OnOverrideLocationRuntimeIcon>(this));
 }
 
 void LocationSystem::SetupComponent(ComponentGroup* group) {

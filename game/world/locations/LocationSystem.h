@@ -24,7 +24,6 @@ public:
     std::unordered_map<const LocationTag*, std::vector<LocationComponent*>> locationTagCache;
 
     void SetupEvents() override;
-    void OnDestroy() override;
 
     // The cached list when it is not empty, else a scan for the first location with the id,
     // whose result (empty or one location) replaces the cache entry.

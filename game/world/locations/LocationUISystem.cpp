@@ -24,20 +24,13 @@ const int LocationUISystem::ANIM_MINIMIZED = engine::Animator::StringToHash("boo
 const int LocationUISystem::ANIM_SHOW = engine::Animator::StringToHash("boo_show");
 
 void LocationUISystem::SetupEvents() {
-    gameEvent->OnSetupEntity += engine::Bind<&LocationUISystem::OnSetupEntity>(this);
-    listeningForCanvas_ = true;
-    gameEvent->OnMakeLocationIcon = engine::Bind<&LocationUISystem::OnMakeLocationIcon>(this);
-    gameEvent->OnDestroyLocationIcon = engine::Bind<&LocationUISystem::OnDestroyLocationIcon>(this);
-    gameEvent->OnShowLocationIcon = engine::Bind<&LocationUISystem::OnShowLocationIcon>(this);
-    gameEvent->OnHideLocationIcon = engine::Bind<&LocationUISystem::OnHideLocationIcon>(this);
-    gameEvent->OnForceShowAllLocationIcons = engine::Bind<&LocationUISystem::OnForceShowAllLocationIcons>(this);
-    gameEvent->OnForceHideAllLocationIcons = engine::Bind<&LocationUISystem::OnForceHideAllLocationIcons>(this);
-}
-
-void LocationUISystem::OnDestroy() {
-    if (gameEvent && listeningForCanvas_)
-        gameEvent->OnSetupEntity -= engine::Bind<&LocationUISystem::OnSetupEntity>(this);
-    listeningForCanvas_ = false;
+    Connect(gameEvent->OnSetupEntity, engine::Bind<&LocationUISystem::OnSetupEntity>(this));
+    Assign(gameEvent->OnMakeLocationIcon, engine::Bind<&LocationUISystem::OnMakeLocationIcon>(this));
+    Assign(gameEvent->OnDestroyLocationIcon, engine::Bind<&LocationUISystem::OnDestroyLocationIcon>(this));
+    Assign(gameEvent->OnShowLocationIcon, engine::Bind<&LocationUISystem::OnShowLocationIcon>(this));
+    Assign(gameEvent->OnHideLocationIcon, engine::Bind<&LocationUISystem::OnHideLocationIcon>(this));
+    Assign(gameEvent->OnForceShowAllLocationIcons, engine::Bind<&LocationUISystem::OnForceShowAllLocationIcons>(this));
+    Assign(gameEvent->OnForceHideAllLocationIcons, engine::Bind<&LocationUISystem::OnForceHideAllLocationIcons>(this));
 }
 
 void LocationUISystem::OnSetupEntity(Entity* entity) {
@@ -45,8 +38,7 @@ void LocationUISystem::OnSetupEntity(Entity* entity) {
     if (!entity->TryGetComponent(ui)) return;
     component = ui;
     component->ResetRuntimeData();
-    gameEvent->OnSetupEntity -= engine::Bind<&LocationUISystem::OnSetupEntity>(this);
-    listeningForCanvas_ = false;
+    Disconnect(gameEvent->OnSetupEntity);
 }
 
 bool LocationUISystem::TryGetLocationProperties(const LocationComponent* location,
@@ -112,7 +104,8 @@ void LocationUISystem::UpdateIconComponent(LocationIconComponent& icon, const Lo
 void LocationUISystem::OnDestroyLocationIcon(LocationComponent* location) {
     if (!component) return;
     auto& entries = component->locationProperties;
-    auto it = std::find_if(entries.begin(), entries.end(), [location](const auto& e) { return e.location == location; });
+    auto it =
+        std::find_if(entries.begin(), entries.end(), [location](const auto& e) { return e.location == location; });
     if (it == entries.end()) return;
     LocationIconComponent* icon = it->iconComponent;
     entries.erase(it);
@@ -232,7 +225,8 @@ void LocationUISystem::RotateIconTo(LocationIconComponent& icon, const engine::V
             if (p.z < 0.0f) angle += 180.0f;
             target = engine::Quaternion::Euler(0.0f, 0.0f, angle);
         }
-        t.set_rotation(engine::Quaternion::Lerp(t.rotation(), target, deltaTime * LocationUIComponent::ICON_ROTATE_SPEED));
+        t.set_rotation(
+            engine::Quaternion::Lerp(t.rotation(), target, deltaTime * LocationUIComponent::ICON_ROTATE_SPEED));
     }
     if (engine::Image* image = icon.icon.get()) image->transform().set_rotation(engine::Quaternion::identity());
     if (engine::Text* text = icon.distanceText.get()) text->transform().set_rotation(engine::Quaternion::identity());

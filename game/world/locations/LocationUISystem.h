@@ -30,7 +30,6 @@ public:
     LocationUIComponent* component = nullptr;
 
     void SetupEvents() override;
-    void OnDestroy() override;
     void OnUpdate(float deltaTime) override;
 
     void OnMakeLocationIcon(LocationComponent* location);
@@ -65,8 +64,6 @@ private:
     static void Hide(LocationIconComponent& icon);
     static void ForceShow(LocationIconComponent& icon);
     static void ForceHide(LocationIconComponent& icon);
-
-    bool listeningForCanvas_ = false;
 };
 
 }  // namespace game

@@ -10,19 +10,15 @@
 namespace game {
 
 void TutorialArrowSystem::SetupEvents() {
-    gameEvent->OnSetupEntity += engine::Bind<&TutorialArrowSystem::OnSetupEntity>(this);
-    gameEvent->OnShowTutorialArrow = engine::Bind<&TutorialArrowSystem::OnShowTutorialArrow>(this);
-    gameEvent->OnHideTutorialArrow = engine::Bind<&TutorialArrowSystem::OnHideTutorialArrow>(this);
-    gameEvent->OnShowGoHereArrow = engine::Bind<&TutorialArrowSystem::OnShowGoHereArrow>(this);
-    gameEvent->OnMoveGoHereArrow = engine::Bind<&TutorialArrowSystem::OnMoveGoHereArrow>(this);
-    gameEvent->OnHideGoHereArrow = engine::Bind<&TutorialArrowSystem::OnHideGoHereArrow>(this);
-    gameEvent->OnShowTutorialLocationIcon = engine::Bind<&TutorialArrowSystem::OnShowTutorialLocationIcon>(this);
-    gameEvent->OnMoveTutorialLocationIcon = engine::Bind<&TutorialArrowSystem::OnMoveTutorialLocationIcon>(this);
-    gameEvent->OnHideTutorialLocationIcon = engine::Bind<&TutorialArrowSystem::OnHideTutorialLocationIcon>(this);
-}
-
-void TutorialArrowSystem::OnDestroy() {
-    if (gameEvent) gameEvent->OnSetupEntity -= engine::Bind<&TutorialArrowSystem::OnSetupEntity>(this);
+    Connect(gameEvent->OnSetupEntity, engine::Bind<&TutorialArrowSystem::OnSetupEntity>(this));
+    Assign(gameEvent->OnShowTutorialArrow, engine::Bind<&TutorialArrowSystem::OnShowTutorialArrow>(this));
+    Assign(gameEvent->OnHideTutorialArrow, engine::Bind<&TutorialArrowSystem::OnHideTutorialArrow>(this));
+    Assign(gameEvent->OnShowGoHereArrow, engine::Bind<&TutorialArrowSystem::OnShowGoHereArrow>(this));
+    Assign(gameEvent->OnMoveGoHereArrow, engine::Bind<&TutorialArrowSystem::OnMoveGoHereArrow>(this));
+    Assign(gameEvent->OnHideGoHereArrow, engine::Bind<&TutorialArrowSystem::OnHideGoHereArrow>(this));
+    Assign(gameEvent->OnShowTutorialLocationIcon, engine::Bind<&TutorialArrowSystem::OnShowTutorialLocationIcon>(this));
+    Assign(gameEvent->OnMoveTutorialLocationIcon, engine::Bind<&TutorialArrowSystem::OnMoveTutorialLocationIcon>(this));
+    Assign(gameEvent->OnHideTutorialLocationIcon, engine::Bind<&TutorialArrowSystem::OnHideTutorialLocationIcon>(this));
 }
 
 void TutorialArrowSystem::OnSetupEntity(Entity* entity) {
@@ -30,7 +26,7 @@ void TutorialArrowSystem::OnSetupEntity(Entity* entity) {
     if (!entity->TryGetComponent(record)) return;
     component = record;
     component->tutorialLocationComponent = nullptr;
-    gameEvent->OnSetupEntity -= engine::Bind<&TutorialArrowSystem::OnSetupEntity>(this);
+    Disconnect(gameEvent->OnSetupEntity);
 }
 
 void TutorialArrowSystem::StartGame() {

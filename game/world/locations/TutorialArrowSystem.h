@@ -19,7 +19,6 @@ public:
 
     void SetupEvents() override;
     void StartGame() override;
-    void OnDestroy() override;
 
     void OnShowTutorialArrow(engine::Transform* origin, engine::Transform* target);
     void OnHideTutorialArrow();

@@ -14,20 +14,11 @@ using FutureActiveState = BranchActivatorComponent::FutureActiveState;
 
 void BranchActivatorSystem::SetupEvents() {
     componentGroupID = ECSDefinition::GetComponentGroupIDSlot<BranchActivatorComponentGroup>();
-    componentChunk = &entityManager->ChunkOf(componentGroupID);
-    componentChunk->OnSetupComponent += engine::Bind<&BranchActivatorSystem::SetupComponent>(this);
+    componentChunk = ConnectSetup<&BranchActivatorSystem::SetupComponent>(entityManager->ChunkOf(componentGroupID));
 
-    gameEvent->OnActivateBranch += engine::Bind<&BranchActivatorSystem::OnActivateBranch>(this);
-    gameEvent->OnDeactivateBranch += engine::Bind<&BranchActivatorSystem::OnDeactivateBranch>(this);
-    gameEvent->OnSetBranchFutureState += engine::Bind<&BranchActivatorSystem::OnSetBranchFutureState>(this);
-}
-
-void BranchActivatorSystem::OnDestroy() {
-    if (componentChunk) componentChunk->OnSetupComponent -= engine::Bind<&BranchActivatorSystem::SetupComponent>(this);
-    if (!gameEvent) return;
-    gameEvent->OnActivateBranch -= engine::Bind<&BranchActivatorSystem::OnActivateBranch>(this);
-    gameEvent->OnDeactivateBranch -= engine::Bind<&BranchActivatorSystem::OnDeactivateBranch>(this);
-    gameEvent->OnSetBranchFutureState -= engine::Bind<&BranchActivatorSystem::OnSetBranchFutureState>(this);
+    Connect(gameEvent->OnActivateBranch, engine::Bind<&BranchActivatorSystem::OnActivateBranch>(this));
+    Connect(gameEvent->OnDeactivateBranch, engine::Bind<&BranchActivatorSystem::OnDeactivateBranch>(this));
+    Connect(gameEvent->OnSetBranchFutureState, engine::Bind<&BranchActivatorSystem::OnSetBranchFutureState>(this));
 }
 
 void BranchActivatorSystem::Load(SaveData& saveData) {
@@ -79,7 +70,8 @@ void BranchActivatorSystem::DeactivateBranch(Branch& branch) {
         EntityComponent* holder = ec.get();
         if (!holder || !holder->owner()) continue;
         holder->gameObject().SetActive(false);
-        if (gameEvent->OnUninitializeEntity && holder->owner()->inPlay()) gameEvent->OnUninitializeEntity(holder->owner());
+        if (gameEvent->OnUninitializeEntity && holder->owner()->inPlay())
+            gameEvent->OnUninitializeEntity(holder->owner());
     }
     for (const engine::Ref<engine::GameObject>& go : branch.gos)
         if (go) go->SetActive(false);

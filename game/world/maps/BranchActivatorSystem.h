@@ -21,7 +21,6 @@ public:
     void SetupEvents() override;
     void Load(SaveData& saveData) override;
     void Save(SaveData& saveData) override;
-    void OnDestroy() override;
 
     void OnActivateBranch(BranchActivatorComponent* activator, std::string branchID);
     void OnDeactivateBranch(BranchActivatorComponent* activator, std::string branchID);

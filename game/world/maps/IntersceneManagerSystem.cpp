@@ -14,21 +14,15 @@
 namespace game {
 
 void IntersceneManagerSystem::SetupEvents() {
-    gameEvent->OnSetupEntity += engine::Bind<&IntersceneManagerSystem::OnSetupEntity>(this);
-    gameEvent->OnSetIntersceneMidLoad += engine::Bind<&IntersceneManagerSystem::SetMidLoad>(this);
-}
-
-void IntersceneManagerSystem::OnDestroy() {
-    if (!gameEvent) return;
-    gameEvent->OnSetupEntity -= engine::Bind<&IntersceneManagerSystem::OnSetupEntity>(this);
-    gameEvent->OnSetIntersceneMidLoad -= engine::Bind<&IntersceneManagerSystem::SetMidLoad>(this);
+    Connect(gameEvent->OnSetupEntity, engine::Bind<&IntersceneManagerSystem::OnSetupEntity>(this));
+    Connect(gameEvent->OnSetIntersceneMidLoad, engine::Bind<&IntersceneManagerSystem::SetMidLoad>(this));
 }
 
 void IntersceneManagerSystem::OnSetupEntity(Entity* entity) {
     IntersceneManagerComponent* record = nullptr;
     if (!entity->TryGetComponent(record)) return;
     component = record;
-    gameEvent->OnSetupEntity -= engine::Bind<&IntersceneManagerSystem::OnSetupEntity>(this);
+    Disconnect(gameEvent->OnSetupEntity);
 }
 
 void IntersceneManagerSystem::Load(SaveData& saveData_) { saveData = &saveData_; }

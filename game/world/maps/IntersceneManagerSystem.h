@@ -18,7 +18,6 @@ public:
     void SetupEvents() override;
     void Load(SaveData& saveData) override;
     void StartGame() override;
-    void OnDestroy() override;
 
     // Replaces the current group's pending record.
     void SetMidLoad(engine::Vector3 playerSpawnPos);

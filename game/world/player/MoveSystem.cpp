@@ -19,34 +19,18 @@ namespace game {
 
 void MoveSystem::SetupEvents() {
     componentGroupID = ECSDefinition::GetComponentGroupIDSlot<MoveComponentGroup>();
-    componentChunk = &entityManager->ChunkOf(componentGroupID);
-    componentChunk->OnSetupComponent += engine::Bind<&MoveSystem::SetupComponent>(this);
+    componentChunk = ConnectSetup<&MoveSystem::SetupComponent>(entityManager->ChunkOf(componentGroupID));
 
-    gameEvent->OnStartMoving += engine::Bind<&MoveSystem::OnStartMoving>(this);
-    gameEvent->OnMove += engine::Bind<&MoveSystem::OnMove>(this);
-    gameEvent->OnStopMoving += engine::Bind<&MoveSystem::OnStopMoving>(this);
-    gameEvent->OnActivateMove += engine::Bind<&MoveSystem::OnActivateMove>(this);
-    gameEvent->OnDeactivateMove += engine::Bind<&MoveSystem::OnDeactivateMove>(this);
-    gameEvent->OnPlayWalkVFXRight += engine::Bind<&MoveSystem::OnPlayWalkVFXRight>(this);
-    gameEvent->OnPlayWalkVFXLeft += engine::Bind<&MoveSystem::OnPlayWalkVFXLeft>(this);
-    gameEvent->OnHalfBreak += engine::Bind<&MoveSystem::OnHalfBreak>(this);
-    gameEvent->OnAddMoveSpeedIncrement = engine::Bind<&MoveSystem::OnAddMoveSpeedIncrement>(this);
-    gameEvent->OnRemoveMoveSpeedIncrement = engine::Bind<&MoveSystem::OnRemoveMoveSpeedIncrement>(this);
-}
-
-void MoveSystem::OnDestroy() {
-    if (componentChunk) componentChunk->OnSetupComponent -= engine::Bind<&MoveSystem::SetupComponent>(this);
-    if (!gameEvent) return;
-    gameEvent->OnStartMoving -= engine::Bind<&MoveSystem::OnStartMoving>(this);
-    gameEvent->OnMove -= engine::Bind<&MoveSystem::OnMove>(this);
-    gameEvent->OnStopMoving -= engine::Bind<&MoveSystem::OnStopMoving>(this);
-    gameEvent->OnActivateMove -= engine::Bind<&MoveSystem::OnActivateMove>(this);
-    gameEvent->OnDeactivateMove -= engine::Bind<&MoveSystem::OnDeactivateMove>(this);
-    gameEvent->OnPlayWalkVFXRight -= engine::Bind<&MoveSystem::OnPlayWalkVFXRight>(this);
-    gameEvent->OnPlayWalkVFXLeft -= engine::Bind<&MoveSystem::OnPlayWalkVFXLeft>(this);
-    gameEvent->OnHalfBreak -= engine::Bind<&MoveSystem::OnHalfBreak>(this);
-    gameEvent->OnAddMoveSpeedIncrement -= engine::Bind<&MoveSystem::OnAddMoveSpeedIncrement>(this);
-    gameEvent->OnRemoveMoveSpeedIncrement -= engine::Bind<&MoveSystem::OnRemoveMoveSpeedIncrement>(this);
+    Connect(gameEvent->OnStartMoving, engine::Bind<&MoveSystem::OnStartMoving>(this));
+    Connect(gameEvent->OnMove, engine::Bind<&MoveSystem::OnMove>(this));
+    Connect(gameEvent->OnStopMoving, engine::Bind<&MoveSystem::OnStopMoving>(this));
+    Connect(gameEvent->OnActivateMove, engine::Bind<&MoveSystem::OnActivateMove>(this));
+    Connect(gameEvent->OnDeactivateMove, engine::Bind<&MoveSystem::OnDeactivateMove>(this));
+    Connect(gameEvent->OnPlayWalkVFXRight, engine::Bind<&MoveSystem::OnPlayWalkVFXRight>(this));
+    Connect(gameEvent->OnPlayWalkVFXLeft, engine::Bind<&MoveSystem::OnPlayWalkVFXLeft>(this));
+    Connect(gameEvent->OnHalfBreak, engine::Bind<&MoveSystem::OnHalfBreak>(this));
+    Assign(gameEvent->OnAddMoveSpeedIncrement, engine::Bind<&MoveSystem::OnAddMoveSpeedIncrement>(this));
+    Assign(gameEvent->OnRemoveMoveSpeedIncrement, engine::Bind<&MoveSystem::OnRemoveMoveSpeedIncrement>(this));
 }
 
 void MoveSystem::SetupComponent(ComponentGroup* group) {
@@ -70,7 +54,8 @@ void MoveSystem::SetupComponent(ComponentGroup* group) {
         proxy->OnTriggerExitEvent += [m, isGround](engine::Collider& other) {
             if (!isGround(other)) return;
             auto& list = m->currentGroundColliders;
-            auto it = std::find_if(list.begin(), list.end(), [&other](const auto& c) { return c.unsafeRaw() == &other; });
+            auto it =
+                std::find_if(list.begin(), list.end(), [&other](const auto& c) { return c.unsafeRaw() == &other; });
             if (it != list.end()) list.erase(it);
             if (list.empty()) m->isOnGround = false;
         };
@@ -118,7 +103,8 @@ void MoveSystem::Step(MoveComponent& m, float dt) {
         if (look.sqrMagnitude() >= 9.9999994e-11f) {
             m.currentRotateSpeed = engine::Mathf::Clamp(
                 m.currentRotateSpeed + dt * MoveComponent::ON_GROUND_ROTATE_INCREMENTER, 0.0f, m.rotateSpeed);
-            rb->set_rotation(engine::Quaternion::Lerp(rb->rotation(), engine::Quaternion::LookRotation(look, engine::Vector3::up()),
+            rb->set_rotation(engine::Quaternion::Lerp(rb->rotation(),
+                                                      engine::Quaternion::LookRotation(look, engine::Vector3::up()),
                                                       m.currentRotateSpeed * dt));
         }
     }

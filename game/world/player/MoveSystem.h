@@ -18,7 +18,6 @@ public:
     ComponentChunk* componentChunk = nullptr;
 
     void SetupEvents() override;
-    void OnDestroy() override;
     void OnFixedUpdate(float deltaTime) override;
 
     void OnStartMoving(MoveComponent* component);

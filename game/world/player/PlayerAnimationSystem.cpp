@@ -44,27 +44,18 @@ void Play(PlayerAnimationComponent* c, int state) {
 
 void PlayerAnimationSystem::SetupEvents() {
     componentGroupID = ECSDefinition::GetComponentGroupIDSlot<PlayerAnimationComponentGroup>();
-    componentChunk = &entityManager->ChunkOf(componentGroupID);
-    componentChunk->OnSetupComponent += engine::Bind<&PlayerAnimationSystem::SetupComponent>(this);
-#define ZX_ADD(field) gameEvent->field += engine::Bind<&PlayerAnimationSystem::field>(this);
+    componentChunk = ConnectSetup<&PlayerAnimationSystem::SetupComponent>(entityManager->ChunkOf(componentGroupID));
+#define ZX_ADD(field) Connect(gameEvent->field, engine::Bind<&PlayerAnimationSystem::field>(this));
     ZX_PLAYER_ANIMATION_FIELDS(ZX_ADD)
 #undef ZX_ADD
-    gameEvent->OnSetPlayerAnimationMainLayer += engine::Bind<&PlayerAnimationSystem::SetMainLayer>(this);
+    Connect(gameEvent->OnSetPlayerAnimationMainLayer, engine::Bind<&PlayerAnimationSystem::SetMainLayer>(this));
 }
 
 void PlayerAnimationSystem::OnDestroy() {
-    if (componentChunk) {
-        componentChunk->OnSetupComponent -= engine::Bind<&PlayerAnimationSystem::SetupComponent>(this);
-    }
     // A model that outlives the systems must not call into them.
     for (auto& [broadcaster, token] : subscriptions_)
         if (broadcaster) broadcaster->OnEvent -= token;
     subscriptions_.clear();
-    if (!gameEvent) return;
-#define ZX_REMOVE(field) gameEvent->field -= engine::Bind<&PlayerAnimationSystem::field>(this);
-    ZX_PLAYER_ANIMATION_FIELDS(ZX_REMOVE)
-#undef ZX_REMOVE
-    gameEvent->OnSetPlayerAnimationMainLayer -= engine::Bind<&PlayerAnimationSystem::SetMainLayer>(this);
 }
 
 #undef ZX_PLAYER_ANIMATION_FIELDS
@@ -76,7 +67,8 @@ void PlayerAnimationSystem::SetupComponent(ComponentGroup* group) {
 }
 
 void PlayerAnimationSystem::Unsubscribe(PlayerAnimationComponent& c) {
-    if (AnimationEventBroadcaster* previous = c.subscribedAnimationEvent.get()) previous->OnEvent -= c.animationEventToken;
+    if (AnimationEventBroadcaster* previous = c.subscribedAnimationEvent.get())
+        previous->OnEvent -= c.animationEventToken;
     std::erase_if(subscriptions_, [&c](const auto& s) { return s.second == c.animationEventToken; });
     c.subscribedAnimationEvent = nullptr;
     c.animationEventToken = {};
@@ -110,7 +102,8 @@ void PlayerAnimationSystem::Setup(PlayerAnimationComponent& c) {
 void PlayerAnimationSystem::OnAnimationEvent(PlayerAnimationComponent& c, const std::string& eventName) {
     if (eventName == PlayerAnimationComponent::WHIP_WHACK) {
         if (gameEvent->OnPlaySFX) gameEvent->OnPlaySFX(c.whipWhackSFX, c.owner()->transform->position(), false);
-    } else if (eventName == PlayerAnimationComponent::SFX_WALK_RIGHT || eventName == PlayerAnimationComponent::SFX_WALK_LEFT) {
+    } else if (eventName == PlayerAnimationComponent::SFX_WALK_RIGHT ||
+               eventName == PlayerAnimationComponent::SFX_WALK_LEFT) {
         if (engine::AudioSource* source = c.walkAudioSource.get()) {
             source->clip = eventName == PlayerAnimationComponent::SFX_WALK_RIGHT ? c.walkRightSFX : c.walkLeftSFX;
             source->Play();
@@ -135,7 +128,9 @@ void PlayerAnimationSystem::SetMainLayer(PlayerAnimationComponent* c, PlayerAnim
 void PlayerAnimationSystem::OnPlayerAnimationWalk(PlayerAnimationComponent* c, float ratio) {
     if (engine::Animator* a = AnimatorOf(c)) a->SetFloat(PlayerAnimationComponent::Parameter_WalkSpeed, ratio);
 }
-void PlayerAnimationSystem::OnPlayerAnimationHide(PlayerAnimationComponent* c) { Play(c, PlayerAnimationComponent::Animation_Hide); }
+void PlayerAnimationSystem::OnPlayerAnimationHide(PlayerAnimationComponent* c) {
+    Play(c, PlayerAnimationComponent::Animation_Hide);
+}
 void PlayerAnimationSystem::OnPlayerAnimationDamaged(PlayerAnimationComponent* c) {
     Play(c, PlayerAnimationComponent::Animation_Damaged);
 }

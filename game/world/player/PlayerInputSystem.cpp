@@ -13,19 +13,10 @@ namespace game {
 
 void PlayerInputSystem::SetupEvents() {
     componentGroupID = ECSDefinition::GetComponentGroupIDSlot<PlayerInputComponentGroup>();
-    componentChunk = &entityManager->ChunkOf(componentGroupID);
-    componentChunk->OnSetupComponent += engine::Bind<&PlayerInputSystem::SetupComponent>(this);
-    gameEvent->OnVirtualPadShowed += engine::Bind<&PlayerInputSystem::OnStartInput>(this);
-    gameEvent->OnVirtualPadPos += engine::Bind<&PlayerInputSystem::OnMoveInput>(this);
-    gameEvent->OnVirtualPadHidden += engine::Bind<&PlayerInputSystem::OnStopInput>(this);
-}
-
-void PlayerInputSystem::OnDestroy() {
-    if (componentChunk) componentChunk->OnSetupComponent -= engine::Bind<&PlayerInputSystem::SetupComponent>(this);
-    if (!gameEvent) return;
-    gameEvent->OnVirtualPadShowed -= engine::Bind<&PlayerInputSystem::OnStartInput>(this);
-    gameEvent->OnVirtualPadPos -= engine::Bind<&PlayerInputSystem::OnMoveInput>(this);
-    gameEvent->OnVirtualPadHidden -= engine::Bind<&PlayerInputSystem::OnStopInput>(this);
+    componentChunk = ConnectSetup<&PlayerInputSystem::SetupComponent>(entityManager->ChunkOf(componentGroupID));
+    Connect(gameEvent->OnVirtualPadShowed, engine::Bind<&PlayerInputSystem::OnStartInput>(this));
+    Connect(gameEvent->OnVirtualPadPos, engine::Bind<&PlayerInputSystem::OnMoveInput>(this));
+    Connect(gameEvent->OnVirtualPadHidden, engine::Bind<&PlayerInputSystem::OnStopInput>(this));
 }
 
 void PlayerInputSystem::SetupComponent(ComponentGroup* group) {

@@ -15,7 +15,6 @@ public:
     ComponentChunk* componentChunk = nullptr;
 
     void SetupEvents() override;
-    void OnDestroy() override;
 
     void OnStartInput();
     void OnMoveInput(engine::Vector2 padVector);

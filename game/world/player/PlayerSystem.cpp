@@ -11,19 +11,10 @@ namespace game {
 
 void PlayerSystem::SetupEvents() {
     componentGroupID = ECSDefinition::GetComponentGroupIDSlot<PlayerComponentGroup>();
-    componentChunk = &entityManager->ChunkOf(componentGroupID);
-    componentChunk->OnSetupComponent += engine::Bind<&PlayerSystem::SetupComponent>(this);
-    gameEvent->GetPlayer = engine::Bind<&PlayerSystem::GetPlayer>(this);
-    gameEvent->OnActivatePlayerMove = engine::Bind<&PlayerSystem::OnActivatePlayerMove>(this);
-    gameEvent->OnDeactivatePlayerMove = engine::Bind<&PlayerSystem::OnDeactivatePlayerMove>(this);
-}
-
-void PlayerSystem::OnDestroy() {
-    if (componentChunk) componentChunk->OnSetupComponent -= engine::Bind<&PlayerSystem::SetupComponent>(this);
-    if (!gameEvent) return;
-    gameEvent->GetPlayer -= engine::Bind<&PlayerSystem::GetPlayer>(this);
-    gameEvent->OnActivatePlayerMove -= engine::Bind<&PlayerSystem::OnActivatePlayerMove>(this);
-    gameEvent->OnDeactivatePlayerMove -= engine::Bind<&PlayerSystem::OnDeactivatePlayerMove>(this);
+    componentChunk = ConnectSetup<&PlayerSystem::SetupComponent>(entityManager->ChunkOf(componentGroupID));
+    Assign(gameEvent->GetPlayer, engine::Bind<&PlayerSystem::GetPlayer>(this));
+    Assign(gameEvent->OnActivatePlayerMove, engine::Bind<&PlayerSystem::OnActivatePlayerMove>(this));
+    Assign(gameEvent->OnDeactivatePlayerMove, engine::Bind<&PlayerSystem::OnDeactivatePlayerMove>(this));
 }
 
 void PlayerSystem::SetupComponent(ComponentGroup* group) {

@@ -19,7 +19,6 @@ public:
     MoveComponent* playerMoveCache = nullptr;
 
     void SetupEvents() override;
-    void OnDestroy() override;
 
     PlayerComponent* GetPlayer() const { return component; }
     void OnActivatePlayerMove();

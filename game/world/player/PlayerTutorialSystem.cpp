@@ -17,16 +17,8 @@ constexpr auto kSwipeFlag = SaveData::OneTimeTutorialFixedID::HasSwipedToMove;
 }  // namespace
 
 void PlayerTutorialSystem::SetupEvents() {
-    gameEvent->OnSetupEntity += engine::Bind<&PlayerTutorialSystem::OnSetupEntity>(this);
-    listeningForTutorial_ = true;
-    gameEvent->OnTutorial_SetHasSwipedToMove += engine::Bind<&PlayerTutorialSystem::SetHasSwipedToMove>(this);
-}
-
-void PlayerTutorialSystem::OnDestroy() {
-    if (!gameEvent) return;
-    if (listeningForTutorial_) gameEvent->OnSetupEntity -= engine::Bind<&PlayerTutorialSystem::OnSetupEntity>(this);
-    listeningForTutorial_ = false;
-    gameEvent->OnTutorial_SetHasSwipedToMove -= engine::Bind<&PlayerTutorialSystem::SetHasSwipedToMove>(this);
+    Connect(gameEvent->OnSetupEntity, engine::Bind<&PlayerTutorialSystem::OnSetupEntity>(this));
+    Connect(gameEvent->OnTutorial_SetHasSwipedToMove, engine::Bind<&PlayerTutorialSystem::SetHasSwipedToMove>(this));
 }
 
 void PlayerTutorialSystem::Load(SaveData& saveData) { tutorialSaveData = &saveData.Tutorial(); }
@@ -37,8 +29,7 @@ void PlayerTutorialSystem::OnSetupEntity(Entity* entity) {
     component = tutorial;
     component->ResetRuntimeData();
     LoadToComponent();
-    gameEvent->OnSetupEntity -= engine::Bind<&PlayerTutorialSystem::OnSetupEntity>(this);
-    listeningForTutorial_ = false;
+    Disconnect(gameEvent->OnSetupEntity);
 }
 
 void PlayerTutorialSystem::LoadToComponent() {

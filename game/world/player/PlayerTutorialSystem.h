@@ -18,7 +18,6 @@ public:
     void SetupEvents() override;
     void Load(SaveData& saveData) override;
     void StartGame() override;
-    void OnDestroy() override;
 
     void LoadToComponent();
     void ShowSwipeToMoveCanvas();
@@ -26,8 +25,6 @@ public:
 
 private:
     void OnSetupEntity(Entity* entity);
-
-    bool listeningForTutorial_ = false;
 };
 
 }  // namespace game

@@ -13,18 +13,15 @@
 namespace game {
 
 void VirtualPadSystem::SetupEvents() {
-    gameEvent->OnSetupEntity += engine::Bind<&VirtualPadSystem::OnSetupEntity>(this);
-    listeningForPad_ = true;
-    gameEvent->OnInputTapPos += engine::Bind<&VirtualPadSystem::OnInputTapPos>(this);
-    gameEvent->OnInputReleaseTap += engine::Bind<&VirtualPadSystem::Hide>(this);
+    Connect(gameEvent->OnSetupEntity, engine::Bind<&VirtualPadSystem::OnSetupEntity>(this));
+    Connect(gameEvent->OnInputTapPos, engine::Bind<&VirtualPadSystem::OnInputTapPos>(this));
+    Connect(gameEvent->OnInputReleaseTap, engine::Bind<&VirtualPadSystem::Hide>(this));
 }
 
 void VirtualPadSystem::OnDestroy() {
     if (!gameEvent) return;
-    if (listeningForPad_) gameEvent->OnSetupEntity -= engine::Bind<&VirtualPadSystem::OnSetupEntity>(this);
-    gameEvent->OnInputTapPos -= engine::Bind<&VirtualPadSystem::OnInputTapPos>(this);
-    gameEvent->OnInputReleaseTap -= engine::Bind<&VirtualPadSystem::Hide>(this);
-    if (component && component->handleShowEvent && gameEvent->OnRemoveInvoke) gameEvent->OnRemoveInvoke(component->handleShowEvent);
+    if (component && component->handleShowEvent && gameEvent->OnRemoveInvoke)
+        gameEvent->OnRemoveInvoke(component->handleShowEvent);
 }
 
 void VirtualPadSystem::OnSetupEntity(Entity* entity) {
@@ -33,8 +30,7 @@ void VirtualPadSystem::OnSetupEntity(Entity* entity) {
     component = pad;
     component->ResetRuntimeData();
     if (component->canvas) component->canvas->set_enabled(false);
-    gameEvent->OnSetupEntity -= engine::Bind<&VirtualPadSystem::OnSetupEntity>(this);
-    listeningForPad_ = false;
+    Disconnect(gameEvent->OnSetupEntity);
 }
 
 void VirtualPadSystem::OnInputTapPos(engine::Vector2 position) {
@@ -93,7 +89,9 @@ void VirtualPadSystem::StartAnimation(bool show) {
     // step may read the curve just past its ends, where it holds its end values.
     auto t = std::make_shared<float>(show ? 0.0f : VirtualPadComponent::SHOW_DURATION);
     auto scale = [&pad, t] {
-        if (pad.panel) pad.panel->transform().set_localScale(engine::Vector3::one() * pad.showCurve.Evaluate(*t / VirtualPadComponent::SHOW_DURATION));
+        if (pad.panel)
+            pad.panel->transform().set_localScale(engine::Vector3::one() *
+                                                  pad.showCurve.Evaluate(*t / VirtualPadComponent::SHOW_DURATION));
     };
     std::shared_ptr<UpdateEvent> job;
     if (show) {

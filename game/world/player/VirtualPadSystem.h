@@ -27,8 +27,6 @@ public:
 private:
     void OnSetupEntity(Entity* entity);
     void StartAnimation(bool show);
-
-    bool listeningForPad_ = false;
 };
 
 }  // namespace game

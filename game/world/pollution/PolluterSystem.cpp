@@ -13,17 +13,10 @@
 namespace game {
 
 void PolluterSystem::SetupEvents() {
-    componentChunk = &entityManager->ChunkOf(ECSDefinition::GetComponentGroupIDSlot<PolluterComponentGroup>());
-    componentChunk->OnSetupComponent += engine::Bind<&PolluterSystem::SetupComponent>(this);
-    gameEvent->OnDisablePolluterInRadius = engine::Bind<&PolluterSystem::OnDisablePolluterInRadius>(this);
-    gameEvent->OnDisablePolluterInRectXZ = engine::Bind<&PolluterSystem::OnDisablePolluterInRectXZ>(this);
-}
-
-void PolluterSystem::OnDestroy() {
-    if (componentChunk) componentChunk->OnSetupComponent -= engine::Bind<&PolluterSystem::SetupComponent>(this);
-    if (!gameEvent) return;
-    gameEvent->OnDisablePolluterInRadius -= engine::Bind<&PolluterSystem::OnDisablePolluterInRadius>(this);
-    gameEvent->OnDisablePolluterInRectXZ -= engine::Bind<&PolluterSystem::OnDisablePolluterInRectXZ>(this);
+    componentChunk = ConnectSetup<&PolluterSystem::SetupComponent>(
+        entityManager->ChunkOf(ECSDefinition::GetComponentGroupIDSlot<PolluterComponentGroup>()));
+    Assign(gameEvent->OnDisablePolluterInRadius, engine::Bind<&PolluterSystem::OnDisablePolluterInRadius>(this));
+    Assign(gameEvent->OnDisablePolluterInRectXZ, engine::Bind<&PolluterSystem::OnDisablePolluterInRectXZ>(this));
 }
 
 void PolluterSystem::SetupComponent(ComponentGroup* group) {

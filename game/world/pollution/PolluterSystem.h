@@ -11,7 +11,6 @@ class ComponentGroup;
 class PolluterSystem : public AGameSystem {
 public:
     void SetupEvents() override;
-    void OnDestroy() override;
 
     // Strict: distance < radius.
     void OnDisablePolluterInRadius(engine::Vector3 position, float radius);

@@ -23,21 +23,12 @@ engine::Vector3 PositionOf(const PollutionAreaComponent& area) { return area.own
 }  // namespace
 
 void PollutionAreaSystem::SetupEvents() {
-    componentChunk = &entityManager->ChunkOf(ECSDefinition::GetComponentGroupIDSlot<PollutionAreaComponentGroup>());
-    componentChunk->OnSetupComponent += engine::Bind<&PollutionAreaSystem::SetupComponent>(this);
-    gameEvent->OnAddPollutionToArea = engine::Bind<&PollutionAreaSystem::OnAddPollutionToArea>(this);
-    gameEvent->OnRemovePollutionFromArea = engine::Bind<&PollutionAreaSystem::OnRemovePollutionFromArea>(this);
-    gameEvent->OnHighlightPollutionArea = engine::Bind<&PollutionAreaSystem::OnHighlightPollutionArea>(this);
-    gameEvent->OnUnhighlightPollutionArea = engine::Bind<&PollutionAreaSystem::OnUnhighlightPollutionArea>(this);
-}
-
-void PollutionAreaSystem::OnDestroy() {
-    if (componentChunk) componentChunk->OnSetupComponent -= engine::Bind<&PollutionAreaSystem::SetupComponent>(this);
-    if (!gameEvent) return;
-    gameEvent->OnAddPollutionToArea -= engine::Bind<&PollutionAreaSystem::OnAddPollutionToArea>(this);
-    gameEvent->OnRemovePollutionFromArea -= engine::Bind<&PollutionAreaSystem::OnRemovePollutionFromArea>(this);
-    gameEvent->OnHighlightPollutionArea -= engine::Bind<&PollutionAreaSystem::OnHighlightPollutionArea>(this);
-    gameEvent->OnUnhighlightPollutionArea -= engine::Bind<&PollutionAreaSystem::OnUnhighlightPollutionArea>(this);
+    componentChunk = ConnectSetup<&PollutionAreaSystem::SetupComponent>(
+        entityManager->ChunkOf(ECSDefinition::GetComponentGroupIDSlot<PollutionAreaComponentGroup>()));
+    Assign(gameEvent->OnAddPollutionToArea, engine::Bind<&PollutionAreaSystem::OnAddPollutionToArea>(this));
+    Assign(gameEvent->OnRemovePollutionFromArea, engine::Bind<&PollutionAreaSystem::OnRemovePollutionFromArea>(this));
+    Assign(gameEvent->OnHighlightPollutionArea, engine::Bind<&PollutionAreaSystem::OnHighlightPollutionArea>(this));
+    Assign(gameEvent->OnUnhighlightPollutionArea, engine::Bind<&PollutionAreaSystem::OnUnhighlightPollutionArea>(this));
 }
 
 void PollutionAreaSystem::SetupComponent(ComponentGroup* group) {
@@ -135,7 +126,8 @@ void PollutionAreaSystem::TrackLater(std::vector<PendingArea> toTrack, std::vect
 
 void PollutionAreaSystem::Track(PollutionAreaComponent& area) {
     if (gameEvent->GetActivePollutionsOverlappingXZ) {
-        area.pollutionsToTrack = gameEvent->GetActivePollutionsOverlappingXZ(area.autoTrackPosMin, area.autoTrackPosMax);
+        area.pollutionsToTrack =
+            gameEvent->GetActivePollutionsOverlappingXZ(area.autoTrackPosMin, area.autoTrackPosMax);
         area.activePollutions = area.pollutionsToTrack;
     }
     area.isTracked = true;

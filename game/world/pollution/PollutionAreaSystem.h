@@ -32,7 +32,6 @@ public:
     float checkActivePollutionsCooldown = 1.5f;
 
     void SetupEvents() override;
-    void OnDestroy() override;
     void Load(SaveData& saveData) override;
     void Save(SaveData& saveData) override;
     void StartGame() override;

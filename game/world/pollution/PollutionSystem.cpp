@@ -88,25 +88,15 @@ void PollutionSystem::AnimationState_Unpolluting::OnDone() {
 }
 
 void PollutionSystem::SetupEvents() {
-    componentChunk = &entityManager->ChunkOf(ECSDefinition::GetComponentGroupIDSlot<PollutionComponentGroup>());
-    componentChunk->OnSetupComponent += engine::Bind<&PollutionSystem::SetupComponent>(this);
-    gameEvent->GetActivePollutionsInRadius = engine::Bind<&PollutionSystem::GetActivePollutionsInRadius>(this);
-    gameEvent->GetActivePollutionsOverlappingXZ = engine::Bind<&PollutionSystem::GetActivePollutionsOverlappingXZ>(this);
-    gameEvent->OnUnpolluteInRadiusAndSetCannotBePolluted =
-        engine::Bind<&PollutionSystem::OnUnpolluteInRadiusAndSetCannotBePolluted>(this);
-    gameEvent->OnUnpolluteOverlappingXZAndSetCannotBePolluted =
-        engine::Bind<&PollutionSystem::OnUnpolluteOverlappingXZAndSetCannotBePolluted>(this);
-}
-
-void PollutionSystem::OnDestroy() {
-    if (componentChunk) componentChunk->OnSetupComponent -= engine::Bind<&PollutionSystem::SetupComponent>(this);
-    if (!gameEvent) return;
-    gameEvent->GetActivePollutionsInRadius -= engine::Bind<&PollutionSystem::GetActivePollutionsInRadius>(this);
-    gameEvent->GetActivePollutionsOverlappingXZ -= engine::Bind<&PollutionSystem::GetActivePollutionsOverlappingXZ>(this);
-    gameEvent->OnUnpolluteInRadiusAndSetCannotBePolluted -=
-        engine::Bind<&PollutionSystem::OnUnpolluteInRadiusAndSetCannotBePolluted>(this);
-    gameEvent->OnUnpolluteOverlappingXZAndSetCannotBePolluted -=
-        engine::Bind<&PollutionSystem::OnUnpolluteOverlappingXZAndSetCannotBePolluted>(this);
+    componentChunk = ConnectSetup<&PollutionSystem::SetupComponent>(
+        entityManager->ChunkOf(ECSDefinition::GetComponentGroupIDSlot<PollutionComponentGroup>()));
+    Assign(gameEvent->GetActivePollutionsInRadius, engine::Bind<&PollutionSystem::GetActivePollutionsInRadius>(this));
+    Assign(gameEvent->GetActivePollutionsOverlappingXZ,
+           engine::Bind<&PollutionSystem::GetActivePollutionsOverlappingXZ>(this));
+    Assign(gameEvent->OnUnpolluteInRadiusAndSetCannotBePolluted,
+           engine::Bind<&PollutionSystem::OnUnpolluteInRadiusAndSetCannotBePolluted>(this));
+    Assign(gameEvent->OnUnpolluteOverlappingXZAndSetCannotBePolluted,
+           engine::Bind<&PollutionSystem::OnUnpolluteOverlappingXZAndSetCannotBePolluted>(this));
 }
 
 void PollutionSystem::ResetComponent(PollutionComponent& c) {
@@ -155,7 +145,8 @@ PollutionSystem::AnimationState& PollutionSystem::StartPolluting(PollutionCompon
     auto& slot = c.animationState_Polluting.value;
     if (!slot) {
         PollutionComponent* record = &c;
-        slot = std::make_unique<AnimationState_Polluting>(record, [record] { record->currentAnimationState = nullptr; });
+        slot =
+            std::make_unique<AnimationState_Polluting>(record, [record] { record->currentAnimationState = nullptr; });
     } else {
         slot->Reset();
     }
@@ -167,7 +158,8 @@ PollutionSystem::AnimationState& PollutionSystem::StartUnpolluting(PollutionComp
     auto& slot = c.animationState_Unpolluting.value;
     if (!slot) {
         PollutionComponent* record = &c;
-        slot = std::make_unique<AnimationState_Unpolluting>(record, [record] { record->currentAnimationState = nullptr; });
+        slot =
+            std::make_unique<AnimationState_Unpolluting>(record, [record] { record->currentAnimationState = nullptr; });
     } else {
         slot->Reset();
     }
@@ -255,7 +247,8 @@ void PollutionSystem::CheckPollutersToRemove(float deltaTime) {
     checkPollutersToRemoveCooldown -= deltaTime;
     if (checkPollutersToRemoveCooldown >= 0.0f) return;
     checkPollutersToRemoveCooldown = CHECK_POLLUTERS_TO_REMOVE_INTERVAL;
-    componentChunk->Iterate<PollutionComponentGroup>([this](PollutionComponentGroup& g) { RemoveInvalidPolluters(*g.data1); });
+    componentChunk->Iterate<PollutionComponentGroup>(
+        [this](PollutionComponentGroup& g) { RemoveInvalidPolluters(*g.data1); });
 }
 
 bool PollutionSystem::Overlaps(const PollutionComponent& c, engine::Vector2 min, engine::Vector2 max) {

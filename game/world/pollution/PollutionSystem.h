@@ -72,7 +72,6 @@ public:
     float checkPollutersToRemoveCooldown = 0.0f;
 
     void SetupEvents() override;
-    void OnDestroy() override;
     void OnUpdate(float deltaTime) override;
 
     // Strict: squared distance < radiusSqr.

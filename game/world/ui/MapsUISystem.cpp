@@ -17,29 +17,22 @@
 namespace game {
 
 void MapsUISystem::SetupEvents() {
-    gameEvent->OnSetupEntity += engine::Bind<&MapsUISystem::OnSetupEntity>(this);
-    listeningForScreen_ = true;
-    gameEvent->OnShowMapsUI += engine::Bind<&MapsUISystem::ShowUI>(this);
-    gameEvent->OnHideMapsUI += engine::Bind<&MapsUISystem::HideUI>(this);
+    Connect(gameEvent->OnSetupEntity, engine::Bind<&MapsUISystem::OnSetupEntity>(this));
+    Connect(gameEvent->OnShowMapsUI, engine::Bind<&MapsUISystem::ShowUI>(this));
+    Connect(gameEvent->OnHideMapsUI, engine::Bind<&MapsUISystem::HideUI>(this));
 }
 
 void MapsUISystem::Load(SaveData& saveData) { mapGroupOuterSaveDataList = &saveData.MapGroupsOuter(); }
 
 void MapsUISystem::OnDestroy() {
     if (component) component->mapsUISequence.Kill();
-    if (!gameEvent) return;
-    if (listeningForScreen_) gameEvent->OnSetupEntity -= engine::Bind<&MapsUISystem::OnSetupEntity>(this);
-    listeningForScreen_ = false;
-    gameEvent->OnShowMapsUI -= engine::Bind<&MapsUISystem::ShowUI>(this);
-    gameEvent->OnHideMapsUI -= engine::Bind<&MapsUISystem::HideUI>(this);
 }
 
 void MapsUISystem::OnSetupEntity(Entity* entity) {
     MapsUIComponent* screen = nullptr;
     if (!entity->TryGetComponent(screen)) return;
     component = screen;
-    gameEvent->OnSetupEntity -= engine::Bind<&MapsUISystem::OnSetupEntity>(this);
-    listeningForScreen_ = false;
+    Disconnect(gameEvent->OnSetupEntity);
     component->ResetRuntimeData();
     SetupSequence();
     if (engine::Button* hide = component->hideButton.get())
@@ -131,9 +124,10 @@ MapsCountryPanel::ParametersList MapsUISystem::GetStateButtonParametersList() co
                 },
                 record->ClearCount()));
         } else {
-            list.push_back(std::make_shared<MapsCountryPanel::SetupStateButtonParameters_Locked>(state, [detail, state] {
-                if (detail) detail->ShowUIAsLocked(state->Banner(), state->DisplayName(), state->Desc());
-            }));
+            list.push_back(
+                std::make_shared<MapsCountryPanel::SetupStateButtonParameters_Locked>(state, [detail, state] {
+                    if (detail) detail->ShowUIAsLocked(state->Banner(), state->DisplayName(), state->Desc());
+                }));
         }
         if (record) previousCleared = record->ClearCount() > 0;
     }

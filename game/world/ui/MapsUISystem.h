@@ -36,8 +36,6 @@ private:
     void DisableCanvas();
     void HideButton_OnClicked();
     void DetailPanel_OnHidden();
-
-    bool listeningForScreen_ = false;
 };
 
 }  // namespace game

@@ -35,28 +35,17 @@ void SetWaitingForPress(NextMapUIComponent& panel, bool waiting) {
 }  // namespace
 
 void NextMapUISystem::SetupEvents() {
-    gameEvent->OnSetupEntity += engine::Bind<&NextMapUISystem::OnSetupEntity>(this);
-    listeningForPanel_ = true;
-    gameEvent->OnShowNextMapUI += engine::Bind<&NextMapUISystem::ShowPanel>(this);
-    gameEvent->OnHideNextMapUI += engine::Bind<&NextMapUISystem::HidePanel>(this);
-    gameEvent->OnForceClickNextMapButton += engine::Bind<&NextMapUISystem::ClickNextButton>(this);
-}
-
-void NextMapUISystem::OnDestroy() {
-    if (!gameEvent) return;
-    if (listeningForPanel_) gameEvent->OnSetupEntity -= engine::Bind<&NextMapUISystem::OnSetupEntity>(this);
-    listeningForPanel_ = false;
-    gameEvent->OnShowNextMapUI -= engine::Bind<&NextMapUISystem::ShowPanel>(this);
-    gameEvent->OnHideNextMapUI -= engine::Bind<&NextMapUISystem::HidePanel>(this);
-    gameEvent->OnForceClickNextMapButton -= engine::Bind<&NextMapUISystem::ClickNextButton>(this);
+    Connect(gameEvent->OnSetupEntity, engine::Bind<&NextMapUISystem::OnSetupEntity>(this));
+    Connect(gameEvent->OnShowNextMapUI, engine::Bind<&NextMapUISystem::ShowPanel>(this));
+    Connect(gameEvent->OnHideNextMapUI, engine::Bind<&NextMapUISystem::HidePanel>(this));
+    Connect(gameEvent->OnForceClickNextMapButton, engine::Bind<&NextMapUISystem::ClickNextButton>(this));
 }
 
 void NextMapUISystem::OnSetupEntity(Entity* entity) {
     NextMapUIComponent* panel = nullptr;
     if (!entity->TryGetComponent(panel)) return;
     component = panel;
-    gameEvent->OnSetupEntity -= engine::Bind<&NextMapUISystem::OnSetupEntity>(this);
-    listeningForPanel_ = false;
+    Disconnect(gameEvent->OnSetupEntity);
     component->ResetRuntimeData();
     if (engine::Canvas* canvas = component->canvas.get()) canvas->set_enabled(false);
     if (engine::Button* next = component->nextButton.get()) {

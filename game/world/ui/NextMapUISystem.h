@@ -16,7 +16,6 @@ public:
     NextMapUIComponent* component = nullptr;
 
     void SetupEvents() override;
-    void OnDestroy() override;
 
     void ShowPanel(ShowParameters parameters);
     void HidePanel();
@@ -31,8 +30,6 @@ private:
     bool AcceptPress();
     void GoToNextMap();
     void ReplayMap();
-
-    bool listeningForPanel_ = false;
 };
 
 }  // namespace game

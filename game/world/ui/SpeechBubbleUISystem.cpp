@@ -22,8 +22,9 @@ void Tilt(engine::RectTransform* bubble, float degrees) {
 
 }  // namespace
 
-SpeechBubbleUISystem::State_ScaleRotate::State_ScaleRotate(engine::Ref<engine::RectTransform> bubbleRT_, float duration_,
-                                                           engine::AnimationCurve scaleCurve_, float rotateZAmplitude_,
+SpeechBubbleUISystem::State_ScaleRotate::State_ScaleRotate(engine::Ref<engine::RectTransform> bubbleRT_,
+                                                           float duration_, engine::AnimationCurve scaleCurve_,
+                                                           float rotateZAmplitude_,
                                                            engine::AnimationCurve rotateZCurve_)
     : bubbleRT(bubbleRT_),
       duration(duration_),
@@ -46,7 +47,10 @@ void SpeechBubbleUISystem::State_ScaleRotate::Update(float deltaTime) {
 
 SpeechBubbleUISystem::State_Idle::State_Idle(engine::Ref<engine::RectTransform> bubbleRT_, float duration_,
                                              float rotateZAmplitude_, engine::AnimationCurve rotateZCurve_)
-    : bubbleRT(bubbleRT_), duration(duration_), rotateZAmplitude(rotateZAmplitude_), rotateZCurve(std::move(rotateZCurve_)) {}
+    : bubbleRT(bubbleRT_),
+      duration(duration_),
+      rotateZAmplitude(rotateZAmplitude_),
+      rotateZCurve(std::move(rotateZCurve_)) {}
 
 void SpeechBubbleUISystem::State_Idle::Update(float deltaTime) {
     time += deltaTime;
@@ -60,16 +64,8 @@ void SpeechBubbleUISystem::State_Idle::Update(float deltaTime) {
 }
 
 void SpeechBubbleUISystem::SetupEvents() {
-    gameEvent->OnSetupEntity += engine::Bind<&SpeechBubbleUISystem::OnSetupEntity>(this);
-    listeningForBubble_ = true;
-    gameEvent->OnShowSpeechBubbleUI = engine::Bind<&SpeechBubbleUISystem::Show>(this);
-}
-
-void SpeechBubbleUISystem::OnDestroy() {
-    if (!gameEvent) return;
-    if (listeningForBubble_) gameEvent->OnSetupEntity -= engine::Bind<&SpeechBubbleUISystem::OnSetupEntity>(this);
-    listeningForBubble_ = false;
-    gameEvent->OnShowSpeechBubbleUI -= engine::Bind<&SpeechBubbleUISystem::Show>(this);
+    Connect(gameEvent->OnSetupEntity, engine::Bind<&SpeechBubbleUISystem::OnSetupEntity>(this));
+    Assign(gameEvent->OnShowSpeechBubbleUI, engine::Bind<&SpeechBubbleUISystem::Show>(this));
 }
 
 void SpeechBubbleUISystem::OnSetupEntity(Entity* entity) {
@@ -78,8 +74,7 @@ void SpeechBubbleUISystem::OnSetupEntity(Entity* entity) {
     component = bubble;
     component->ResetRuntimeData();
     Setup();
-    gameEvent->OnSetupEntity -= engine::Bind<&SpeechBubbleUISystem::OnSetupEntity>(this);
-    listeningForBubble_ = false;
+    Disconnect(gameEvent->OnSetupEntity);
 }
 
 void SpeechBubbleUISystem::Setup() {
@@ -96,7 +91,8 @@ void SpeechBubbleUISystem::Show(const std::string& message, float readingDuratio
     if (!component) return;
     if (engine::Text* text = component->text.get()) text->text = message;
     if (engine::Canvas* canvas = component->canvas.get()) canvas->set_enabled(true);
-    if (engine::RectTransform* bubble = component->bubbleRT.get()) bubble->transform().set_localScale(engine::Vector3::zero());
+    if (engine::RectTransform* bubble = component->bubbleRT.get())
+        bubble->transform().set_localScale(engine::Vector3::zero());
     component->stateShow.Reset();
     component->currentState = &component->stateShow;
     component->stateIdle.SetDoneDuration(readingDuration);

@@ -30,8 +30,9 @@ public:
     class State_ScaleRotate : public State {
     public:
         State_ScaleRotate() = default;
-        State_ScaleRotate(engine::Ref<engine::RectTransform> bubbleRT, float duration, engine::AnimationCurve scaleCurve,
-                          float rotateZAmplitude, engine::AnimationCurve rotateZCurve);
+        State_ScaleRotate(engine::Ref<engine::RectTransform> bubbleRT, float duration,
+                          engine::AnimationCurve scaleCurve, float rotateZAmplitude,
+                          engine::AnimationCurve rotateZCurve);
 
         engine::Ref<engine::RectTransform> bubbleRT;
         float duration = 0.0f;
@@ -92,7 +93,6 @@ public:
     SpeechBubbleUIComponent* component = nullptr;
 
     void SetupEvents() override;
-    void OnDestroy() override;
     void OnUpdate(float deltaTime) override;
 
     void Setup();
@@ -104,8 +104,6 @@ public:
 
 private:
     void OnSetupEntity(Entity* entity);
-
-    bool listeningForBubble_ = false;
 };
 
 }  // namespace game

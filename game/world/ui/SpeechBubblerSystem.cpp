@@ -14,20 +14,12 @@ namespace game {
 
 void SpeechBubblerSystem::SetupEvents() {
     componentGroupID = ECSDefinition::GetComponentGroupIDSlot<SpeechBubblerComponentGroup>();
-    componentChunk = &entityManager->ChunkOf(componentGroupID);
-    componentChunk->OnSetupComponent += engine::Bind<&SpeechBubblerSystem::SetupComponent>(this);
-    gameEvent->OnSpeechBubblerIntro = engine::Bind<&SpeechBubblerSystem::SpeakIntro>(this);
-    gameEvent->OnTrySpeechBubblerCollectingTrash = engine::Bind<&SpeechBubblerSystem::SpeakCollectingTrash>(this);
-    gameEvent->OnTrySpeechBubblerCollectingMoney = engine::Bind<&SpeechBubblerSystem::SpeakCollectingMoney>(this);
-}
-
-void SpeechBubblerSystem::OnDestroy() {
-    if (componentChunk) componentChunk->OnSetupComponent -= engine::Bind<&SpeechBubblerSystem::SetupComponent>(this);
-    componentChunk = nullptr;
-    if (!gameEvent) return;
-    gameEvent->OnSpeechBubblerIntro -= engine::Bind<&SpeechBubblerSystem::SpeakIntro>(this);
-    gameEvent->OnTrySpeechBubblerCollectingTrash -= engine::Bind<&SpeechBubblerSystem::SpeakCollectingTrash>(this);
-    gameEvent->OnTrySpeechBubblerCollectingMoney -= engine::Bind<&SpeechBubblerSystem::SpeakCollectingMoney>(this);
+    componentChunk = ConnectSetup<&SpeechBubblerSystem::SetupComponent>(entityManager->ChunkOf(componentGroupID));
+    Assign(gameEvent->OnSpeechBubblerIntro, engine::Bind<&SpeechBubblerSystem::SpeakIntro>(this));
+    Assign(gameEvent->OnTrySpeechBubblerCollectingTrash,
+           engine::Bind<&SpeechBubblerSystem::SpeakCollectingTrash>(this));
+    Assign(gameEvent->OnTrySpeechBubblerCollectingMoney,
+           engine::Bind<&SpeechBubblerSystem::SpeakCollectingMoney>(this));
 }
 
 void SpeechBubblerSystem::SetupComponent(ComponentGroup* group) {
@@ -73,7 +65,8 @@ void SpeechBubblerSystem::PlayZarvexSpeakAnimation(SpeechBubblerComponent& c) {
     // later line's speaking face short.
     if (!gameEvent->OnDelayInvoke) return;
     auto reset = [face = engine::Ref<engine::Animator>(face)] {
-        if (engine::Animator* a = face.get()) a->SetInteger(SpeechBubblerComponent::Parameter_Face, SpeechBubblerComponent::FACE_IDLE);
+        if (engine::Animator* a = face.get())
+            a->SetInteger(SpeechBubblerComponent::Parameter_Face, SpeechBubblerComponent::FACE_IDLE);
     };
     std::shared_ptr<EventInvokerSystem::DelayedEvent>* slot = nullptr;
     for (auto& e : faceResets)

@@ -22,7 +22,6 @@ public:
     ComponentChunk* componentChunk = nullptr;
 
     void SetupEvents() override;
-    void OnDestroy() override;
     void OnUpdate(float deltaTime) override;
 
     void SpeakIdle(SpeechBubblerComponent* component);
