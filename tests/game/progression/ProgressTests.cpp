@@ -72,8 +72,8 @@ struct Session {
         barEntity.AddComponent(&barRecord);
     }
     ~Session() {
-        progress.OnDestroy();
-        ui.OnDestroy();
+        progress.Destroy();
+        ui.Destroy();
     }
 
     void SetUpRecordsAndStart() {
@@ -299,7 +299,7 @@ TEST_F(ProgressMapTest, MaximumComesFromTheCurrentMap) {
         progress.StartGame();
         EXPECT_EQ(record.currentMaxProgress, c.max) << "map " << c.mapMax;
         EXPECT_EQ(record.byteBrewEventEveryThreshold, c.step) << "map " << c.mapMax;
-        progress.OnDestroy();
+        progress.Destroy();
     }
 }
 

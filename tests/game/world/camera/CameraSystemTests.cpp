@@ -97,7 +97,7 @@ TEST_F(CameraSystemTest, FollowSpeedIsAFractionPerStepWhateverItsLength) {
         ExpectNear(RigPos(), engine::Vector3{4.0f, 0.0f, 0.0f} + kOffset);
         Steps(1, dt);
         ExpectNear(RigPos(), engine::Vector3{6.0f, 0.0f, 0.0f} + kOffset);
-        system.OnDestroy();
+        system.Destroy();
     }
 }
 

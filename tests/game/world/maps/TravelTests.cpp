@@ -31,7 +31,7 @@ void ExpectAt(const engine::GameObject& go, engine::Vector3 expected) {
 class TravelTest : public MapWorldTest {
 protected:
     void StartRun() {
-        if (system) system->OnDestroy();
+        if (system) system->Destroy();
         BootWorld([this](engine::Scene& s) {
             player = &Marked(s, "Player", 1, std::make_unique<PlayerComponent>());
             auto record = std::make_unique<IntersceneManagerComponent>();

@@ -391,7 +391,7 @@ TEST_F(MapsUIContentTest, TheShippedScreenOpensFromTheBaseSceneWithTheShippedGro
     entries[1].Button()->button->Press();
     EXPECT_EQ(screen->detailPanel->statusText->text, "Locked");
     EXPECT_EQ(screen->detailPanel->stateNamesTexts[0]->text, "Harbour");
-    system.OnDestroy();
+    system.Destroy();
 }
 
 }  // namespace
