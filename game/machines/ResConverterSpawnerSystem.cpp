@@ -42,14 +42,14 @@ void ResConverterSpawnerSystem::SetupEvents() {
     Assign(e.OnResConverterSpawnDisplayModels, [this](Spawner* s, const std::vector<ResCount>& output) {
         SpawnDisplayModels(s, output);
     });
-    Assign(e.OnResConverterSpawnMultipleDisplayModels, [this](Spawner* s, const std::vector<ResCount>& batch,
-                                                        const std::vector<ResCount>& total) {
-        SpawnMultipleDisplayModels(s, batch, total);
-    });
-    Assign(e.OnResConverterSpawnDisplayModelsBySaveData, [this](Spawner* s, const SaveData::ResConverterData& data,
-                                                          ResItemList* list) {
-        SpawnDisplayModelsBySaveData(s, data, list);
-    });
+    Assign(e.OnResConverterSpawnMultipleDisplayModels,
+           [this](Spawner* s, const std::vector<ResCount>& batch, const std::vector<ResCount>& total) {
+               SpawnMultipleDisplayModels(s, batch, total);
+           });
+    Assign(e.OnResConverterSpawnDisplayModelsBySaveData,
+           [this](Spawner* s, const SaveData::ResConverterData& data, ResItemList* list) {
+               SpawnDisplayModelsBySaveData(s, data, list);
+           });
 }
 
 void ResConverterSpawnerSystem::OnSetupComponent(ComponentGroup* group) {

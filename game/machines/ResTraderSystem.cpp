@@ -30,19 +30,14 @@ ResKeeperComponent* KeeperOf(const engine::Collider& other) {
 
 void ResTraderSystem::SetupEvents() {
     groupIndex = ECSDefinition::GetComponentGroupIDSlot<ResTraderComponentGroup>();
-    chunk = &entityManager->ChunkOf(groupIndex);
-    chunk->OnSetupComponent += engine::Bind<&ResTraderSystem::OnSetupComponent>(this);
-    gameEvent->GetResTraderRemainingRequestItems = [](ResTraderComponent* c) {
+    chunk = ConnectSetup<&ResTraderSystem::OnSetupComponent>(entityManager->ChunkOf(groupIndex));
+    Assign(gameEvent->GetResTraderRemainingRequestItems, [](ResTraderComponent* c) {
         std::vector<ResCount> out;
         if (!c) return out;
         out.reserve(c->remainingRequestItems.size());
         for (const ResRuntime& entry : c->remainingRequestItems) out.emplace_back(entry);
         return out;
-    };
-}
-
-void ResTraderSystem::OnDestroy() {
-    if (chunk) chunk->OnSetupComponent -= engine::Bind<&ResTraderSystem::OnSetupComponent>(this);
+    });
 }
 
 void ResTraderSystem::OnSetupComponent(ComponentGroup* group) {

@@ -21,7 +21,6 @@ struct ResTraderComponent;
 class ResTraderSystem : public AGameSystem, public IUpdateSystem {
 public:
     void SetupEvents() override;
-    void OnDestroy() override;
     void OnUpdate(float deltaTime) override;
 
     void Trade(ResTraderComponent* c, ResKeeperComponent* keeper);

@@ -16,14 +16,13 @@ void DynamicResDropperSystem::SetupEvents() {
         component = dropper;
         Disconnect(gameEvent->OnSetupEntity);
     });
-    Assign(gameEvent->OnSpawnDynamicResDrop, [this](EntityComponent* prefab, engine::MeshRenderer* renderer,
-                                              engine::MeshFilter* filter, engine::Vector3 scale) {
-        return OnSpawnDynamicResDrop(prefab, renderer, filter, scale);
-    });
-    Assign(gameEvent->OnSpawnDynamicResDropProp, [this](engine::MeshRenderer* renderer, engine::MeshFilter* filter,
-                                                  engine::Vector3 scale) {
-        return OnSpawnDynamicResDropProp(renderer, filter, scale);
-    });
+    Assign(gameEvent->OnSpawnDynamicResDrop,
+           [this](EntityComponent* prefab, engine::MeshRenderer* renderer, engine::MeshFilter* filter,
+                  engine::Vector3 scale) { return OnSpawnDynamicResDrop(prefab, renderer, filter, scale); });
+    Assign(gameEvent->OnSpawnDynamicResDropProp,
+           [this](engine::MeshRenderer* renderer, engine::MeshFilter* filter, engine::Vector3 scale) {
+               return OnSpawnDynamicResDropProp(renderer, filter, scale);
+           });
 }
 
 ResDropComponent* DynamicResDropperSystem::OnSpawnDynamicResDrop(EntityComponent* prefab,

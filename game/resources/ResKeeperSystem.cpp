@@ -47,69 +47,63 @@ bool IsShownInKeeper(const ResItem* item) {
 
 void ResKeeperSystem::SetupEvents() {
     groupIndex = ECSDefinition::GetComponentGroupIDSlot<ResKeeperComponentGroup>();
-    chunk = &entityManager->ChunkOf(groupIndex);
-    chunk->OnSetupComponent += engine::Bind<&ResKeeperSystem::OnSetupComponent>(this);
-    chunk->OnAfterSetupComponent += engine::Bind<&ResKeeperSystem::OnAfterSetupComponent>(this);
+    chunk = ConnectSetup<&ResKeeperSystem::OnSetupComponent>(entityManager->ChunkOf(groupIndex));
+    ConnectAfterSetup<&ResKeeperSystem::OnAfterSetupComponent>(*chunk);
 
     GameEvent& e = *gameEvent;
-    e.OnIncreaseKeeperItem += [](ResKeeperComponent* c, ResItem* item, int n, bool isLocked) {
+    Connect(e.OnIncreaseKeeperItem, [](ResKeeperComponent* c, ResItem* item, int n, bool isLocked) {
         if (c) Increase(c, item, n, isLocked);
-    };
-    e.OnIncreaseKeeperItems += [this](ResKeeperComponent* c, const std::vector<ResCount>& counts, bool isLocked) {
+    });
+    Connect(e.OnIncreaseKeeperItems, [this](ResKeeperComponent* c, const std::vector<ResCount>& counts, bool isLocked) {
         if (!c) return;
         for (const ResCount& rc : counts) gameEvent->OnIncreaseKeeperItem(c, rc.item, rc.count, isLocked);
-    };
+    });
     // The units show by flying in alone: growing them in place as well would put two models on
     // the pile for each unit.
-    e.OnIncreaseKeeperItemFromPos += [](ResKeeperComponent* c, ResItem* item, int n, bool isLocked,
-                                        const std::vector<engine::Transform*>& from) {
+    Connect(e.OnIncreaseKeeperItemFromPos, [](ResKeeperComponent* c, ResItem* item, int n, bool isLocked,
+                                              const std::vector<engine::Transform*>& from) {
         if (!c) return;
         AddToStock(c, item, n, isLocked);
         c->OnIncreaseFromPos(item, n, from);
-    };
-    e.OnIncreaseKeeperItemsFromPos += [this](ResKeeperComponent* c, const std::vector<ResCount>& counts,
-                                             bool isLocked, const std::vector<engine::Transform*>& from) {
+    });
+    Connect(e.OnIncreaseKeeperItemsFromPos, [this](ResKeeperComponent* c, const std::vector<ResCount>& counts,
+                                                   bool isLocked, const std::vector<engine::Transform*>& from) {
         if (!c) return;
         for (const ResCount& rc : counts) gameEvent->OnIncreaseKeeperItemFromPos(c, rc.item, rc.count, isLocked, from);
-    };
-    e.OnDecreaseKeeperItem += [](ResKeeperComponent* c, ResItem* item, int n) {
+    });
+    Connect(e.OnDecreaseKeeperItem, [](ResKeeperComponent* c, ResItem* item, int n) {
         if (c) Decrease(c, item, n);
-    };
-    e.DoesKeeperHaveItem = [](ResKeeperComponent* c, ResItem* item, int n) { return DoesHaveItem(c, item, n); };
-    e.DoesKeeperHaveItems = [](ResKeeperComponent* c, const std::vector<ResCount>& asked) {
+    });
+    Assign(e.DoesKeeperHaveItem, [](ResKeeperComponent* c, ResItem* item, int n) { return DoesHaveItem(c, item, n); });
+    Assign(e.DoesKeeperHaveItems, [](ResKeeperComponent* c, const std::vector<ResCount>& asked) {
         for (const ResCount& rc : asked)
             if (!DoesHaveItem(c, rc.item, rc.count)) return false;
         return true;
-    };
-    e.DoesKeeperTargetAny = [](ResKeeperComponent* c, const std::vector<ResItem*>& items) {
+    });
+    Assign(e.DoesKeeperTargetAny, [](ResKeeperComponent* c, const std::vector<ResItem*>& items) {
         if (!c) return false;
         return std::any_of(items.begin(), items.end(), [c](const ResItem* item) {
             return std::find(c->targetItems.begin(), c->targetItems.end(), item) != c->targetItems.end();
         });
-    };
-    e.GetKeeperCurrentResCount = [](ResKeeperComponent* c, ResItem* item) { return GetCurrentResCount(c, item); };
-    e.GetKeeperCurrentItems = [](ResKeeperComponent* c) {
+    });
+    Assign(e.GetKeeperCurrentResCount,
+           [](ResKeeperComponent* c, ResItem* item) { return GetCurrentResCount(c, item); });
+    Assign(e.GetKeeperCurrentItems, [](ResKeeperComponent* c) {
         std::vector<ResCount> out;
         if (!c) return out;
         out.reserve(c->currentItems.size());
         for (const CurrentItem& stack : c->currentItems) out.emplace_back(stack.item, stack.count);
         return out;
-    };
-    e.IsKeeperCurrentResCountAboveZero = [](ResKeeperComponent* c) {
+    });
+    Assign(e.IsKeeperCurrentResCountAboveZero, [](ResKeeperComponent* c) {
         return c && std::any_of(c->currentItems.begin(), c->currentItems.end(),
                                 [](const CurrentItem& stack) { return stack.count > 0; });
-    };
-    e.OnDespawnAllKeeperCurrentItems += [](ResKeeperComponent* c) {
+    });
+    Connect(e.OnDespawnAllKeeperCurrentItems, [](ResKeeperComponent* c) {
         if (!c) return;
         c->currentItems.clear();
         c->OnDespawnedAllCurrentItems();
-    };
-}
-
-void ResKeeperSystem::OnDestroy() {
-    if (!chunk) return;
-    chunk->OnSetupComponent -= engine::Bind<&ResKeeperSystem::OnSetupComponent>(this);
-    chunk->OnAfterSetupComponent -= engine::Bind<&ResKeeperSystem::OnAfterSetupComponent>(this);
+    });
 }
 
 void ResKeeperSystem::Load(SaveData& saveData) { resKeeperSaveDatas = &saveData.GetCurrentMapGroupData().ResKeepers(); }
@@ -263,8 +257,9 @@ void ResKeeperSystem::OnUpdate(float deltaTime) {
             auto& flights = c->transferAnimations;
             if (flights.empty()) return;
             for (Flight& flight : flights) flight.Update(dt);
-            flights.erase(std::remove_if(flights.begin(), flights.end(), [](const Flight& f) { return f.IsFinished(); }),
-                          flights.end());
+            flights.erase(
+                std::remove_if(flights.begin(), flights.end(), [](const Flight& f) { return f.IsFinished(); }),
+                flights.end());
         },
         deltaTime);
 }
@@ -320,8 +315,8 @@ void ResKeeperSystem::ShowLowPopUp(ResKeeperComponent* c) {
     const float now = engine::Time::time();
     if (!(now > c->lastSpawnedPopUpPanelTime + ResKeeperComponent::POP_UP_PANEL_COOLDOWN)) return;
     c->lastSpawnedPopUpPanelTime = now;
-    gameEvent->OnSpawnPopUpPanel_Calm(PopUpParameter(c->targetItems.front()->icon, "LOW",
-                                                                    ResKeeperComponent::COLOR_LOW_COUNT, LOW_POP_UP_POS));
+    gameEvent->OnSpawnPopUpPanel_Calm(
+        PopUpParameter(c->targetItems.front()->icon, "LOW", ResKeeperComponent::COLOR_LOW_COUNT, LOW_POP_UP_POS));
 }
 
 SaveData::ResKeeperData* ResKeeperSystem::FindSaveData(const std::string& id) const {

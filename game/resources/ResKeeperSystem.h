@@ -26,7 +26,6 @@ struct ResKeeperComponent;
 class ResKeeperSystem : public AGameSystem, public IUpdateSystem {
 public:
     void SetupEvents() override;
-    void OnDestroy() override;
     void Load(SaveData& saveData) override;
     void Save(SaveData& saveData) override;
     void OnUpdate(float deltaTime) override;
