@@ -9,13 +9,8 @@
 namespace game {
 
 void HapticsSystem::SetupEvents() {
-    gameEvent->OnVibrate += engine::Bind<&HapticsSystem::Vibrate>(this);
-    gameEvent->OnSetVibration += engine::Bind<&HapticsSystem::SetVibration>(this);
-}
-
-void HapticsSystem::OnDestroy() {
-    gameEvent->OnVibrate -= engine::Bind<&HapticsSystem::Vibrate>(this);
-    gameEvent->OnSetVibration -= engine::Bind<&HapticsSystem::SetVibration>(this);
+    Connect(gameEvent->OnVibrate, engine::Bind<&HapticsSystem::Vibrate>(this));
+    Connect(gameEvent->OnSetVibration, engine::Bind<&HapticsSystem::SetVibration>(this));
 }
 
 void HapticsSystem::Vibrate(HapticsType type) {

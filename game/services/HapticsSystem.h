@@ -10,7 +10,6 @@ public:
     bool isEnabled = true;
 
     void SetupEvents() override;
-    void OnDestroy() override;
 
     void Vibrate(HapticsType type);
     void SetVibration(bool enabled) { isEnabled = enabled; }

@@ -11,27 +11,17 @@
 namespace game {
 
 void BGMSystem::SetupEvents() {
-    gameEvent->OnSetupEntity += engine::Bind<&BGMSystem::OnSetupEntity>(this);
-    listening_ = true;
-    gameEvent->OnPauseBGM += engine::Bind<&BGMSystem::Pause>(this);
-    gameEvent->OnResumeBGM += engine::Bind<&BGMSystem::Resume>(this);
-    gameEvent->OnChangeBGMVolume += engine::Bind<&BGMSystem::ChangeVolume>(this);
-}
-
-void BGMSystem::OnDestroy() {
-    if (listening_) gameEvent->OnSetupEntity -= engine::Bind<&BGMSystem::OnSetupEntity>(this);
-    listening_ = false;
-    gameEvent->OnPauseBGM -= engine::Bind<&BGMSystem::Pause>(this);
-    gameEvent->OnResumeBGM -= engine::Bind<&BGMSystem::Resume>(this);
-    gameEvent->OnChangeBGMVolume -= engine::Bind<&BGMSystem::ChangeVolume>(this);
+    Connect(gameEvent->OnSetupEntity, engine::Bind<&BGMSystem::OnSetupEntity>(this));
+    Connect(gameEvent->OnPauseBGM, engine::Bind<&BGMSystem::Pause>(this));
+    Connect(gameEvent->OnResumeBGM, engine::Bind<&BGMSystem::Resume>(this));
+    Connect(gameEvent->OnChangeBGMVolume, engine::Bind<&BGMSystem::ChangeVolume>(this));
 }
 
 void BGMSystem::OnSetupEntity(Entity* entity) {
     BGMComponent* bgm = nullptr;
     if (!entity->TryGetComponent(bgm)) return;
     component = bgm;
-    gameEvent->OnSetupEntity -= engine::Bind<&BGMSystem::OnSetupEntity>(this);
-    listening_ = false;
+    Disconnect(gameEvent->OnSetupEntity);
 }
 
 void BGMSystem::StartGame() {

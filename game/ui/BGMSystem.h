@@ -13,7 +13,6 @@ public:
 
     void SetupEvents() override;
     void StartGame() override;
-    void OnDestroy() override;
 
     void Pause();
     void Resume();
@@ -21,8 +20,6 @@ public:
 
 private:
     void OnSetupEntity(Entity* entity);
-
-    bool listening_ = false;
 };
 
 }  // namespace game

@@ -14,17 +14,12 @@
 namespace game {
 
 void PopUpPanelSystem::SetupEvents() {
-    gameEvent->OnInitializePopUpPanel += engine::Bind<&PopUpPanelSystem::InitializePopUpPanel>(this);
-    gameEvent->OnInitializePopUpPanel_Special += engine::Bind<&PopUpPanelSystem::InitializePopUpPanel_Special>(this);
-    chunk_ = &entityManager->ChunkOf(ECSDefinition::GetComponentGroupIDSlot<PopUpPanelComponentGroup>());
+    Connect(gameEvent->OnInitializePopUpPanel, engine::Bind<&PopUpPanelSystem::InitializePopUpPanel>(this));
+    Connect(gameEvent->OnInitializePopUpPanel_Special,
+            engine::Bind<&PopUpPanelSystem::InitializePopUpPanel_Special>(this));
+    chunk_ = ConnectSetup<&PopUpPanelSystem::SetupComponent>(
+        entityManager->ChunkOf(ECSDefinition::GetComponentGroupIDSlot<PopUpPanelComponentGroup>()));
     chunkSpecial_ = &entityManager->ChunkOf(ECSDefinition::GetComponentGroupIDSlot<PopUpPanelComponentGroup_Special>());
-    chunk_->OnSetupComponent += engine::Bind<&PopUpPanelSystem::SetupComponent>(this);
-}
-
-void PopUpPanelSystem::OnDestroy() {
-    gameEvent->OnInitializePopUpPanel -= engine::Bind<&PopUpPanelSystem::InitializePopUpPanel>(this);
-    gameEvent->OnInitializePopUpPanel_Special -= engine::Bind<&PopUpPanelSystem::InitializePopUpPanel_Special>(this);
-    if (chunk_) chunk_->OnSetupComponent -= engine::Bind<&PopUpPanelSystem::SetupComponent>(this);
 }
 
 void PopUpPanelSystem::SetupComponent(ComponentGroup* group) {

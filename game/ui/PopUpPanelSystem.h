@@ -15,7 +15,6 @@ struct PopUpPanelComponent_Special;
 class PopUpPanelSystem : public AGameSystem, public IUpdateSystem {
 public:
     void SetupEvents() override;
-    void OnDestroy() override;
     void OnUpdate(float deltaTime) override;
 
     void InitializePopUpPanel(PopUpPanelComponent* panel, PopUpParameter parameter);

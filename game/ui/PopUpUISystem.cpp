@@ -16,26 +16,19 @@ namespace game {
 
 void PopUpUISystem::SetupEvents() {
     GameEvent& e = *gameEvent;
-    e.OnSetupEntity += engine::Bind<&PopUpUISystem::OnSetupEntity>(this);
-    listening_ = true;
-    e.OnSpawnPopUpPanel = engine::Bind<&PopUpUISystem::SpawnPopUpPanel>(this);
-    e.OnSpawnPopUpPanel_Calm = engine::Bind<&PopUpUISystem::SpawnPopUpPanel_Calm>(this);
-    e.OnSpawnPopUpPanel_Special = engine::Bind<&PopUpUISystem::SpawnPopUpPanel_Special>(this);
-    e.OnSpawnPopUpPanel_Message = engine::Bind<&PopUpUISystem::SpawnPopUpPanel_Message>(this);
-    e.OnSpawnPopUpPanel_Success = engine::Bind<&PopUpUISystem::SpawnPopUpPanel_Success>(this);
-}
-
-void PopUpUISystem::OnDestroy() {
-    if (listening_) gameEvent->OnSetupEntity -= engine::Bind<&PopUpUISystem::OnSetupEntity>(this);
-    listening_ = false;
+    Connect(e.OnSetupEntity, engine::Bind<&PopUpUISystem::OnSetupEntity>(this));
+    Assign(e.OnSpawnPopUpPanel, engine::Bind<&PopUpUISystem::SpawnPopUpPanel>(this));
+    Assign(e.OnSpawnPopUpPanel_Calm, engine::Bind<&PopUpUISystem::SpawnPopUpPanel_Calm>(this));
+    Assign(e.OnSpawnPopUpPanel_Special, engine::Bind<&PopUpUISystem::SpawnPopUpPanel_Special>(this));
+    Assign(e.OnSpawnPopUpPanel_Message, engine::Bind<&PopUpUISystem::SpawnPopUpPanel_Message>(this));
+    Assign(e.OnSpawnPopUpPanel_Success, engine::Bind<&PopUpUISystem::SpawnPopUpPanel_Success>(this));
 }
 
 void PopUpUISystem::OnSetupEntity(Entity* entity) {
     PopUpUIComponent* popUps = nullptr;
     if (!entity->TryGetComponent(popUps)) return;
     component = popUps;
-    gameEvent->OnSetupEntity -= engine::Bind<&PopUpUISystem::OnSetupEntity>(this);
-    listening_ = false;
+    Disconnect(gameEvent->OnSetupEntity);
     popUps->isShowing = false;
     // Whatever an editor left under the root goes; only pooled panels live there.
     engine::Transform* root = entity->transform;

@@ -19,7 +19,6 @@ public:
     static inline long spawnedCount = 0;
 
     void SetupEvents() override;
-    void OnDestroy() override;
 
     void SpawnPopUpPanel(PopUpParameter parameter);
     void SpawnPopUpPanel_Calm(PopUpParameter parameter);
@@ -36,8 +35,6 @@ private:
     void SpawnPlain(EntityComponent* prefab, const PopUpParameter& parameter);
     void SpawnSpecial(EntityComponent* prefab, const PopUpParameter_Special& parameter);
     Entity* Spawn(EntityComponent* prefab);
-
-    bool listening_ = false;
 };
 
 }  // namespace game

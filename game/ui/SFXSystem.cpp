@@ -17,37 +17,30 @@ namespace game {
 
 void SFXSystem::SetupEvents() {
     GameEvent& e = *gameEvent;
-    e.OnSetupEntity += engine::Bind<&SFXSystem::OnSetupEntity>(this);
-    listening_ = true;
-    e.OnPlaySFX = engine::Bind<&SFXSystem::PlaySFX>(this);
-    e.OnPlaySFXHit = engine::Bind<&SFXSystem::PlayHit>(this);
-    e.OnPlaySFXLastHit = engine::Bind<&SFXSystem::PlayLastHit>(this);
-    e.OnPlaySFXSuccessClean = engine::Bind<&SFXSystem::PlaySuccessClean>(this);
-    e.OnPlaySFXCrumble = engine::Bind<&SFXSystem::PlayCrumble>(this);
-    e.OnPlaySFXGet = engine::Bind<&SFXSystem::PlayGet>(this);
-    e.OnPlaySFXGive = engine::Bind<&SFXSystem::PlayGive>(this);
-    e.OnPlaySFXComplete = engine::Bind<&SFXSystem::PlayComplete>(this);
-    e.OnPlaySFXSuccess = engine::Bind<&SFXSystem::PlaySuccess>(this);
-    e.OnPlaySFXSuccessCleanYey = engine::Bind<&SFXSystem::PlaySuccessCleanYey>(this);
-    e.OnPlaySFXGetMoney = engine::Bind<&SFXSystem::PlayGetMoney>(this);
-    e.OnPlaySFXClick = engine::Bind<&SFXSystem::PlayClick>(this);
-    e.OnPlaySFXUpgrade = engine::Bind<&SFXSystem::PlayUpgrade>(this);
-    e.OnPlaySFXGetBuff = engine::Bind<&SFXSystem::PlayGetBuff>(this);
-    e.OnPlaySFXLoseBuff = engine::Bind<&SFXSystem::PlayLoseBuff>(this);
-    e.OnChangeSFXVolume = engine::Bind<&SFXSystem::ChangeVolume>(this);
-}
-
-void SFXSystem::OnDestroy() {
-    if (listening_) gameEvent->OnSetupEntity -= engine::Bind<&SFXSystem::OnSetupEntity>(this);
-    listening_ = false;
+    Connect(e.OnSetupEntity, engine::Bind<&SFXSystem::OnSetupEntity>(this));
+    Assign(e.OnPlaySFX, engine::Bind<&SFXSystem::PlaySFX>(this));
+    Assign(e.OnPlaySFXHit, engine::Bind<&SFXSystem::PlayHit>(this));
+    Assign(e.OnPlaySFXLastHit, engine::Bind<&SFXSystem::PlayLastHit>(this));
+    Assign(e.OnPlaySFXSuccessClean, engine::Bind<&SFXSystem::PlaySuccessClean>(this));
+    Assign(e.OnPlaySFXCrumble, engine::Bind<&SFXSystem::PlayCrumble>(this));
+    Assign(e.OnPlaySFXGet, engine::Bind<&SFXSystem::PlayGet>(this));
+    Assign(e.OnPlaySFXGive, engine::Bind<&SFXSystem::PlayGive>(this));
+    Assign(e.OnPlaySFXComplete, engine::Bind<&SFXSystem::PlayComplete>(this));
+    Assign(e.OnPlaySFXSuccess, engine::Bind<&SFXSystem::PlaySuccess>(this));
+    Assign(e.OnPlaySFXSuccessCleanYey, engine::Bind<&SFXSystem::PlaySuccessCleanYey>(this));
+    Assign(e.OnPlaySFXGetMoney, engine::Bind<&SFXSystem::PlayGetMoney>(this));
+    Assign(e.OnPlaySFXClick, engine::Bind<&SFXSystem::PlayClick>(this));
+    Assign(e.OnPlaySFXUpgrade, engine::Bind<&SFXSystem::PlayUpgrade>(this));
+    Assign(e.OnPlaySFXGetBuff, engine::Bind<&SFXSystem::PlayGetBuff>(this));
+    Assign(e.OnPlaySFXLoseBuff, engine::Bind<&SFXSystem::PlayLoseBuff>(this));
+    Assign(e.OnChangeSFXVolume, engine::Bind<&SFXSystem::ChangeVolume>(this));
 }
 
 void SFXSystem::OnSetupEntity(Entity* entity) {
     SFXComponent* sfx = nullptr;
     if (!entity->TryGetComponent(sfx)) return;
     component = sfx;
-    gameEvent->OnSetupEntity -= engine::Bind<&SFXSystem::OnSetupEntity>(this);
-    listening_ = false;
+    Disconnect(gameEvent->OnSetupEntity);
     sfx->hitSFXCooldown = sfx->lastHitSFXCooldown = sfx->successCleanSFXCooldown = 0.0f;
     sfx->getSFXCooldown = sfx->giveSFXCooldown = 0.0f;
 }

@@ -19,7 +19,6 @@ public:
     SFXComponent* component = nullptr;
 
     void SetupEvents() override;
-    void OnDestroy() override;
     void OnUpdate(float deltaTime) override;
 
     // Nothing plays for an unset clip. The source stays for the clip's length divided by the
@@ -47,8 +46,6 @@ private:
     void PlayUpgrade();
     void PlayGetBuff();
     void PlayLoseBuff();
-
-    bool listening_ = false;
 };
 
 }  // namespace game

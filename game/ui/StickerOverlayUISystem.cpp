@@ -13,14 +13,12 @@
 namespace game {
 
 void StickerOverlayUISystem::SetupEvents() {
-    gameEvent->OnSetupEntity += engine::Bind<&StickerOverlayUISystem::OnSetupEntity>(this);
-    listening_ = true;
-    gameEvent->OnShowCongratsStickerOverlayUI = engine::Bind<&StickerOverlayUISystem::ShowCongratsSticker>(this);
+    Connect(gameEvent->OnSetupEntity, engine::Bind<&StickerOverlayUISystem::OnSetupEntity>(this));
+    Assign(gameEvent->OnShowCongratsStickerOverlayUI,
+           engine::Bind<&StickerOverlayUISystem::ShowCongratsSticker>(this));
 }
 
 void StickerOverlayUISystem::OnDestroy() {
-    if (listening_) gameEvent->OnSetupEntity -= engine::Bind<&StickerOverlayUISystem::OnSetupEntity>(this);
-    listening_ = false;
     if (component && component->handleAutoHide) gameEvent->OnRemoveInvoke(component->handleAutoHide);
 }
 
@@ -28,8 +26,7 @@ void StickerOverlayUISystem::OnSetupEntity(Entity* entity) {
     StickerOverlayUIComponent* overlay = nullptr;
     if (!entity->TryGetComponent(overlay)) return;
     component = overlay;
-    gameEvent->OnSetupEntity -= engine::Bind<&StickerOverlayUISystem::OnSetupEntity>(this);
-    listening_ = false;
+    Disconnect(gameEvent->OnSetupEntity);
     overlay->currentCongratsIndex = -1;
     overlay->handleAutoHide.reset();
     overlay->congratsStickerMaxModulo =

@@ -20,8 +20,6 @@ public:
 private:
     void OnSetupEntity(Entity* entity);
     void Hide();
-
-    bool listening_ = false;
 };
 
 }  // namespace game

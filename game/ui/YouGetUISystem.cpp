@@ -14,15 +14,11 @@
 namespace game {
 
 void YouGetUISystem::SetupEvents() {
-    gameEvent->OnSetupEntity += engine::Bind<&YouGetUISystem::OnSetupEntity>(this);
-    listening_ = true;
-    gameEvent->OnShowYouGetUI += engine::Bind<&YouGetUISystem::ShowUI>(this);
+    Connect(gameEvent->OnSetupEntity, engine::Bind<&YouGetUISystem::OnSetupEntity>(this));
+    Connect(gameEvent->OnShowYouGetUI, engine::Bind<&YouGetUISystem::ShowUI>(this));
 }
 
 void YouGetUISystem::OnDestroy() {
-    if (listening_) gameEvent->OnSetupEntity -= engine::Bind<&YouGetUISystem::OnSetupEntity>(this);
-    listening_ = false;
-    gameEvent->OnShowYouGetUI -= engine::Bind<&YouGetUISystem::ShowUI>(this);
     if (component) CancelHide();
 }
 
@@ -30,8 +26,7 @@ void YouGetUISystem::OnSetupEntity(Entity* entity) {
     YouGetUIComponent* dialog = nullptr;
     if (!entity->TryGetComponent(dialog)) return;
     component = dialog;
-    gameEvent->OnSetupEntity -= engine::Bind<&YouGetUISystem::OnSetupEntity>(this);
-    listening_ = false;
+    Disconnect(gameEvent->OnSetupEntity);
     dialog->handleHideUI.reset();
     dialog->onApplyRewards = nullptr;
     dialog->isWaitingForGet = false;

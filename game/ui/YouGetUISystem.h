@@ -29,8 +29,6 @@ private:
     void SetButtonsInteractable(bool value);
     void SetCanvasGroup(bool value);
     void AfterHide();
-
-    bool listening_ = false;
 };
 
 }  // namespace game
