@@ -3,14 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
+#include <cmath>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/Debug.h"
 #include "engine/input/InputAction.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/runtime/RuntimeState.h"
 #include "engine/ui/EventSystem.h"
 
@@ -24,12 +25,16 @@ double Now() { return Runtime::current().state().unscaledTime; }
 }  // namespace
 
 TouchScript TouchScript::Parse(std::string_view text) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) throw std::runtime_error("touch script: not valid JSON");
+    nlohmann::ordered_json j;
+    std::string error;
+    // The content loader's parse: nesting is bounded before anything walks the document, and the
+    // message says where the text goes wrong.
+    if (!JsonParse(text, j, &error)) throw std::runtime_error("touch script: not valid JSON: " + error);
     auto touches = j.is_object() ? j.find("touches") : j.end();
     if (touches == j.end() || !touches->is_array())
         throw std::runtime_error("touch script: expected an object with a \"touches\" array");
     TouchScript script;
+    script.samples.reserve(touches->size());
     double last = 0;
     for (std::size_t i = 0; i < touches->size(); ++i) {
         const auto& e = (*touches)[i];
@@ -41,11 +46,15 @@ TouchScript TouchScript::Parse(std::string_view text) {
         auto pos = e.find("position");
         auto down = e.find("down");
         if (time == e.end() || !time->is_number() || time->get<double>() < 0) fail("\"time\" must be a number >= 0");
-        if (pos == e.end() || !pos->is_array() || pos->size() != 2 || !(*pos)[0].is_number() || !(*pos)[1].is_number())
-            fail("\"position\" must be [x, y]");
+        // Screen positions are floats: a coordinate beyond the float range would become infinite.
+        auto coordinate = [](const nlohmann::ordered_json& c) {
+            return c.is_number() && std::isfinite(static_cast<float>(c.get<double>()));
+        };
+        if (pos == e.end() || !pos->is_array() || pos->size() != 2 || !coordinate((*pos)[0]) || !coordinate((*pos)[1]))
+            fail("\"position\" must be [x, y] with finite numbers");
         if (down == e.end() || !down->is_boolean()) fail("\"down\" must be true or false");
-        for (const auto& [key, value] : e.items())
-            if (key != "time" && key != "position" && key != "down") fail("unknown key \"" + key + "\"");
+        for (auto it = e.begin(); it != e.end(); ++it)
+            if (it.key() != "time" && it.key() != "position" && it.key() != "down") fail("unknown key \"" + it.key() + "\"");
         PointerSample s{time->get<double>(), {(*pos)[0].get<float>(), (*pos)[1].get<float>()}, down->get<bool>()};
         if (s.time < last) fail("\"time\" goes backwards");
         last = s.time;
@@ -55,12 +64,22 @@ TouchScript TouchScript::Parse(std::string_view text) {
 }
 
 TouchScript TouchScript::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("touch script: cannot read " + file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
+    // A touch script is a few hundred entries; the cap only keeps a wrong file from being read whole.
+    constexpr std::size_t kMaxBytes = 16u << 20;
+    std::string text, error;
+    switch (Files::ReadRegularFile(file, kMaxBytes, text, &error)) {
+        case Files::ReadStatus::Read: break;
+        case Files::ReadStatus::Missing: throw std::runtime_error("touch script: cannot read " + file.string());
+        case Files::ReadStatus::NotRegular:
+            throw std::runtime_error("touch script: " + file.string() + " is not a regular file");
+        case Files::ReadStatus::TooLarge:
+            throw std::runtime_error("touch script: " + file.string() + " is larger than " +
+                                     std::to_string(kMaxBytes) + " bytes");
+        case Files::ReadStatus::Failed:
+            throw std::runtime_error("touch script: cannot read " + file.string() + (error.empty() ? "" : ": " + error));
+    }
     try {
-        return Parse(text.str());
+        return Parse(text);
     } catch (const std::runtime_error& e) {
         throw std::runtime_error(file.string() + ": " + e.what());
     }

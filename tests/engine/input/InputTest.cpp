@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -359,6 +361,9 @@ TEST(TouchScriptReplay, LoadsFromAFileAndRejectsBadScripts) {
         {R"({"touches": [{"time": 1, "position": [0, 0], "down": true},
                          {"time": 0.5, "position": [0, 0], "down": false}]})", "touches[1]: \"time\" goes backwards"},
         {R"({"touches": [{"time": 0, "position": [0, 0], "down": true, "pressure": 1}]})", "unknown key \"pressure\""},
+        {R"({"touches": [{"time": 0, "position": [1e39, 0], "down": true}]})", "touches[0]: \"position\" must be [x, y] with finite"},
+        {R"({"touches": [{"time": 1e999, "position": [0, 0], "down": true}]})", "not valid JSON"},
+        {"{\"touches\": [{\"time\": 0,\n \"position\": [0, 0], \"down\": true}, }]}", "not valid JSON: parse error at line 2, column 37"},
     };
     for (const auto& c : cases) {
         try {
@@ -368,6 +373,40 @@ TEST(TouchScriptReplay, LoadsFromAFileAndRejectsBadScripts) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(TouchScriptReplay, NestingIsBoundedAndTheMessageSaysWhere) {
+    // Deep enough to exhaust the stack of anything that walks it recursively.
+    const std::string deep = "{\"touches\": [\n" + std::string(100000, '[') + std::string(100000, ']') + "]}";
+    try {
+        TouchScript::Parse(deep);
+        ADD_FAILURE() << "accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("touch script: not valid JSON: $.touches[0][0][0]"), std::string::npos)
+            << e.what();
+        EXPECT_NE(std::string(e.what()).find("nested deeper than 100 levels (line 2, column 99)"), std::string::npos)
+            << e.what();
+    }
+}
+
+TEST(TouchScriptReplay, OnlyARegularFileIsRead) {
+    const auto dir = std::filesystem::temp_directory_path() / ("zx_touch_fifo_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto fifo = dir / "touches.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Opening a pipe for reading would wait for a writer for ever.
+    EXPECT_THROW(
+        {
+            try {
+                TouchScript::Load(fifo);
+            } catch (const std::runtime_error& e) {
+                EXPECT_NE(std::string(e.what()).find("is not a regular file"), std::string::npos) << e.what();
+                throw;
+            }
+        },
+        std::runtime_error);
+    EXPECT_THROW(TouchScript::Load(dir), std::runtime_error);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
