@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -13,11 +14,17 @@ class Transform;
 
 namespace game {
 
+class EntityManager;
+
 // A scene object taken into the framework. Its arrays are sized from ECSDefinition, which must
 // be built before the first entity is made. Every lookup goes by the exact class of a record.
 class Entity {
 public:
     Entity();
+    // An entity that dies in play (its scene object destroyed without OnUninitializeEntity, as
+    // when the runtime unloads every scene at exit) leaves its groups first, so that no walk of
+    // a chunk reaches its freed records.
+    ~Entity();
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
 
@@ -55,8 +62,8 @@ public:
         return true;
     }
 
-    // Between InitializeEntity and UninitializeEntity.
-    bool inPlay() const { return inPlay_; }
+    // Between InitializeEntity and UninitializeEntity, while that manager lasts.
+    bool inPlay() const { return inPlay_ && manager_ && *manager_; }
     // How many times the entity entered play: a pooled entity taken again starts a new life.
     std::uint32_t life() const { return life_; }
 
@@ -64,6 +71,9 @@ private:
     friend class EntityManager;
     bool inPlay_ = false;
     std::uint32_t life_ = 0;
+    // The manager that put it into play (empty out of play); it reads null once that manager is
+    // gone, so an entity may outlive it.
+    std::shared_ptr<EntityManager* const> manager_;
 };
 
 }  // namespace game

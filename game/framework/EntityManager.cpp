@@ -42,7 +42,8 @@ EntityManager::EntityManager(GameEvent& bus)
     : gameEvent(&bus),
       groupNumbers(ECSDefinition::ComponentGroupCount),
       componentToChunks(static_cast<size_t>(ECSDefinition::ComponentCount)),
-      candidateChunksBuffer(static_cast<size_t>(ECSDefinition::ComponentGroupCount), 0) {
+      candidateChunksBuffer(static_cast<size_t>(ECSDefinition::ComponentGroupCount), 0),
+      self_(std::make_shared<EntityManager*>(this)) {
     componentChunks.resize(static_cast<size_t>(groupNumbers));
     for (const GroupClass& groupClass : ECSDefinition::GroupClasses()) {
         const int slot = ECSDefinition::GetComponentGroupIDSlot(groupClass.type);
@@ -61,6 +62,7 @@ void EntityManager::InitializeEntity(Entity* entity) {
     assert(!entity->inPlay_ && "entity initialised twice");
     if (entity->inPlay_) return;
     entity->inPlay_ = true;
+    entity->manager_ = self_;
     ++entity->life_;
 
     struct Rented {
@@ -92,6 +94,7 @@ void EntityManager::UninitializeEntity(Entity* entity) {
     assert(entity->inPlay_ && "entity removed while not in play");
     if (!entity->inPlay_) return;
     entity->inPlay_ = false;
+    entity->manager_.reset();
     // Only chunks that need one of the entity's ids can hold it; the others would refuse it
     // through their bitset test anyway.
     MarkCandidates(*entity);
@@ -109,7 +112,22 @@ void EntityManager::MarkCandidates(const Entity& entity) {
     }
 }
 
+// Entities of no group are reached through the link only.
+EntityManager::~EntityManager() { *self_ = nullptr; }
+
+void EntityManager::ReleaseEntities() {
+    for (auto& chunk : componentChunks) {
+        for (std::size_t i = 0; i < chunk->GroupCount(); ++i) {
+            const ComponentGroup* group = chunk->GroupAt(i);
+            if (!group->isActivated || !group->entity) continue;
+            group->entity->inPlay_ = false;
+            group->entity->manager_.reset();
+        }
+    }
+}
+
 void EntityManager::OnDestroy() {
+    ReleaseEntities();
     for (auto& chunk : componentChunks) chunk->OnDestroy();
 }
 

@@ -17,6 +17,8 @@ class EntityManager {
 public:
     // Assigns OnInitializeEntity and adds the first handler of OnUninitializeEntity.
     explicit EntityManager(GameEvent& gameEvent);
+    // Entities still in play are let go: they leave play without notification.
+    ~EntityManager();
     EntityManager(const EntityManager&) = delete;
     EntityManager& operator=(const EntityManager&) = delete;
 
@@ -34,6 +36,7 @@ public:
     // Frees the entity's groups; no notification. An entity not in play is ignored (asserts in
     // debug builds): a second removal would hand the same group to two entities.
     void UninitializeEntity(Entity* entity);
+    // Lets go of every entity in play (without notification) and destroys every group.
     void OnDestroy();
 
     // A slot without a chunk is a programming error (a group class the registry does not list).
@@ -76,6 +79,10 @@ public:
     }
 
 private:
+    // Entities in play through a group leave it without notification and forget this manager.
+    void ReleaseEntities();
+    // What the entities in play hold of this manager; set to null when it goes.
+    std::shared_ptr<EntityManager*> self_;
     // Flags the slots whose chunk needs at least one of the entity's component ids.
     void MarkCandidates(const Entity& entity);
 };

@@ -28,5 +28,18 @@ TEST(ProgramExit, TheShippedGameExitsCleanlyWithItsTemplatesStillHeld) {
         testing::ExitedWithCode(0), "");
 }
 
+// Ending the run destroys the player's entity while it is in play; the input actions disabled
+// after it cancel the held press, and the stop of the move walks the player input groups.
+TEST(ProgramExit, TheShippedGameEndsCleanlyWhileAFingerIsDown) {
+    const auto data = FreshDataDir("zx_e2e_exit_pressed");
+    for (int start = 0; start < 2; ++start) {
+        ShippedGame game(data, "content/demo/touches.json");
+        game.Run(start == 0 ? 40.0f : 3.0f);
+        if (start == 1) {
+            ASSERT_TRUE(engine::InputSystem::Current().pointerPressed());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zx::test

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "game/framework/EntityComponent.h"
 #include "game/framework/EntityManager.h"
 #include "game/framework/GameEvent.h"
 #include "tests/game/framework/Holders.h"
@@ -158,6 +161,48 @@ TEST_F(EntityManagerTest, OnDestroyEmptiesTheChunks) {
     bus->OnInitializeEntity(&a);
     manager->OnDestroy();
     for (const auto& chunk : manager->componentChunks) EXPECT_EQ(chunk->GroupCount(), 0u);
+    EXPECT_FALSE(a.inPlay());
+}
+
+// At exit the runtime destroys every scene object, entities in play included, and later
+// destructors still raise bus events whose handlers walk the chunks.
+TEST_F(EntityManagerTest, AnEntityDestroyedInPlayLeavesItsGroupsBeforeItsRecordsGo) {
+    game::Entity& kept = holders.Entity("kept", AlphaComponent{});
+    auto doomed = std::make_unique<engine::GameObject>("doomed");
+    auto& holder = doomed->AddComponent<game::EntityComponent>();
+    holder.components.emplace_back(std::make_unique<AlphaComponent>());
+    holder.components.emplace_back(std::make_unique<BetaComponent>());
+    bus->OnInitializeEntity(holder.ToEntity());
+    bus->OnInitializeEntity(&kept);
+    doomed.reset();
+
+    std::vector<game::Entity*> walked;
+    manager->Foreach<AlphaComponentGroup>([&](AlphaComponentGroup& g) { walked.push_back(g.entity); });
+    EXPECT_EQ(walked, std::vector<game::Entity*>{&kept});
+    EXPECT_EQ(manager->GetEntityNumbers<AlphaBetaGroup>(), 0);
+    EXPECT_EQ(manager->GetEntityNumbers<BetaComponentGroup>(), 0);
+    // Its groups are free for the next entity.
+    game::Entity& next = holders.Entity("next", AlphaComponent{}, BetaComponent{});
+    bus->OnInitializeEntity(&next);
+    EXPECT_EQ(manager->ChunkOf<AlphaBetaGroup>().GroupCount(), 1u);
+    EXPECT_EQ(manager->GetFirst<AlphaBetaGroup>(), &next);
+}
+
+TEST_F(EntityManagerTest, EntitiesOutlivingTheirManagerAreOutOfPlay) {
+    auto holder = std::make_unique<engine::GameObject>("late");
+    auto& component = holder->AddComponent<game::EntityComponent>();
+    component.components.emplace_back(std::make_unique<AlphaComponent>());
+    game::Entity* entity = component.ToEntity();
+    bus->OnInitializeEntity(entity);
+    // In play through no group at all.
+    game::Entity& bare = holders.Entity("bare");
+    bus->OnInitializeEntity(&bare);
+    EXPECT_TRUE(bare.inPlay());
+    manager.reset();
+    EXPECT_FALSE(entity->inPlay());
+    EXPECT_FALSE(bare.inPlay());
+    // Its destruction does not reach the freed manager (the sanitizer build checks).
+    holder.reset();
 }
 
 }  // namespace
