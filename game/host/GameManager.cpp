@@ -1,6 +1,7 @@
 #include "game/host/GameManager.h"
 
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -147,10 +148,12 @@ void GameManager::LoadPlayerData() {
     const engine::DateTime now = GameTime::Now();
     if (player.ID().empty()) player.set_ID(NewGuid());
     player.set_LastLoginDate(player.CurrentLoginDate());
-    player.set_LoginCount(player.LoginCount() + 1);
+    // A loaded count at the end of its range stays there.
+    const auto next = [](int count) { return count < std::numeric_limits<int>::max() ? count + 1 : count; };
+    player.set_LoginCount(next(player.LoginCount()));
     // The previous run's start, not its last save: a run that went past midnight still counts.
     if (player.CurrentLoginDate().ToDateTime().date() < now.date())
-        player.set_LoginCountByDay(player.LoginCountByDay() + 1);
+        player.set_LoginCountByDay(next(player.LoginCountByDay()));
     player.set_LastLogoutDate(player.CurrentLogoutDate());
     player.set_CurrentLoginDate(SaveData::DateTimeRaw(now));
 }

@@ -1,5 +1,8 @@
 #include "game/host/PlayerDataSystem.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "game/framework/Entity.h"
 #include "game/framework/GameEvent.h"
 
@@ -15,8 +18,10 @@ void PlayerDataSystem::Load(SaveData& saveData) { playerSaveData = &saveData.Pla
 
 void PlayerDataSystem::Save(SaveData& saveData) {
     if (!component) return;
-    // Truncated: the fraction stays in the component and keeps counting.
-    saveData.Player().set_PlayTime(static_cast<int>(component->playTime));
+    // Truncated: the fraction stays in the component and keeps counting. A total past the range
+    // of the file's integer (a loaded count near its end) stays at the end.
+    constexpr double kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric_limits<int>::max();
+    saveData.Player().set_PlayTime(static_cast<int>(std::clamp(component->playTime, kLowest, kHighest)));
     saveData.Player().set_DiedCount(component->diedCount);
 }
 

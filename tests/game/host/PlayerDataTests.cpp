@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <regex>
 #include <string>
@@ -95,7 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         LoginCase{"RunPastMidnight", "abc", 4, 2, Raw(2025, 3, 13, 23, 0, 0), Raw(2025, 3, 14, 0, 30, 0), "abc", 5, 3},
         LoginCase{"EmptyIdReplaced", "", 7, 3, Raw(2025, 3, 14, 8, 0, 0), Raw(2025, 3, 14, 8, 5, 0), "", 8, 3},
         // Year 0 reads as now: the same day.
-        LoginCase{"YearZeroLogin", "abc", 1, 1, Raw(0, 0, 0, 0, 0, 0), Raw::Inactive, "abc", 2, 1}),
+        LoginCase{"YearZeroLogin", "abc", 1, 1, Raw(0, 0, 0, 0, 0, 0), Raw::Inactive, "abc", 2, 1},
+        // Counts loaded at the end of their range stay there instead of wrapping.
+        LoginCase{"CountsAtTheirEnd", "abc", INT_MAX, INT_MAX, Raw(2025, 3, 12, 10, 0, 0), Raw(2025, 3, 12, 11, 0, 0),
+                  "abc", INT_MAX, INT_MAX}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class PlayerDataSystemTest : public ::testing::Test {
@@ -152,6 +156,18 @@ TEST_F(PlayerDataSystemTest, KeepsCountingPastWhereAFloatStops) {
     for (int i = 0; i < 600; ++i) master->OnUpdate(1.0f / 60.0f);
     master->Save(save);
     EXPECT_EQ(save.Player().PlayTime(), 1048576 + 10);
+}
+
+TEST_F(PlayerDataSystemTest, ATotalPastTheFilesIntegerIsSavedAsItsEnd) {
+    engine::GameObject go("Player");
+    auto& record = AddPlayer(go);
+    record.playTime = INT_MAX;
+    master->OnUpdate(1.0f);
+    master->Save(save);
+    EXPECT_EQ(save.Player().PlayTime(), INT_MAX);
+    record.playTime = static_cast<double>(INT_MIN) - 5;
+    master->Save(save);
+    EXPECT_EQ(save.Player().PlayTime(), INT_MIN);
 }
 
 TEST_F(PlayerDataSystemTest, UsesOnlyTheFirstPlayerRecord) {
