@@ -1,9 +1,9 @@
 // Runs the content loader on arbitrary bytes as one file of a copy of the shipped content: a
 // scene when the document has "objects", a data asset when it has a top-level "type", a prefab
 // otherwise (text that is not JSON goes to the prefab path). References into the shipped files
-// resolve against the copy. The target links the engine's classes only, so a game class is an
-// unknown class here. A file is either built or rejected with ContentError (which the program
-// reports with exit 2); any other exception, a crash or a hang is a finding.
+// resolve against the copy. The target links the whole game, so every class the program knows is
+// known here. A file is either built or rejected with ContentError (which the program reports
+// with exit 2); any other exception, a crash or a hang is a finding.
 #include <nlohmann/json.hpp>
 
 #include <stdlib.h>
@@ -78,6 +78,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Content::SetRoot(g_state->base / "content");
     g_state->runtime = std::make_unique<engine::Runtime>();
     std::atexit(RemoveFolder);
+    // The shipped content loads whole only when every class it names is registered: a target
+    // that lost the game's registrations would reject every input for the wrong reason.
+    try {
+        engine::Content::ValidateAll();
+    } catch (const std::exception& e) {
+        Fail(std::string("the shipped content does not load: ") + e.what());
+    }
+    engine::Content::Reset();
     return 0;
 }
 
