@@ -17,7 +17,12 @@ void InputBroadcasterComponent::OnEnable() {
 }
 
 void InputBroadcasterComponent::OnDisable() {
-    if (input) input->Disable();
+    if (!input) return;
+    // Switching the actions off cancels a press under way. While the game is being torn down (a
+    // reload with a finger on the screen, as on a travel pad) that release must reach no one:
+    // the map scene, unloaded first, has already freed the records it would stop.
+    if (IsDestroyPending()) input->Player().RemoveCallbacks(this);
+    input->Disable();
 }
 
 void InputBroadcasterComponent::OnDestroy() { input.reset(); }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/input/InputSystem.h"
+#include "engine/runtime/Runtime.h"
 #include "game/framework/GameEvent.h"
 #include "game/world/player/VantorInput.h"
 #include "PlayerTestsFixture.h"
@@ -106,6 +108,28 @@ TEST_F(InputBroadcasterTest, RegisteringAReceiverTwiceSubscribesItOnce) {
     EXPECT_EQ(r.log, (std::vector<std::string>{"tap+", "tap", "pos"}));
     EXPECT_TRUE(log.empty());
     input.Player().RemoveCallbacks(&r);
+}
+
+// Switched off with a press under way, the broadcaster tells of the release; destroyed with it
+// (the game being torn down for a reload) it tells no one, since the records that would hear it
+// may already be gone.
+TEST_F(InputBroadcasterTest, APressUnderWayIsReleasedWhenSwitchedOffButNotWhenDestroyed) {
+    engine::PointerDriver::Press({100, 200});
+    Step(1, kStep);
+    broadcaster->gameObject().SetActive(false);
+    EXPECT_NE(std::find(log.begin(), log.end(), "release"), log.end());
+    engine::PointerDriver::Release();
+    Step(1, kStep);
+
+    broadcaster->gameObject().SetActive(true);
+    engine::PointerDriver::Press({100, 200});
+    Step(1, kStep);
+    log.clear();
+    engine::DestroyImmediate(broadcaster->gameObject());
+    EXPECT_TRUE(log.empty()) << log.front();
+    engine::PointerDriver::Release();
+    Step(1, kStep);
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(InputBroadcasterTest, PositionsReachTheBusOnlyWhilePressed) {
