@@ -88,6 +88,15 @@ TEST_F(DeviceSettingsTest, TheSettingsFileGivesTheSystemTextAndApiLevel) {
     EXPECT_NE(error.find("$.device.operatingSystem"), std::string::npos) << error;
 }
 
+TEST_F(DeviceSettingsTest, TheShippedSettingsDescribeAnAndroidPhone) {
+    std::string error;
+    ASSERT_TRUE(engine::Services::LoadSettings(ZX_SOURCE_DIR "/content/services.json", &error)) << error;
+    int version = 0;
+    EXPECT_TRUE(DeviceInfo::TryGetAndroidVersion(version));
+    EXPECT_EQ(version, 14);
+    EXPECT_EQ(engine::Services::device().apiLevel, 34);
+}
+
 TEST_F(DeviceSettingsTest, TheBrowserButtonOpensOnlyWebLinks) {
     engine::Services::links().Install();
     auto& go = activeScene().CreateGameObject("Link");
