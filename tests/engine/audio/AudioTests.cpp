@@ -88,6 +88,16 @@ TEST_F(AudioTest, PlayOnAwakeStartsWhenEnabledAndDisablingStops) {
     EXPECT_FALSE(source->isPlaying());
 }
 
+TEST_F(AudioTest, PlaysAndOneShotsWithAClipAreCounted) {
+    const long before = AudioSource::playedCount();
+    source->Play();
+    source->PlayOneShot(&clip);
+    source->PlayOneShot(nullptr);
+    source->clip = nullptr;
+    source->Play();
+    EXPECT_EQ(AudioSource::playedCount() - before, 2) << "nothing without a clip";
+}
+
 TEST(AudioMixers, ExposedParametersByName) {
     AudioMixer mixer;
     mixer.exposedParameters = {{"SFXVolume", 0.0f}, {"BGMVolume", -10.0f}};

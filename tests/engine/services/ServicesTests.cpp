@@ -84,9 +84,11 @@ TEST_F(ServicesTest, AdSetToFailReportsTheLoadFailure) {
     Frames(1);
     EXPECT_EQ(seen, (std::vector<std::string>{"failed i000000000000001 NoFill"}));
     EXPECT_FALSE(ads.IsInterstitialReady(unit));
+    const int shown = ads.shownCount();
     ads.ShowInterstitial(unit);
     Frames(1);
     EXPECT_EQ(seen.back(), "display failed") << "showing with nothing loaded fails the display";
+    EXPECT_EQ(ads.shownCount(), shown) << "a failed show is not counted";
     EXPECT_EQ(ads.log().Details("Load interstitial"), (std::vector<std::string>{unit}));
 }
 
@@ -105,7 +107,9 @@ TEST_F(ServicesTest, RewardedAdReportsItsRewardInTheClientsOrder) {
     ads.LoadRewarded(unit);
     Frames(1);
     ASSERT_TRUE(ads.IsRewardedReady(unit));
+    const int shown = ads.shownCount();
     ads.ShowRewarded(unit);
+    EXPECT_EQ(ads.shownCount(), shown + 1);
     EXPECT_FALSE(ads.IsRewardedReady(unit)) << "a shown ad is used up";
     Frames(1);
     EXPECT_EQ(seen.back(), "revenue 0.020000");
