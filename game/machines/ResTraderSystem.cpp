@@ -31,13 +31,16 @@ ResKeeperComponent* KeeperOf(const engine::Collider& other) {
 void ResTraderSystem::SetupEvents() {
     groupIndex = ECSDefinition::GetComponentGroupIDSlot<ResTraderComponentGroup>();
     chunk = ConnectSetup<&ResTraderSystem::OnSetupComponent>(entityManager->ChunkOf(groupIndex));
-    Assign(gameEvent->GetResTraderRemainingRequestItems, [](ResTraderComponent* c) {
-        std::vector<ResCount> out;
-        if (!c) return out;
-        out.reserve(c->remainingRequestItems.size());
-        for (const ResRuntime& entry : c->remainingRequestItems) out.emplace_back(entry);
-        return out;
-    });
+    Assign(gameEvent->GetResTraderRemainingRequestItems,
+           engine::Bind<&ResTraderSystem::GetResTraderRemainingRequestItems>(this));
+}
+
+std::vector<ResCount> ResTraderSystem::GetResTraderRemainingRequestItems(ResTraderComponent* c) {
+    std::vector<ResCount> out;
+    if (!c) return out;
+    out.reserve(c->remainingRequestItems.size());
+    for (const ResRuntime& entry : c->remainingRequestItems) out.emplace_back(entry);
+    return out;
 }
 
 void ResTraderSystem::OnSetupComponent(ComponentGroup* group) {

@@ -3,6 +3,7 @@
 
 #include "game/framework/AGameSystem.h"
 #include "game/framework/IUpdateSystem.h"
+#include "game/resources/ResCount.h"
 
 namespace engine {
 class Collider;
@@ -24,6 +25,7 @@ public:
     void OnUpdate(float deltaTime) override;
 
     void Trade(ResTraderComponent* c, ResKeeperComponent* keeper);
+    std::vector<ResCount> GetResTraderRemainingRequestItems(ResTraderComponent* c);
 
 private:
     void OnSetupComponent(ComponentGroup* group);

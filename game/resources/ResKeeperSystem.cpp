@@ -51,59 +51,87 @@ void ResKeeperSystem::SetupEvents() {
     ConnectAfterSetup<&ResKeeperSystem::OnAfterSetupComponent>(*chunk);
 
     GameEvent& e = *gameEvent;
-    Connect(e.OnIncreaseKeeperItem, [](ResKeeperComponent* c, ResItem* item, int n, bool isLocked) {
-        if (c) Increase(c, item, n, isLocked);
-    });
-    Connect(e.OnIncreaseKeeperItems, [this](ResKeeperComponent* c, const std::vector<ResCount>& counts, bool isLocked) {
-        if (!c) return;
-        for (const ResCount& rc : counts) gameEvent->OnIncreaseKeeperItem(c, rc.item, rc.count, isLocked);
-    });
-    // The units show by flying in alone: growing them in place as well would put two models on
-    // the pile for each unit.
-    Connect(e.OnIncreaseKeeperItemFromPos, [](ResKeeperComponent* c, ResItem* item, int n, bool isLocked,
-                                              const std::vector<engine::Transform*>& from) {
-        if (!c) return;
-        AddToStock(c, item, n, isLocked);
-        c->OnIncreaseFromPos(item, n, from);
-    });
-    Connect(e.OnIncreaseKeeperItemsFromPos, [this](ResKeeperComponent* c, const std::vector<ResCount>& counts,
+    Connect(e.OnIncreaseKeeperItem, engine::Bind<&ResKeeperSystem::OnIncreaseKeeperItem>(this));
+    Connect(e.OnIncreaseKeeperItems, engine::Bind<&ResKeeperSystem::OnIncreaseKeeperItems>(this));
+    Connect(e.OnIncreaseKeeperItemFromPos, engine::Bind<&ResKeeperSystem::OnIncreaseKeeperItemFromPos>(this));
+    Connect(e.OnIncreaseKeeperItemsFromPos, engine::Bind<&ResKeeperSystem::OnIncreaseKeeperItemsFromPos>(this));
+    Connect(e.OnDecreaseKeeperItem, engine::Bind<&ResKeeperSystem::OnDecreaseKeeperItem>(this));
+    Connect(e.OnDespawnAllKeeperCurrentItems, engine::Bind<&ResKeeperSystem::OnDespawnAllKeeperCurrentItems>(this));
+    Assign(e.DoesKeeperHaveItem, engine::Bind<&ResKeeperSystem::DoesKeeperHaveItem>(this));
+    Assign(e.DoesKeeperHaveItems, engine::Bind<&ResKeeperSystem::DoesKeeperHaveItems>(this));
+    Assign(e.DoesKeeperTargetAny, engine::Bind<&ResKeeperSystem::DoesKeeperTargetAny>(this));
+    Assign(e.GetKeeperCurrentResCount, engine::Bind<&ResKeeperSystem::GetKeeperCurrentResCount>(this));
+    Assign(e.GetKeeperCurrentItems, engine::Bind<&ResKeeperSystem::GetKeeperCurrentItems>(this));
+    Assign(e.IsKeeperCurrentResCountAboveZero, engine::Bind<&ResKeeperSystem::IsKeeperCurrentResCountAboveZero>(this));
+}
+
+void ResKeeperSystem::OnIncreaseKeeperItem(ResKeeperComponent* c, ResItem* item, int n, bool isLocked) {
+    if (c) Increase(c, item, n, isLocked);
+}
+
+void ResKeeperSystem::OnIncreaseKeeperItems(ResKeeperComponent* c, const std::vector<ResCount>& counts,
+                                            bool isLocked) {
+    if (!c) return;
+    for (const ResCount& rc : counts) gameEvent->OnIncreaseKeeperItem(c, rc.item, rc.count, isLocked);
+}
+
+// The units show by flying in alone: growing them in place as well would put two models on the
+// pile for each unit.
+void ResKeeperSystem::OnIncreaseKeeperItemFromPos(ResKeeperComponent* c, ResItem* item, int n, bool isLocked,
+                                                  const std::vector<engine::Transform*>& from) {
+    if (!c) return;
+    AddToStock(c, item, n, isLocked);
+    c->OnIncreaseFromPos(item, n, from);
+}
+
+void ResKeeperSystem::OnIncreaseKeeperItemsFromPos(ResKeeperComponent* c, const std::vector<ResCount>& counts,
                                                    bool isLocked, const std::vector<engine::Transform*>& from) {
-        if (!c) return;
-        for (const ResCount& rc : counts) gameEvent->OnIncreaseKeeperItemFromPos(c, rc.item, rc.count, isLocked, from);
+    if (!c) return;
+    for (const ResCount& rc : counts) gameEvent->OnIncreaseKeeperItemFromPos(c, rc.item, rc.count, isLocked, from);
+}
+
+void ResKeeperSystem::OnDecreaseKeeperItem(ResKeeperComponent* c, ResItem* item, int n) {
+    if (c) Decrease(c, item, n);
+}
+
+void ResKeeperSystem::OnDespawnAllKeeperCurrentItems(ResKeeperComponent* c) {
+    if (!c) return;
+    c->currentItems.clear();
+    c->OnDespawnedAllCurrentItems();
+}
+
+bool ResKeeperSystem::DoesKeeperHaveItem(ResKeeperComponent* c, ResItem* item, int n) {
+    return DoesHaveItem(c, item, n);
+}
+
+bool ResKeeperSystem::DoesKeeperHaveItems(ResKeeperComponent* c, const std::vector<ResCount>& asked) {
+    for (const ResCount& rc : asked)
+        if (!gameEvent->DoesKeeperHaveItem(c, rc.item, rc.count)) return false;
+    return true;
+}
+
+bool ResKeeperSystem::DoesKeeperTargetAny(ResKeeperComponent* c, const std::vector<ResItem*>& items) {
+    if (!c) return false;
+    return std::any_of(items.begin(), items.end(), [c](const ResItem* item) {
+        return std::find(c->targetItems.begin(), c->targetItems.end(), item) != c->targetItems.end();
     });
-    Connect(e.OnDecreaseKeeperItem, [](ResKeeperComponent* c, ResItem* item, int n) {
-        if (c) Decrease(c, item, n);
-    });
-    Assign(e.DoesKeeperHaveItem, [](ResKeeperComponent* c, ResItem* item, int n) { return DoesHaveItem(c, item, n); });
-    Assign(e.DoesKeeperHaveItems, [](ResKeeperComponent* c, const std::vector<ResCount>& asked) {
-        for (const ResCount& rc : asked)
-            if (!DoesHaveItem(c, rc.item, rc.count)) return false;
-        return true;
-    });
-    Assign(e.DoesKeeperTargetAny, [](ResKeeperComponent* c, const std::vector<ResItem*>& items) {
-        if (!c) return false;
-        return std::any_of(items.begin(), items.end(), [c](const ResItem* item) {
-            return std::find(c->targetItems.begin(), c->targetItems.end(), item) != c->targetItems.end();
-        });
-    });
-    Assign(e.GetKeeperCurrentResCount,
-           [](ResKeeperComponent* c, ResItem* item) { return GetCurrentResCount(c, item); });
-    Assign(e.GetKeeperCurrentItems, [](ResKeeperComponent* c) {
-        std::vector<ResCount> out;
-        if (!c) return out;
-        out.reserve(c->currentItems.size());
-        for (const CurrentItem& stack : c->currentItems) out.emplace_back(stack.item, stack.count);
-        return out;
-    });
-    Assign(e.IsKeeperCurrentResCountAboveZero, [](ResKeeperComponent* c) {
-        return c && std::any_of(c->currentItems.begin(), c->currentItems.end(),
-                                [](const CurrentItem& stack) { return stack.count > 0; });
-    });
-    Connect(e.OnDespawnAllKeeperCurrentItems, [](ResKeeperComponent* c) {
-        if (!c) return;
-        c->currentItems.clear();
-        c->OnDespawnedAllCurrentItems();
-    });
+}
+
+int ResKeeperSystem::GetKeeperCurrentResCount(ResKeeperComponent* c, ResItem* item) {
+    return GetCurrentResCount(c, item);
+}
+
+std::vector<ResCount> ResKeeperSystem::GetKeeperCurrentItems(ResKeeperComponent* c) {
+    std::vector<ResCount> out;
+    if (!c) return out;
+    out.reserve(c->currentItems.size());
+    for (const CurrentItem& stack : c->currentItems) out.emplace_back(stack.item, stack.count);
+    return out;
+}
+
+bool ResKeeperSystem::IsKeeperCurrentResCountAboveZero(ResKeeperComponent* c) {
+    return c && std::any_of(c->currentItems.begin(), c->currentItems.end(),
+                            [](const CurrentItem& stack) { return stack.count > 0; });
 }
 
 void ResKeeperSystem::Load(SaveData& saveData) { resKeeperSaveDatas = &saveData.GetCurrentMapGroupData().ResKeepers(); }

@@ -4,6 +4,7 @@
 
 #include "game/framework/AGameSystem.h"
 #include "game/framework/IUpdateSystem.h"
+#include "game/resources/ResCount.h"
 #include "game/save/SaveData.h"
 
 namespace engine {
@@ -39,6 +40,21 @@ public:
     void Transfer(ResKeeperComponent* c);
 
 private:
+    void OnIncreaseKeeperItem(ResKeeperComponent* c, ResItem* item, int n, bool isLocked);
+    void OnIncreaseKeeperItems(ResKeeperComponent* c, const std::vector<ResCount>& counts, bool isLocked);
+    void OnIncreaseKeeperItemFromPos(ResKeeperComponent* c, ResItem* item, int n, bool isLocked,
+                                     const std::vector<engine::Transform*>& from);
+    void OnIncreaseKeeperItemsFromPos(ResKeeperComponent* c, const std::vector<ResCount>& counts, bool isLocked,
+                                      const std::vector<engine::Transform*>& from);
+    void OnDecreaseKeeperItem(ResKeeperComponent* c, ResItem* item, int n);
+    void OnDespawnAllKeeperCurrentItems(ResKeeperComponent* c);
+    bool DoesKeeperHaveItem(ResKeeperComponent* c, ResItem* item, int n);
+    bool DoesKeeperHaveItems(ResKeeperComponent* c, const std::vector<ResCount>& asked);
+    bool DoesKeeperTargetAny(ResKeeperComponent* c, const std::vector<ResItem*>& items);
+    int GetKeeperCurrentResCount(ResKeeperComponent* c, ResItem* item);
+    std::vector<ResCount> GetKeeperCurrentItems(ResKeeperComponent* c);
+    bool IsKeeperCurrentResCountAboveZero(ResKeeperComponent* c);
+
     void OnSetupComponent(ComponentGroup* group);
     void OnAfterSetupComponent(ComponentGroup* group);
     void WirePile(ResKeeperComponent* c, ResDropDisplayerComponent* pile);
