@@ -195,10 +195,11 @@ TEST_F(ResKeeperTest, StockSurvivesAReloadInItsOwnMapGroup) {
     zx::test::StopThroughTheFile(master, save);
     save->SetCurrentMapGroupID("g1");
     save->GetCurrentMapGroupData().ResKeepers().emplace_back(
-        "shelf_a", std::vector<game::SaveData::ResKeeperItemData>{{"gone", 9, false}, {"paper", 2, false}});
+        "shelf_a",
+        std::vector<game::SaveData::ResKeeperItemData>{{"gone", 9, false}, {"paper", 2, false}, {"paper", 1, true}});
     Start(true);
     shelves = make();
-    EXPECT_EQ(Stacks(shelves[0].keeper), (std::vector<std::string>{"paper:2"}));
+    EXPECT_EQ(Stacks(shelves[0].keeper), (std::vector<std::string>{"paper:3"})) << "an item named twice is one stack";
     zx::test::StopThroughTheFile(master, save);
     save->SetCurrentMapGroupID("g0");
     Start(true);
