@@ -36,9 +36,9 @@ T* MarketRecord(const char* root, const char* path) {
     return nullptr;
 }
 
-// In the Market the tour hands crates over at the crate shelf, the stall behind it buys three for
-// locked money while the hero goes on, and the save written at the Market's clear holds what the
-// shelf then has.
+// In the Market the tour pays a bottle into the small press, whose crate lands on its own shelf,
+// hands crates over at the crate shelf, where the stall behind it buys three for locked money while
+// the hero goes on, and the save written at the Market's clear holds what both shelves then have.
 TEST(DemoTour, TheHeroStocksTheMarketShelfTheStallBuysFromItAndTheSaveKeepsTheStock) {
     ShippedGame game(FreshDataDir("zx_e2e_tour_shelf"), "content/demo/touches.json");
     game::ResItem* crate = &engine::Content::Load<game::ResItem>("items/crate");
@@ -59,14 +59,18 @@ TEST(DemoTour, TheHeroStocksTheMarketShelfTheStallBuysFromItAndTheSaveKeepsTheSt
     ASSERT_NE(game.Save(), nullptr);
     EXPECT_EQ(game.Save()->CurrentMapGroupID().value_or(""), "g1") << "the tour went on to the wrap";
     const auto& keepers = game.Save()->GetMapGroupData(std::string("g2")).ResKeepers();
-    const auto record = std::find_if(keepers.begin(), keepers.end(),
-                                     [](const auto& k) { return k.ID() == "market_crate_shelf"; });
-    ASSERT_NE(record, keepers.end());
-    std::vector<std::string> saved;
-    for (const auto& item : record->CurrentItems())
-        saved.push_back(item.ID() + ":" + std::to_string(item.Count()) + (item.IsLocked() ? "L" : ""));
-    EXPECT_EQ(saved, (std::vector<std::string>{"crate:1", "money:3L"}))
+    auto saved = [&keepers](const char* id) {
+        std::vector<std::string> out;
+        for (const auto& k : keepers)
+            if (k.ID() == id)
+                for (const auto& item : k.CurrentItems())
+                    out.push_back(item.ID() + ":" + std::to_string(item.Count()) + (item.IsLocked() ? "L" : ""));
+        return out;
+    };
+    EXPECT_EQ(saved("market_crate_shelf"), (std::vector<std::string>{"crate:1", "money:3L"}))
         << "four crates stocked, three bought, each paid with a locked unit of money";
+    EXPECT_EQ(saved("market_press_shelf"), (std::vector<std::string>{"crate:1"}))
+        << "the bottle paid into the small press came out on its shelf";
 }
 
 }  // namespace
