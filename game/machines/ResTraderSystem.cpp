@@ -103,9 +103,13 @@ void ResTraderSystem::OnUpdate(float deltaTime) {
             }
             c->retradeCooldown = c->retradeInterval;
             auto& keepers = c->tradingKeepers;
-            // A pile gone from play since it entered is let go; trades may not change the list.
-            for (size_t i = keepers.size(); i-- > 0;)
-                if (!keepers[i].get()) keepers.erase(keepers.begin() + static_cast<std::ptrdiff_t>(i));
+            // A pile that left play (returned to its pool, destroyed) since it entered is let go;
+            // trades may not change the list.
+            for (size_t i = keepers.size(); i-- > 0;) {
+                const ResKeeperComponent* keeper = keepers[i].get();
+                if (!keeper || !keeper->owner()->inPlay())
+                    keepers.erase(keepers.begin() + static_cast<std::ptrdiff_t>(i));
+            }
             for (size_t i = 0; i < keepers.size(); ++i)
                 if (ResKeeperComponent* keeper = keepers[i].get()) Trade(c, keeper);
         },

@@ -101,14 +101,20 @@ TEST_F(ResTraderTest, ATraderWithoutOffersTakesWithoutPayingAndIgnoresPilesOnceS
 }
 
 TEST_F(ResTraderTest, APileThatLeavesPlayInsideTheTriggerIsLetGo) {
-    Shelf shelf = MakeShelf({.targets = {glass}});
+    Shelf pooled = MakeShelf({.targets = {glass}, .at = {0.0f, 0.0f, 0.5f}});
+    Shelf gone = MakeShelf({.targets = {glass}, .at = {0.0f, 0.0f, -0.5f}});
     Stall stall = MakeStall({{glass, 2}}, {{money, 2}}, {1.5f, 0.0f, 0.0f});
     Step(1, 0.02f);
-    ASSERT_EQ(stall.trader->tradingKeepers.size(), 1u);
-    // Destroying sends no exit; the trader must not trade with what is gone.
-    engine::DestroyImmediate(*shelf.go);
+    ASSERT_EQ(stall.trader->tradingKeepers.size(), 2u);
+    // Leaving play sends no exit: one pile goes back to its pool with stock on it, the other is
+    // taken out of play and its object destroyed. Neither is traded with again.
+    bus->OnIncreaseKeeperItem(pooled.keeper, glass, 3, false);
+    bus->OnUninitializeEntity(pooled.keeper->owner());
+    bus->OnUninitializeEntity(gone.keeper->owner());
+    engine::DestroyImmediate(*gone.go);
     Step(110, 0.02f);
     EXPECT_TRUE(stall.trader->tradingKeepers.empty());
+    EXPECT_EQ(Stock(pooled.keeper, glass), 3);
     EXPECT_EQ(bus->GetResTraderRemainingRequestItems(stall.trader), (std::vector<game::ResCount>{{glass, 2}}));
 }
 
