@@ -31,6 +31,11 @@ struct LocalNotification {
 // permission a notification is recorded as sent but nothing is scheduled, as the phone shows
 // nothing; a notification on a channel that was never registered is not scheduled either. A
 // notification with the id of a scheduled one replaces it.
+//
+// While a permission request is unanswered, notifications are held (the newest per id) and
+// scheduled when the player grants it, as the phone does with what an app posts behind its
+// permission dialog; a refusal drops them. A grant is remembered across runs (in the data folder,
+// as the phone keeps it): with the setting "ask" a player who granted once is not asked again.
 class NotificationService {
 public:
     static constexpr const char* kPostNotifications = "android.permission.POST_NOTIFICATIONS";
@@ -51,6 +56,8 @@ public:
 
     bool granted = false;
     bool grantOnRequest = true;
+    // Notifications held until the pending permission answer.
+    const std::vector<LocalNotification>& held() const { return held_; }
 
     ServiceLog& log() { return log_; }
     void Apply(const nlohmann::ordered_json& settings);
@@ -59,6 +66,10 @@ private:
     ServiceLog log_{"Notifications"};
     std::vector<NotificationChannel> channels_;
     std::vector<LocalNotification> scheduled_;
+    std::vector<LocalNotification> held_;
+    bool asking_ = false;
+
+    bool Schedule(const LocalNotification& n);
 };
 
 }  // namespace engine

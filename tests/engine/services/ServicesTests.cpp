@@ -11,6 +11,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/io/Json.h"
+#include "engine/io/KeyValueStore.h"
 #include "engine/io/PersistentData.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
@@ -42,11 +43,26 @@ constexpr const char* kSettings = R"({
 
 class ServicesTest : public ::testing::Test {
 protected:
-    ServicesTest() {
+    // The stand-ins keep what the phone would remember (a granted permission) in the data folder,
+    // so each test gets an empty one.
+    ServicesTest() : savedData_(PersistentData::path()) {
+        std::filesystem::remove_all(data_);
+        std::filesystem::create_directories(data_);
+        PersistentData::SetPath(data_);
+        KeyValueStore::Reload();
         std::string error;
         EXPECT_TRUE(Services::LoadSettingsText(kSettings, &error)) << error;
     }
+    ~ServicesTest() override {
+        PersistentData::SetPath(savedData_);
+        std::filesystem::remove_all(data_);
+        KeyValueStore::Reload();
+    }
     void Frames(int n) { runtime.RunFrames(n); }
+
+    std::filesystem::path savedData_;
+    std::filesystem::path data_ =
+        std::filesystem::temp_directory_path() / ("zx-services-" + std::to_string(::getpid()));
 
     Runtime runtime;
     std::vector<std::string> seen;
@@ -215,6 +231,37 @@ TEST_F(ServicesTest, NotificationPermissionDeniedSchedulesNothing) {
     EXPECT_EQ(n.scheduled()[0].title, "Again");
     n.CancelAll();
     EXPECT_TRUE(n.scheduled().empty());
+}
+
+TEST_F(ServicesTest, NotificationsSentBeforeTheGrantAreScheduledOnItAndTheGrantIsRemembered) {
+    NotificationService& n = Services::notifications();
+    ASSERT_FALSE(n.HasPermission(NotificationService::kPostNotifications));
+    n.RequestPermission(NotificationService::kPostNotifications);
+    n.RegisterChannel({"reminder", "Reminder", 3, "Reminds you"});
+    for (int id = 1; id <= 3; ++id)
+        EXPECT_FALSE(n.SendNotification({id, "reminder", "t", "m", "small", "hi", DateTime(2025, 3, 5 + id, 17, 0, 0)}));
+    n.SendNotification({2, "reminder", "replaced", "m", "small", "hi", DateTime(2025, 3, 9, 9, 0, 0)});
+    n.Cancel(3);
+    EXPECT_TRUE(n.scheduled().empty()) << "nothing before the answer";
+    Frames(1);
+    ASSERT_EQ(n.scheduled().size(), 2u) << "held until the grant, newest per id, cancelled ones dropped";
+    EXPECT_EQ(n.scheduled()[1].title, "replaced");
+    EXPECT_TRUE(n.held().empty());
+
+    // The next run, again with "ask": the phone remembers the grant.
+    n.granted = false;
+    ASSERT_TRUE(Services::LoadSettingsText(R"({"notifications": {"permission": "ask"}})"));
+    EXPECT_TRUE(n.HasPermission(NotificationService::kPostNotifications));
+    ASSERT_TRUE(Services::LoadSettingsText(R"({"notifications": {"permission": "denied"}})"));
+    EXPECT_FALSE(n.HasPermission(NotificationService::kPostNotifications)) << "a denial setting still wins";
+
+    // A refusal drops what was held.
+    n.grantOnRequest = false;
+    n.RequestPermission(NotificationService::kPostNotifications);
+    n.SendNotification({5, "reminder", "t", "m", "small", "hi", DateTime(2025, 3, 12, 17, 0, 0)});
+    Frames(1);
+    EXPECT_TRUE(n.held().empty());
+    EXPECT_EQ(n.scheduled().size(), 2u);
 }
 
 TEST_F(ServicesTest, AnalyticsEventsAndRemoteConfiguration) {
