@@ -25,6 +25,8 @@ Pointer& P() {
     return p;
 }
 
+// The handling object of an event: the first object from `go` up whose active and enabled
+// behaviours include one implementing H. Every such behaviour on that object takes the event.
 template <class H>
 H* FindHandler(GameObject* go, GameObject** owner) {
     for (Transform* t = go ? &go->transform() : nullptr; t; t = t->parent()) {
@@ -39,6 +41,33 @@ H* FindHandler(GameObject* go, GameObject** owner) {
     }
     if (owner) *owner = nullptr;
     return nullptr;
+}
+
+// Calls every active and enabled H on `target` in component order. A handler may add components
+// or deactivate the object; the walk reads the list by index and re-checks each behaviour.
+template <class H, class F>
+bool Dispatch(GameObject* target, F&& call) {
+    if (!target) return false;
+    Ref<GameObject> alive(target);
+    bool any = false;
+    for (std::size_t i = 0; alive && i < target->components().size(); ++i) {
+        Component* c = target->components()[i].get();
+        if (!c->IsBehaviour() || !static_cast<Behaviour&>(*c).isActiveAndEnabled()) continue;
+        if (auto* h = dynamic_cast<H*>(c)) {
+            any = true;
+            call(*h);
+        }
+    }
+    return any;
+}
+
+// Dispatch to the handling object found from `go` up.
+template <class H, class F>
+bool Bubble(GameObject* go, GameObject** owner, F&& call) {
+    GameObject* found = nullptr;
+    FindHandler<H>(go, &found);
+    if (owner) *owner = found;
+    return found && Dispatch<H>(found, std::forward<F>(call));
 }
 
 // Sibling indices from the root down: a later path draws above an earlier one, a child above
@@ -100,10 +129,10 @@ void EventSystem::PointerDown(Vector2 screenPosition) {
     GameObject* dragOwner = nullptr;
     FindHandler<DragHandler>(current, &dragOwner);
     p.drag.reset(dragOwner);
-    if (auto* h = FindHandler<PointerDownHandler>(current, &owner)) {
+    if (FindHandler<PointerDownHandler>(current, &owner)) {
         p.press.reset(owner);
         p.data.pointerPress = owner;
-        h->OnPointerDown(p.data);
+        Dispatch<PointerDownHandler>(owner, [&](PointerDownHandler& h) { h.OnPointerDown(p.data); });
     } else {
         FindHandler<PointerClickHandler>(current, &owner);
         p.press.reset(owner);
@@ -122,10 +151,9 @@ void EventSystem::PointerMove(Vector2 screenPosition) {
         if (Vector2::Distance(screenPosition, p.data.pressPosition) < p.threshold) return;
         p.data.dragging = true;
         p.data.eligibleForClick = false;
-        if (auto* h = FindHandler<BeginDragHandler>(p.drag.get(), nullptr)) h->OnBeginDrag(p.data);
+        Bubble<BeginDragHandler>(p.drag.get(), nullptr, [&](BeginDragHandler& h) { h.OnBeginDrag(p.data); });
     }
-    if (p.drag)
-        if (auto* h = FindHandler<DragHandler>(p.drag.get(), nullptr)) h->OnDrag(p.data);
+    if (p.drag) Bubble<DragHandler>(p.drag.get(), nullptr, [&](DragHandler& h) { h.OnDrag(p.data); });
 }
 
 void EventSystem::PointerUp(Vector2 screenPosition) {
@@ -135,8 +163,7 @@ void EventSystem::PointerUp(Vector2 screenPosition) {
     p.pressed = false;
     GameObject* pressed = p.press.get();
     p.data.pointerPress = pressed;
-    if (pressed)
-        if (auto* h = FindHandler<PointerUpHandler>(pressed, nullptr)) h->OnPointerUp(p.data);
+    if (pressed) Bubble<PointerUpHandler>(pressed, nullptr, [&](PointerUpHandler& h) { h.OnPointerUp(p.data); });
 
     Graphic* hit = Raycast(screenPosition);
     GameObject* current = hit ? &hit->gameObject() : nullptr;
@@ -144,13 +171,33 @@ void EventSystem::PointerUp(Vector2 screenPosition) {
     GameObject* clickOwner = nullptr;
     PointerClickHandler* click = FindHandler<PointerClickHandler>(current, &clickOwner);
     pressed = p.press.get();
-    if (click && pressed && clickOwner == pressed && p.data.eligibleForClick) click->OnPointerClick(p.data);
+    if (click && pressed && clickOwner == pressed && p.data.eligibleForClick)
+        Dispatch<PointerClickHandler>(clickOwner, [&](PointerClickHandler& h) { h.OnPointerClick(p.data); });
 
     if (p.data.dragging && p.drag)
-        if (auto* h = FindHandler<EndDragHandler>(p.drag.get(), nullptr)) h->OnEndDrag(p.data);
+        Bubble<EndDragHandler>(p.drag.get(), nullptr, [&](EndDragHandler& h) { h.OnEndDrag(p.data); });
     p.data.dragging = false;
     p.press.reset();
     p.drag.reset();
+}
+
+bool EventSystem::Execute(GameObject* target, EventTriggerType type, PointerEventData& e) {
+    switch (type) {
+        case EventTriggerType::PointerDown:
+            return Dispatch<PointerDownHandler>(target, [&](PointerDownHandler& h) { h.OnPointerDown(e); });
+        case EventTriggerType::PointerUp:
+            return Dispatch<PointerUpHandler>(target, [&](PointerUpHandler& h) { h.OnPointerUp(e); });
+        case EventTriggerType::PointerClick:
+            return Dispatch<PointerClickHandler>(target, [&](PointerClickHandler& h) { h.OnPointerClick(e); });
+        case EventTriggerType::BeginDrag:
+            return Dispatch<BeginDragHandler>(target, [&](BeginDragHandler& h) { h.OnBeginDrag(e); });
+        case EventTriggerType::Drag:
+            return Dispatch<DragHandler>(target, [&](DragHandler& h) { h.OnDrag(e); });
+        case EventTriggerType::EndDrag:
+            return Dispatch<EndDragHandler>(target, [&](EndDragHandler& h) { h.OnEndDrag(e); });
+        default:
+            return false;
+    }
 }
 
 bool EventSystem::IsPointerOverGameObject() { return P().hasLast && Raycast(P().last) != nullptr; }

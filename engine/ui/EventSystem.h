@@ -22,7 +22,8 @@ struct PointerEventData {
 };
 
 // Pointer handlers, found on the pressed graphic's object or the nearest ancestor whose enabled
-// behaviour implements them.
+// behaviour implements them; every enabled behaviour on that object implementing the handler gets
+// the event, in component order (a button and a press animation on the same object both hear it).
 class PointerDownHandler {
 public:
     virtual void OnPointerDown(PointerEventData& e) = 0;
@@ -109,6 +110,10 @@ public:
     static void PointerDown(Vector2 screenPosition);
     static void PointerMove(Vector2 screenPosition);
     static void PointerUp(Vector2 screenPosition);
+
+    // Sends the event to every active and enabled handler of that type on `target` itself (not its
+    // parents), as a control passing a pointer event on to another object does. True when one took it.
+    static bool Execute(GameObject* target, EventTriggerType type, PointerEventData& e);
 
     // The topmost raycast target at the point, or null.
     static Graphic* Raycast(Vector2 screenPosition);

@@ -29,6 +29,8 @@ struct ProgressionEvents {
     engine::Delegate<void(UpgradeScreenUIComponent::UpgradeScreenUIID)> OnActivateUpgradeScreenUI;
     engine::Delegate<void(UpgradeScreenUIComponent::UpgradeScreenUIID)> OnDeactivateUpgradeScreenUI;
     engine::Delegate<void(UpgradeScreenUIComponent::UpgradeScreenUIID)> OnShowUpgradeScreenUITutorial;
+    // Shows that upgrade screen when it is active and not showing.
+    engine::Delegate<void(UpgradeScreenUIComponent::UpgradeScreenUIID)> OnShowUpgradeScreenUI;
 };
 
 }  // namespace game

@@ -70,6 +70,7 @@
 #include "game/resources/ResFlyComponent.h"
 #include "game/resources/ResKeeperComponent.h"
 #include "game/shop/CollectorComponent.h"
+#include "game/ui/LeftSideUIComponent.h"
 #include "game/ui/MenuButtonsUIComponent.h"
 #include "game/ui/ModelFaderComponent.h"
 #include "game/ui/BGMComponent.h"
@@ -137,6 +138,7 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<HealthBarComponent>("HealthBarComponent"),
         RecordClassOf<HealthComponent>("HealthComponent"),
         RecordClassOf<IntersceneManagerComponent>("IntersceneManagerComponent"),
+        RecordClassOf<LeftSideUIComponent>("LeftSideUIComponent"),
         RecordClassOf<LocationComponent>("LocationComponent"),
         RecordClassOf<LocationIconComponent>("LocationIconComponent"),
         RecordClassOf<LocationUIComponent>("LocationUIComponent"),

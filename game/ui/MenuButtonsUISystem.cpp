@@ -30,6 +30,8 @@ void MenuButtonsUISystem::SetupEvents() {
     Assign(gameEvent->OnShowMenuButton, engine::Bind<&MenuButtonsUISystem::ShowButton>(this));
     Assign(gameEvent->OnShowMenuButtonWithTutorial, engine::Bind<&MenuButtonsUISystem::ShowButtonWithTutorial>(this));
     Assign(gameEvent->OnShowMenuButtonNotif, engine::Bind<&MenuButtonsUISystem::ShowNotif>(this));
+    Assign(gameEvent->OnHideMenuButtonNotif, engine::Bind<&MenuButtonsUISystem::HideNotif>(this));
+    Assign(gameEvent->GetCollectionButton, engine::Bind<&MenuButtonsUISystem::GetCollectionButton>(this));
 }
 
 void MenuButtonsUISystem::Load(SaveData& saveData) { tutorial = &saveData.Tutorial(); }
@@ -101,30 +103,39 @@ void MenuButtonsUISystem::ShowNotif(ID id) {
     if (Known(id)) SetAnimatorBool(id, MenuButtonsUIComponent::Parameter_Notif, true);
 }
 
+void MenuButtonsUISystem::HideNotif(ID id) {
+    if (Known(id)) SetAnimatorBool(id, MenuButtonsUIComponent::Parameter_Notif, false);
+}
+
+engine::Button* MenuButtonsUISystem::GetCollectionButton() const {
+    return component ? component->collectionButton.get() : nullptr;
+}
+
 void MenuButtonsUISystem::SetAnimatorBool(ID id, const char* parameter, bool value) {
     engine::Button* b = ButtonOf(id);
     if (auto* animator = b ? b->gameObject().GetComponent<engine::Animator>() : nullptr)
         animator->SetBool(parameter, value);
 }
 
-// The screens the other three buttons open are not in the game yet; the buttons play their own
-// part (animation, sound, freezing the hero) so they feel the same once they are.
 void MenuButtonsUISystem::UpgradeMagnet_OnClicked() {
     if (engine::Button* b = ButtonOf(ID::UpgradeMagnet))
         if (auto* animator = b->gameObject().GetComponent<engine::Animator>())
             animator->Play(MenuButtonsUIComponent::Animation_Click, 0, 0.0f);
     SetAnimatorBool(ID::UpgradeMagnet, MenuButtonsUIComponent::Parameter_Finger, false);
     if (gameEvent->OnPlaySFXClick) gameEvent->OnPlaySFXClick();
+    if (gameEvent->OnShowUpgradeScreenUI) gameEvent->OnShowUpgradeScreenUI(UpgradeScreenUIComponent::UpgradeScreenUIID::Zarvex);
     if (gameEvent->OnDeactivatePlayerMove) gameEvent->OnDeactivatePlayerMove();
 }
 
 void MenuButtonsUISystem::Collection_OnClicked() {
     SetAnimatorBool(ID::Collection, MenuButtonsUIComponent::Parameter_Notif, false);
+    if (gameEvent->OnShowCollectionUI) gameEvent->OnShowCollectionUI();
     if (gameEvent->OnDeactivatePlayerMove) gameEvent->OnDeactivatePlayerMove();
 }
 
 void MenuButtonsUISystem::Shop_OnClicked() {
     if (gameEvent->OnPlaySFXClick) gameEvent->OnPlaySFXClick();
+    if (gameEvent->OnShowShopUI) gameEvent->OnShowShopUI();
     SetAnimatorBool(ID::Shop, MenuButtonsUIComponent::Parameter_Notif, false);
 }
 

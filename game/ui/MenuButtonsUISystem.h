@@ -23,6 +23,8 @@ public:
     void ShowButton(ID id);
     void ShowButtonWithTutorial(ID id);
     void ShowNotif(ID id);
+    void HideNotif(ID id);
+    engine::Button* GetCollectionButton() const;
 
 private:
     void OnSetupEntity(Entity* entity);

@@ -1,12 +1,17 @@
 #pragma once
 #include "engine/core/Delegate.h"
+#include <string>
+
 #include "engine/math/Vector3.h"
+#include "engine/runtime/DateTime.h"
+#include "game/ui/LeftSideBadge.h"
 #include "game/ui/MenuButtonsUIComponent.h"
 #include "game/ui/PopUpParameter.h"
 #include "game/ui/YouGetShowParameters.h"
 
 namespace engine {
 class AudioClip;
+class Button;
 }
 
 namespace game {
@@ -60,6 +65,15 @@ struct UIEvents {
     engine::Delegate<void(MenuButtonsUIComponent::MenuButtonsUIID)> OnShowMenuButton;
     engine::Delegate<void(MenuButtonsUIComponent::MenuButtonsUIID)> OnShowMenuButtonNotif;
     engine::Delegate<void(MenuButtonsUIComponent::MenuButtonsUIID)> OnShowMenuButtonWithTutorial;
+    engine::Delegate<void(MenuButtonsUIComponent::MenuButtonsUIID)> OnHideMenuButtonNotif;
+    // The collection menu button, where opened cards fly to.
+    engine::Delegate<engine::Button*()> GetCollectionButton;
+    // A sale badge counting down to `end` (device local time); order 100 + the sale's index.
+    engine::Delegate<void(const LeftSideBadge::Parameters&, int, engine::DateTime)> OnSpawnSaleBadge;
+    engine::Delegate<void(const std::string&, engine::DateTime)> OnUpdateSaleBadgeEndTime;
+    engine::Delegate<void(const std::string&)> OnRemoveSaleBadge;
+    engine::Delegate<void(const LeftSideBadge::Parameters&, int)> OnSpawnLeftBadge;
+    engine::Delegate<void(const std::string&)> OnRemoveLeftBadge;
 };
 
 }  // namespace game

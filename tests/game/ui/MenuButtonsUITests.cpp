@@ -16,6 +16,7 @@
 #include "game/save/SaveData.h"
 #include "game/ui/MenuButtonsUISystem.h"
 #include "support/EngineFixture.h"
+#include "support/SaveFile.h"
 
 namespace game {
 namespace {
@@ -105,6 +106,50 @@ TEST_F(MenuButtonsTest, TheMapsButtonOpensTheMapsScreenWithAClick) {
     log.clear();
     record.collectionButton->Press();
     EXPECT_EQ(log, (std::vector<std::string>{"freeze"}));
+}
+
+TEST_F(MenuButtonsTest, AShownButtonIsRecordedAndShownAgainAfterAReloadThroughTheSaveFile) {
+    Start();
+    for (ID id : {ID::UpgradeMagnet, ID::Collection, ID::Shop, ID::Maps}) EXPECT_FALSE(Active(id));
+    bus.OnShowMenuButton(ID::Shop);
+    EXPECT_TRUE(Active(ID::Shop));
+    EXPECT_TRUE(save.Tutorial().HasTutorial(Flag::HasShownShopUIOnce));
+
+    auto next = zx::test::ThroughTheFile(save);
+    ASSERT_TRUE(next->Tutorial().HasTutorial(Flag::HasShownShopUIOnce));
+    system.OnDestroy();
+    record.shopButton->gameObject().SetActive(false);  // the scene comes back as authored
+    record.canvas->set_enabled(false);
+    MenuButtonsUISystem again;
+    again.gameEvent = &bus;
+    again.SetupEvents();
+    again.Load(*next);
+    bus.OnSetupEntity(entity.get());
+    again.StartGame();
+    EXPECT_TRUE(Active(ID::Shop));
+    EXPECT_FALSE(Active(ID::Maps));
+    EXPECT_TRUE(record.canvas->enabled());
+}
+
+TEST_F(MenuButtonsTest, EachButtonOpensItsScreen) {
+    Start();
+    std::vector<int> upgradeScreens;
+    bus.OnShowUpgradeScreenUI += [&upgradeScreens](UpgradeScreenUIComponent::UpgradeScreenUIID id) {
+        upgradeScreens.push_back(static_cast<int>(id));
+    };
+    bus.OnShowShopUI += [this] { log.push_back("shop"); };
+    bus.OnShowCollectionUI += [this] { log.push_back("collection"); };
+    bus.OnShowMenuButton(ID::UpgradeMagnet);
+    record.upgradeMagnetButton->Press();
+    EXPECT_EQ(upgradeScreens, (std::vector<int>{0}));
+    EXPECT_EQ(log, (std::vector<std::string>{"click", "freeze"}));
+    log.clear();
+    bus.OnShowMenuButton(ID::Shop);
+    record.shopButton->Press();
+    bus.OnShowMenuButton(ID::Collection);
+    record.collectionButton->Press();
+    EXPECT_EQ(log, (std::vector<std::string>{"click", "shop", "collection", "freeze"}));
+    EXPECT_EQ(bus.GetCollectionButton(), record.collectionButton.get());
 }
 
 TEST_F(MenuButtonsTest, TheMenuStaysHiddenUntilAButtonShows) {
