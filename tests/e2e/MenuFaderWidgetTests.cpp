@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/Workers.h"
+#include "engine/services/DeviceServices.h"
+#include "engine/services/ServiceCore.h"
+#include "engine/ui/Selectable.h"
+#include "game/framework/Entity.h"
+#include "game/framework/EntityComponent.h"
+#include "game/machines/BuildingBuilderComponent.h"
+#include "game/save/SaveData.h"
+#include "game/save/SaveManager.h"
+#include "game/framework/GameEvent.h"
+#include "game/world/player/PlayerComponent.h"
+#include "support/ShippedGame.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using zx::test::FindInBase;
+using zx::test::SceneLoaded;
+using zx::test::ShippedGame;
+
+engine::GameObject* InScene(std::string_view scene, std::string_view root, std::string_view rest) {
+    engine::Scene* s = engine::SceneManager::GetSceneByName(scene);
+    if (!s) return nullptr;
+    for (const auto& r : s->roots())
+        if (r->name() == root) {
+            engine::Transform* t = r->transform().Find(rest);
+            return t ? &t->gameObject() : nullptr;
+        }
+    return nullptr;
+}
+
+// A fresh save: the maps button is hidden on the first group until the workshop is built.
+TEST(MenuButtons, TheMapsButtonShowsOnceTheWorkshopIsBuilt) {
+    ShippedGame game(zx::test::FreshDataDir("zx_e2e_menu"));
+    ASSERT_TRUE(game.RunUntilStarted());
+    engine::GameObject* maps = FindInBase("Canvas", "MenuButtons/MapsButton");
+    ASSERT_NE(maps, nullptr);
+    game.Run(1.0f);
+    EXPECT_FALSE(maps->activeInHierarchy());
+    engine::Scene* yard = engine::SceneManager::GetSceneByName("Scrapyard");
+    ASSERT_NE(yard, nullptr);
+    game::BuildingBuilderComponent* workshop = nullptr;
+    for (const auto& r : yard->roots())
+        if (r->name() == "Workshop")
+            if (auto* ec = r->GetComponent<game::EntityComponent>()) workshop = ec->ToEntity()->GetComponent<game::BuildingBuilderComponent>();
+    ASSERT_NE(workshop, nullptr);
+    game.Bus()->OnBuildBuildingCompletely(workshop);
+    game.Run(1.0f);
+    EXPECT_TRUE(InScene("Scrapyard", "Workshop", "Recycler")->activeInHierarchy()) << "the workshop is built";
+    EXPECT_TRUE(maps->activeInHierarchy());
+    EXPECT_TRUE(game.Save()->Tutorial().HasTutorial(game::SaveData::OneTimeTutorialFixedID::HasShownMapsUIOnce));
+}
+
+// The water tower in the Scrapyard turns see-through while the hero stands in its ground box.
+TEST(ModelFader, TheWaterTowerFadesWhileTheHeroStandsInFrontOfIt) {
+    ShippedGame game(zx::test::FreshDataDir("zx_e2e_fader"));
+    ASSERT_TRUE(game.RunUntilStarted());
+    engine::GameObject* tank = InScene("Scrapyard", "WaterTower", "Tank");
+    ASSERT_NE(tank, nullptr);
+    auto* renderer = tank->GetComponent<engine::MeshRenderer>();
+    const int id = engine::Shader::PropertyToID("_Color");
+    auto alpha = [&] { return renderer->propertyBlock().HasColor(id) ? renderer->propertyBlock().GetColor(id).a : 1.0f; };
+    EXPECT_EQ(alpha(), 1.0f);
+    engine::Transform* hero = game.Bus()->GetPlayer()->owner()->transform;
+    hero->set_position({-2, 0, 6});
+    game.Run(1.0f);
+    EXPECT_LT(alpha(), 1.0f);
+    hero->set_position({6, 0, 0});
+    game.Run(1.0f);
+    EXPECT_EQ(alpha(), 1.0f);
+}
+
+// Four starts of the player around the 06:00 day boundary: the widget file holds the effective
+// day and the streak of consecutive effective days.
+TEST(Widget, TheStreakFollowsTheClockAcrossRuns) {
+    const fs::path data = zx::test::FreshDataDir("zx_e2e_widget_" + std::to_string(::getpid()));
+    struct Run {
+        const char* clock;
+        const char* day;
+        int streak;
+    } runs[] = {
+        {"2026-12-27T10:00:00", "2026-12-27", 1},
+        {"2026-12-28T05:59:00", "2026-12-27", 1},  // before six: the same day
+        {"2026-12-28T06:00:00", "2026-12-28", 2},
+        {"2026-12-29T23:00:00", "2026-12-29", 3},
+    };
+    for (const Run& r : runs) {
+        const std::string command = "'" ZX_PLAYER "' play --content '" ZX_SOURCE_DIR "/content' --data-dir '" +
+                                    data.string() + "' --seconds 1 --clock " + r.clock +
+                                    " --log-level silent >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), 0) << r.clock;
+        std::ifstream in(data / "widget_data.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(text.str(), std::string("{\n    \"lastLoginDate\": \"") + r.day + "\",\n    \"streak\": " +
+                                  std::to_string(r.streak) + "\n}")
+            << r.clock;
+    }
+    fs::remove_all(data);
+}
+
+}  // namespace
+
+namespace {
+
+// The gift box beside the route: walking in opens the reward dialog, its Get asks the launcher
+// to pin the widget, the flag is saved and the box does not come back.
+TEST(WidgetGiftBox, TheBoxOpensTheRewardDialogAndItsGetAsksForTheWidget) {
+    const fs::path data = zx::test::FreshDataDir("zx_e2e_giftbox");
+    {
+        ShippedGame game(data);
+        ASSERT_TRUE(game.RunUntilStarted());
+        game.Run(3.5f);
+        engine::GameObject* box = InScene("Scrapyard", "WidgetGiftBox", "Model");
+        ASSERT_NE(box, nullptr);
+        engine::Transform* hero = game.Bus()->GetPlayer()->owner()->transform;
+        hero->set_position({-6, 0, 9});
+        game.Run(0.5f);
+        engine::GameObject* get = FindInBase("Canvas", "YouGet/Panel/GetButton");
+        ASSERT_NE(get, nullptr);
+        EXPECT_TRUE(game.Save()->Tutorial().HasTutorial(game::SaveData::OneTimeTutorialFixedID::HasAddedWidget));
+        EXPECT_TRUE(engine::Services::widgets().pinRequests().empty()) << "not before Get";
+        game.Run(1.0f);  // the dialog's opening
+        get->GetComponent<engine::Button>()->Press();
+        game.Run(1.0f);
+        EXPECT_EQ(engine::Services::widgets().pinRequests().size(), 1u);
+        EXPECT_EQ(InScene("Scrapyard", "WidgetGiftBox", "Model"), nullptr) << "the box is gone";
+        engine::FindObjectOfType<game::SaveManager>()->Save();
+        game.Run(0.5f);
+        engine::Workers::WaitIdle(std::chrono::seconds(5));
+    }
+    ShippedGame again(data);
+    ASSERT_TRUE(again.RunUntilStarted());
+    again.Run(4.0f);
+    EXPECT_EQ(InScene("Scrapyard", "WidgetGiftBox", "Model"), nullptr) << "a taken box stays gone";
+}
+
+}  // namespace
