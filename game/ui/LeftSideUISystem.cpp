@@ -17,21 +17,19 @@
 namespace game {
 
 void LeftSideUISystem::SetupEvents() {
-    gameEvent->OnSetupEntity += engine::Bind<&LeftSideUISystem::OnSetupEntity>(this);
-    listening_ = true;
-    gameEvent->OnSpawnSaleBadge = engine::Bind<&LeftSideUISystem::SpawnSaleBadge>(this);
-    gameEvent->OnUpdateSaleBadgeEndTime = engine::Bind<&LeftSideUISystem::UpdateSaleBadgeEndTime>(this);
-    gameEvent->OnRemoveSaleBadge = engine::Bind<&LeftSideUISystem::RemoveSaleBadge>(this);
-    gameEvent->OnSpawnLeftBadge = engine::Bind<&LeftSideUISystem::SpawnLeftBadge>(this);
-    gameEvent->OnRemoveLeftBadge = engine::Bind<&LeftSideUISystem::RemoveLeftBadge>(this);
+    Connect(gameEvent->OnSetupEntity, engine::Bind<&LeftSideUISystem::OnSetupEntity>(this));
+    Assign(gameEvent->OnSpawnSaleBadge, engine::Bind<&LeftSideUISystem::SpawnSaleBadge>(this));
+    Assign(gameEvent->OnUpdateSaleBadgeEndTime, engine::Bind<&LeftSideUISystem::UpdateSaleBadgeEndTime>(this));
+    Assign(gameEvent->OnRemoveSaleBadge, engine::Bind<&LeftSideUISystem::RemoveSaleBadge>(this));
+    Assign(gameEvent->OnSpawnLeftBadge, engine::Bind<&LeftSideUISystem::SpawnLeftBadge>(this));
+    Assign(gameEvent->OnRemoveLeftBadge, engine::Bind<&LeftSideUISystem::RemoveLeftBadge>(this));
 }
 
 void LeftSideUISystem::OnSetupEntity(Entity* entity) {
     LeftSideUIComponent* record = nullptr;
     if (!entity->TryGetComponent(record)) return;
     component = record;
-    gameEvent->OnSetupEntity -= engine::Bind<&LeftSideUISystem::OnSetupEntity>(this);
-    listening_ = false;
+    Disconnect(gameEvent->OnSetupEntity);
 }
 
 void LeftSideUISystem::StartGame() {
@@ -42,8 +40,6 @@ void LeftSideUISystem::StartGame() {
 }
 
 void LeftSideUISystem::OnDestroy() {
-    if (gameEvent && listening_) gameEvent->OnSetupEntity -= engine::Bind<&LeftSideUISystem::OnSetupEntity>(this);
-    listening_ = false;
     disposables.Dispose();
     saleEndTimers.clear();
 }
@@ -183,7 +179,7 @@ void LeftSideUISystem::ScheduleEndTimer(const std::string& id, engine::DateTime 
 }
 
 void LeftSideUISystem::RaiseEndSale(const std::string& id) {
-    if (gameEvent->OnEndSale) gameEvent->OnEndSale(id);
+    gameEvent->OnEndSale(id);
 }
 
 void LeftSideUISystem::UpdatePerSecond() {

@@ -51,7 +51,6 @@ private:
 
     engine::CompositeDisposable disposables;
     std::map<std::string, engine::Disposable> saleEndTimers;
-    bool listening_ = false;
 };
 
 }  // namespace game

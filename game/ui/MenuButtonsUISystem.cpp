@@ -122,26 +122,26 @@ void MenuButtonsUISystem::UpgradeMagnet_OnClicked() {
         if (auto* animator = b->gameObject().GetComponent<engine::Animator>())
             animator->Play(MenuButtonsUIComponent::Animation_Click, 0, 0.0f);
     SetAnimatorBool(ID::UpgradeMagnet, MenuButtonsUIComponent::Parameter_Finger, false);
-    if (gameEvent->OnPlaySFXClick) gameEvent->OnPlaySFXClick();
-    if (gameEvent->OnShowUpgradeScreenUI) gameEvent->OnShowUpgradeScreenUI(UpgradeScreenUIComponent::UpgradeScreenUIID::Zarvex);
-    if (gameEvent->OnDeactivatePlayerMove) gameEvent->OnDeactivatePlayerMove();
+    gameEvent->OnPlaySFXClick();
+    gameEvent->OnShowUpgradeScreenUI(UpgradeScreenUIComponent::UpgradeScreenUIID::Zarvex);
+    gameEvent->OnDeactivatePlayerMove();
 }
 
 void MenuButtonsUISystem::Collection_OnClicked() {
     SetAnimatorBool(ID::Collection, MenuButtonsUIComponent::Parameter_Notif, false);
-    if (gameEvent->OnShowCollectionUI) gameEvent->OnShowCollectionUI();
-    if (gameEvent->OnDeactivatePlayerMove) gameEvent->OnDeactivatePlayerMove();
+    gameEvent->OnShowCollectionUI();
+    gameEvent->OnDeactivatePlayerMove();
 }
 
 void MenuButtonsUISystem::Shop_OnClicked() {
-    if (gameEvent->OnPlaySFXClick) gameEvent->OnPlaySFXClick();
-    if (gameEvent->OnShowShopUI) gameEvent->OnShowShopUI();
+    gameEvent->OnPlaySFXClick();
+    gameEvent->OnShowShopUI();
     SetAnimatorBool(ID::Shop, MenuButtonsUIComponent::Parameter_Notif, false);
 }
 
 void MenuButtonsUISystem::Maps_OnClicked() {
-    if (gameEvent->OnPlaySFXClick) gameEvent->OnPlaySFXClick();
-    if (gameEvent->OnShowMapsUI) gameEvent->OnShowMapsUI();
+    gameEvent->OnPlaySFXClick();
+    gameEvent->OnShowMapsUI();
     SetAnimatorBool(ID::Maps, MenuButtonsUIComponent::Parameter_Notif, false);
 }
 

@@ -21,19 +21,14 @@ namespace game {
 using State = ModelFaderComponent::FadingState;
 
 void ModelFaderSystem::SetupEvents() {
-    chunk = &entityManager->ChunkOf(ECSDefinition::GetComponentGroupIDSlot<ModelFaderComponentGroup>());
-    chunk->OnSetupComponent += engine::Bind<&ModelFaderSystem::OnSetupComponent>(this);
-}
-
-void ModelFaderSystem::OnDestroy() {
-    if (chunk) chunk->OnSetupComponent -= engine::Bind<&ModelFaderSystem::OnSetupComponent>(this);
-    chunk = nullptr;
+    chunk = ConnectSetup<&ModelFaderSystem::OnSetupComponent>(
+        entityManager->ChunkOf(ECSDefinition::GetComponentGroupIDSlot<ModelFaderComponentGroup>()));
 }
 
 void ModelFaderSystem::StartGame() { playerTransform.reset(FindPlayer()); }
 
 engine::Transform* ModelFaderSystem::FindPlayer() const {
-    PlayerComponent* player = gameEvent->GetPlayer ? gameEvent->GetPlayer() : nullptr;
+    PlayerComponent* player = gameEvent->GetPlayer();
     Entity* entity = player ? player->owner() : nullptr;
     return entity && entity->sceneObject ? &entity->sceneObject->transform() : nullptr;
 }

@@ -24,7 +24,6 @@ public:
 
     void SetupEvents() override;
     void StartGame() override;
-    void OnDestroy() override;
     void OnUpdate(float deltaTime) override;
 
 private:

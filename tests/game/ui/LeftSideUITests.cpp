@@ -51,7 +51,7 @@ protected:
         system.StartGame();
     }
     void TearDown() override {
-        system.OnDestroy();
+        system.Destroy();
         EngineFixture::TearDown();
     }
     static LeftSideBadge& MakeBadge(engine::Scene& s, engine::GameObject& parent, const std::string& name) {

@@ -117,7 +117,7 @@ TEST_F(MenuButtonsTest, AShownButtonIsRecordedAndShownAgainAfterAReloadThroughTh
 
     auto next = zx::test::ThroughTheFile(save);
     ASSERT_TRUE(next->Tutorial().HasTutorial(Flag::HasShownShopUIOnce));
-    system.OnDestroy();
+    system.Destroy();
     record.shopButton->gameObject().SetActive(false);  // the scene comes back as authored
     record.canvas->set_enabled(false);
     MenuButtonsUISystem again;
