@@ -16,9 +16,18 @@ Transform::Transform(const Transform& other)
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
 
-void Transform::set_localPosition(const Vector3& p) { localPosition_ = p; }
-void Transform::set_localRotation(const Quaternion& q) { localRotation_ = q.normalized(); }
-void Transform::set_localScale(const Vector3& s) { localScale_ = s; }
+void Transform::set_localPosition(const Vector3& p) {
+    localPosition_ = p;
+    MarkChanged();
+}
+void Transform::set_localRotation(const Quaternion& q) {
+    localRotation_ = q.normalized();
+    MarkChanged();
+}
+void Transform::set_localScale(const Vector3& s) {
+    localScale_ = s;
+    MarkChanged();
+}
 
 Vector3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
@@ -26,6 +35,7 @@ Vector3 Transform::position() const {
 
 void Transform::set_position(const Vector3& p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    MarkChanged();
 }
 
 Quaternion Transform::rotation() const {
@@ -34,6 +44,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::set_rotation(const Quaternion& q) {
     localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q.normalized();
+    MarkChanged();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -145,6 +156,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                        safeDiv(worldScale.z, parentScale.z)};
     }
+    MarkChanged();
     Hierarchy::Touch();
     Hierarchy::Refresh(go);
 }

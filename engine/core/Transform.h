@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -69,6 +71,16 @@ public:
 
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
 
+    // Every change of a local pose or of a parent ticks one process-wide clock and stamps the
+    // transform with the tick, so a world pose worked out at tick T still holds while
+    // WorldChangeStamp() <= T.
+    static std::uint64_t ChangeClock() { return changeClock_; }
+    std::uint64_t WorldChangeStamp() const {
+        std::uint64_t s = stamp_;
+        for (const Transform* t = parent_; t; t = t->parent_) s = std::max(s, t->stamp_);
+        return s;
+    }
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -78,6 +90,9 @@ private:
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
+    void MarkChanged() { stamp_ = ++changeClock_; }
+    static inline std::uint64_t changeClock_ = 0;
+    std::uint64_t stamp_ = ++changeClock_;
 };
 
 }  // namespace engine

@@ -51,6 +51,24 @@ Rigidbody* Collider::attachedRigidbody() const {
     return attached_;
 }
 
+std::uint16_t Collider::listenedCalls() const {
+    // Behaviours come and go, and bodies change, only with the hierarchy version.
+    const std::uint64_t v = Hierarchy::version();
+    if (listenedVersion_ != v) {
+        std::uint16_t calls = 0;
+        auto add = [&calls](const GameObject& go) {
+            for (const auto& c : go.components())
+                if (c->IsBehaviour()) calls |= static_cast<const Behaviour&>(*c).overriddenCalls();
+        };
+        add(gameObject());
+        if (const Rigidbody* body = attachedRigidbody(); body && &body->gameObject() != &gameObject())
+            add(body->gameObject());
+        listened_ = calls;
+        listenedVersion_ = v;
+    }
+    return listened_;
+}
+
 Bounds Collider::bounds() const {
     WorldShape s;
     ComputeShape(s);
@@ -58,6 +76,19 @@ Bounds Collider::bounds() const {
 }
 
 void BoxCollider::ComputeShape(WorldShape& out) const { BoxShape(transform(), center, size, out); }
+
+Collider::ShapeKey BoxCollider::shapeKey() const { return {center.x, center.y, center.z, size.x, size.y, size.z, 0, 0}; }
+
+Collider::ShapeKey MeshCollider::shapeKey() const {
+    const Vector3 c = meshBounds.center, s = meshBounds.size;
+    return {c.x, c.y, c.z, s.x, s.y, s.z, 0, 0};
+}
+
+Collider::ShapeKey SphereCollider::shapeKey() const { return {center.x, center.y, center.z, radius, 0, 0, 0, 0}; }
+
+Collider::ShapeKey CapsuleCollider::shapeKey() const {
+    return {center.x, center.y, center.z, radius, height, static_cast<float>(direction), 0, 0};
+}
 
 void MeshCollider::ComputeShape(WorldShape& out) const {
     BoxShape(transform(), meshBounds.center, meshBounds.size, out);

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <limits>
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Quaternion.h"
@@ -57,10 +59,18 @@ public:
 
     // The rigid body on this object or the nearest active ancestor, or null.
     Rigidbody* attachedRigidbody() const;
+    // The contact calls (BehaviourCalls bits) overridden by some behaviour that this collider's
+    // callbacks go to: those on its object and on its body's object, enabled or not.
+    std::uint16_t listenedCalls() const;
     // World bounds at the current transform.
     Bounds bounds() const;
     // Current world shape (also used by the world at every step).
     virtual void ComputeShape(WorldShape& out) const = 0;
+    // The local values the shape is made from besides the transform (centre, sizes, direction):
+    // the world keeps a shape while these and the transform stay the same.
+    // A class that does not say is made afresh at every step (NaN never compares equal).
+    using ShapeKey = std::array<float, 8>;
+    virtual ShapeKey shapeKey() const { ShapeKey k; k.fill(std::numeric_limits<float>::quiet_NaN()); return k; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -70,6 +80,8 @@ private:
     PhysicsSlot slot_;
     mutable Rigidbody* attached_ = nullptr;
     mutable std::uint64_t attachedVersion_ = 0;
+    mutable std::uint64_t listenedVersion_ = 0;
+    mutable std::uint16_t listened_ = 0;
 };
 
 class BoxCollider final : public Collider {
@@ -77,6 +89,7 @@ public:
     Vector3 center;
     Vector3 size = Vector3::one();
     void ComputeShape(WorldShape& out) const override;
+    ShapeKey shapeKey() const override;
 };
 
 class SphereCollider final : public Collider {
@@ -84,6 +97,7 @@ public:
     Vector3 center;
     float radius = 0.5f;
     void ComputeShape(WorldShape& out) const override;
+    ShapeKey shapeKey() const override;
 };
 
 // Segment along the local X (direction 0), Y (1) or Z (2) axis, capped by half spheres; `height`
@@ -95,6 +109,7 @@ public:
     float height = 2.0f;
     int direction = 1;
     void ComputeShape(WorldShape& out) const override;
+    ShapeKey shapeKey() const override;
 };
 
 // A mesh volume represented by the local bounds of its mesh (an oriented box in world space).
@@ -102,6 +117,7 @@ class MeshCollider final : public Collider {
 public:
     Bounds meshBounds{Vector3::zero(), Vector3::one()};
     void ComputeShape(WorldShape& out) const override;
+    ShapeKey shapeKey() const override;
 };
 
 }  // namespace engine

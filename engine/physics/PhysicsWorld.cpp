@@ -4,9 +4,11 @@
 #include <bit>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Hierarchy.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
@@ -16,8 +18,9 @@ namespace {
 
 PhysicsWorld* g_world = nullptr;
 
-constexpr std::uint64_t kEmptyCell = ~std::uint64_t{0};
-constexpr std::uint32_t kNone = ~std::uint32_t{0};
+constexpr std::uint32_t kNone = CellGrid::kNone;
+// A query box covering more fine cells than this tests every collider instead.
+constexpr double kMaxQueryCells = 4096;
 // Cell coordinates are kept within 21 bits each so that three fit one key.
 constexpr int kCellLimit = (1 << 20) - 1;
 
@@ -26,10 +29,14 @@ constexpr std::uint16_t kEventCalls[] = {BehaviourCalls::TriggerEnter,   Behavio
                                          BehaviourCalls::TriggerExit,    BehaviourCalls::CollisionEnter,
                                          BehaviourCalls::CollisionStay, BehaviourCalls::CollisionExit};
 
+// floor(v * inv) within the cell limits, NaN at 0. Clamping first keeps the conversion exact, and
+// floors by hand: without SSE4.1 std::floor is a call, and this runs a few times per body per step.
 int CellOf(float v, float inv) {
-    float c = std::floor(v * inv);
-    if (std::isnan(c)) c = 0;
-    return static_cast<int>(std::clamp(c, static_cast<float>(-kCellLimit), static_cast<float>(kCellLimit)));
+    const float t = v * inv;
+    if (t != t) return 0;
+    const float c = std::clamp(t, static_cast<float>(-kCellLimit), static_cast<float>(kCellLimit));
+    const int i = static_cast<int>(c);
+    return c < static_cast<float>(i) ? i - 1 : i;
 }
 
 std::uint64_t CellKey(int x, int y, int z) {
@@ -37,15 +44,39 @@ std::uint64_t CellKey(int x, int y, int z) {
     return u(x) << 42 | u(y) << 21 | u(z);
 }
 
-// Fibonacci hashing: the top bits of the product depend on every bit of the key, x included
-// (the low bits of a shifted product would drop the x coordinate in the top bits of the key).
-std::size_t CellHash(std::uint64_t key, std::size_t mask) {
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - std::popcount(mask)));
-}
-
-bool BoundsOverlap(const WorldShape& a, const WorldShape& b) {
+// World shapes and cell items alike.
+template <class A, class B>
+bool BoundsOverlap(const A& a, const B& b) {
     return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
            a.min.z <= b.max.z && a.max.z >= b.min.z;
+}
+
+// The key of the cell holding the low corner of the overlap of two bounds, which both cover: a
+// pair met in several cells is tested in that one only.
+std::uint64_t LowCornerKey(const Vector3& aMin, const Vector3& bMin, float inv) {
+    return CellKey(CellOf(std::max(aMin.x, bMin.x), inv), CellOf(std::max(aMin.y, bMin.y), inv),
+                   CellOf(std::max(aMin.z, bMin.z), inv));
+}
+std::uint64_t LowCornerKey(const WorldShape& a, const WorldShape& b, float inv) { return LowCornerKey(a.min, b.min, inv); }
+
+// Marks a coarse cell's key; CellKey uses the low 63 bits.
+constexpr std::uint64_t kCoarseCell = std::uint64_t{1} << 63;
+
+bool SameShape(const WorldShape& a, const WorldShape& b) {
+    return a.kind == b.kind && a.a == b.a && a.b == b.b && a.radius == b.radius && a.half == b.half &&
+           a.axis[0] == b.axis[0] && a.axis[1] == b.axis[1] && a.axis[2] == b.axis[2] && a.min == b.min &&
+           a.max == b.max;
+}
+
+template <class Range, class F>
+void ForCells(const Range& r, F&& f) {
+    for (int x = r.x0; x <= r.x1; ++x)
+        for (int y = r.y0; y <= r.y1; ++y)
+            for (int z = r.z0; z <= r.z1; ++z) f(CellKey(x, y, z));
+}
+
+double CellCount(int x0, int y0, int z0, int x1, int y1, int z1) {
+    return (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(y1) - y0 + 1) * (static_cast<double>(z1) - z0 + 1);
 }
 
 }  // namespace
@@ -127,16 +158,27 @@ Collider* PhysicsWorld::Find(std::uint32_t id) const {
 void PhysicsWorld::Compact() {
     if (!dirty_) return;
     dirty_ = false;
+    cache_.resize(colliders_.size());
+    remap_.assign(colliders_.size(), kNone);
     std::size_t out = 0;
     for (std::size_t i = 0; i < colliders_.size(); ++i)
         if (colliders_[i]) {
             colliders_[out] = colliders_[i];
             ids_[out] = ids_[i];
+            cache_[out] = cache_[i];
             colliders_[out]->slot_.index = static_cast<std::int32_t>(out);
+            remap_[i] = static_cast<std::uint32_t>(out);
             ++out;
         }
     colliders_.resize(out);
     ids_.resize(out);
+    cache_.resize(out);
+    // Entries of the colliders that left go with them; the others follow their new positions.
+    staticFine_.Remap(remap_);
+    staticCoarse_.Remap(remap_);
+    for (std::uint32_t& i : staticHuge_) i = remap_[i];
+    std::erase(staticHuge_, kNone);
+    staticDirty_ = true;
     CompactList(bodies_);
     CompactList(hinges_);
 }
@@ -146,8 +188,10 @@ void PhysicsWorld::Simulate(float dt) {
     ConfigureHinges();
     Integrate(dt);
     SolveHinges();
-    BuildProxies();
+    Refresh();
     FindPairs();
+    // Contacts are resolved in key order, which does not depend on the grid's layout.
+    SortPairs();
     ResolveContacts();
     DiffPairs();
     Dispatch();
@@ -253,92 +297,276 @@ void PhysicsWorld::SolveHinges() {
     }
 }
 
-void PhysicsWorld::BuildProxies() {
-    std::size_t n = colliders_.size();
-    shapes_.resize(n);
-    proxies_.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        Collider& c = *colliders_[i];
-        c.ComputeShape(shapes_[i]);
-        Rigidbody* body = c.attachedRigidbody();
-        if (body && body->slot_.id == 0) body = nullptr;  // a disabled body holds nothing
-        proxies_[i] = Proxy{body, c.isTrigger, body && !body->isKinematic, false, c.gameObject().layer()};
+void PhysicsWorld::ResetGrids() {
+    gridCellSize_ = cellSize;
+    staticFine_.Clear();
+    staticCoarse_.Clear();
+    staticHuge_.clear();
+    for (Cached& k : cache_) k.inStatic = false;
+    staticDirty_ = true;
+}
+
+bool PhysicsWorld::UpdateShape(const Collider& c, Cached& k) {
+    const Collider::ShapeKey key = c.shapeKey();
+    if (k.made && c.transform().WorldChangeStamp() <= k.madeAt && key == k.key) return false;
+    WorldShape s;
+    c.ComputeShape(s);
+    k.made = true;
+    k.madeAt = Transform::ChangeClock();
+    k.key = key;
+    if (SameShape(s, k.shape)) return false;
+    k.shape = s;
+    return true;
+}
+
+PhysicsWorld::Level PhysicsWorld::LevelOf(const WorldShape& s, CellRange& r) const {
+    float inv = FineInverse();
+    for (Level level : {Level::Fine, Level::Coarse}) {
+        r = CellRange{CellOf(s.min.x, inv), CellOf(s.min.y, inv), CellOf(s.min.z, inv),
+                      CellOf(s.max.x, inv), CellOf(s.max.y, inv), CellOf(s.max.z, inv)};
+        if (CellCount(r.x0, r.y0, r.z0, r.x1, r.y1, r.z1) <= kMaxCellsPerCollider) return level;
+        inv /= kCoarseFactor;
     }
+    r = CellRange{};
+    return Level::Huge;
+}
+
+void PhysicsWorld::EnterStatic(std::uint32_t i) {
+    Cached& k = cache_[i];
+    k.level = LevelOf(k.shape, k.range);
+    k.inStatic = true;
+    switch (k.level) {
+        case Level::Fine: ForCells(k.range, [&](std::uint64_t key) { staticFine_.Insert(key, i); }); break;
+        case Level::Coarse: ForCells(k.range, [&](std::uint64_t key) { staticCoarse_.Insert(key, i); }); break;
+        case Level::Huge: staticHuge_.push_back(i); break;
+    }
+}
+
+void PhysicsWorld::LeaveStatic(std::uint32_t i) {
+    Cached& k = cache_[i];
+    k.inStatic = false;
+    switch (k.level) {
+        case Level::Fine: ForCells(k.range, [&](std::uint64_t key) { staticFine_.Erase(key, i); }); break;
+        case Level::Coarse: ForCells(k.range, [&](std::uint64_t key) { staticCoarse_.Erase(key, i); }); break;
+        case Level::Huge: std::erase(staticHuge_, i); break;
+    }
+}
+
+void PhysicsWorld::Refresh() {
+    if (gridCellSize_ != cellSize) ResetGrids();
+    const std::size_t n = colliders_.size();
+    cache_.resize(n);
+    proxies_.resize(n);
+    listenedVersion_ = Hierarchy::version();
+    for (std::size_t i = 0; i < n; ++i) {
+        Collider* c = colliders_[i];
+        if (!c) continue;  // left since the last compaction; its entries go at the next one
+        Rigidbody* body = c->attachedRigidbody();
+        if (body && body->slot_.id == 0) body = nullptr;  // a disabled body holds nothing
+        proxies_[i] =
+            Proxy{body, c->isTrigger, body && !body->isKinematic, false, c->gameObject().layer(), c->listenedCalls()};
+        Cached& k = cache_[i];
+        const bool changed = UpdateShape(*c, k);
+        const auto index = static_cast<std::uint32_t>(i);
+        if (body) {
+            if (k.inStatic) {
+                LeaveStatic(index);
+                staticDirty_ = true;
+            }
+        } else if (!k.inStatic) {
+            EnterStatic(index);
+            staticDirty_ = true;
+        } else if (changed) {
+            CellRange range;
+            if (LevelOf(k.shape, range) != k.level || !(range == k.range)) {
+                LeaveStatic(index);
+                EnterStatic(index);
+            }
+            staticDirty_ = true;
+        } else if (k.trigger != c->isTrigger) {
+            staticDirty_ = true;
+        }
+        k.trigger = c->isTrigger;
+    }
+}
+
+void PhysicsWorld::RebuildStaticPairs() {
+    // Two static colliders meet only when one is a trigger, and their overlap changes only when
+    // one of them changes.
+    staticDirty_ = false;
+    staticPairs_.clear();
+    const float inv = FineInverse(), coarseInv = inv / kCoarseFactor;
+    auto consider = [&](std::uint32_t i, std::uint32_t j, std::uint64_t key, float cellInv) {
+        if (!proxies_[i].trigger && !proxies_[j].trigger) return;
+        const WorldShape& a = cache_[i].shape;
+        const WorldShape& b = cache_[j].shape;
+        if (BoundsOverlap(a, b) && (cellInv == 0 || LowCornerKey(a, b, cellInv) == key)) TestPair(i, j, staticPairs_);
+    };
+    for (auto [grid, cellInv] : {std::pair{&staticFine_, inv}, std::pair{&staticCoarse_, coarseInv}})
+        grid->ForEachCell([&, g = grid, ci = cellInv](std::uint64_t key, std::uint32_t head) {
+            for (std::uint32_t e1 = head; e1 != kNone; e1 = g->Next(e1))
+                for (std::uint32_t e2 = g->Next(e1); e2 != kNone; e2 = g->Next(e2))
+                    consider(g->Item(e1), g->Item(e2), key, ci);
+        });
+    const std::size_t n = colliders_.size();
+    if (staticCoarse_.entriesHeld() != 0)
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!colliders_[i] || !cache_[i].inStatic || cache_[i].level != Level::Fine) continue;
+            const WorldShape& s = cache_[i].shape;
+            CellRange r{CellOf(s.min.x, coarseInv), CellOf(s.min.y, coarseInv), CellOf(s.min.z, coarseInv),
+                        CellOf(s.max.x, coarseInv), CellOf(s.max.y, coarseInv), CellOf(s.max.z, coarseInv)};
+            ForCells(r, [&](std::uint64_t key) {
+                for (std::uint32_t e = staticCoarse_.Head(key); e != kNone; e = staticCoarse_.Next(e))
+                    consider(static_cast<std::uint32_t>(i), staticCoarse_.Item(e), key, coarseInv);
+            });
+        }
+    for (std::uint32_t h : staticHuge_)
+        for (std::uint32_t k = 0; k < n; ++k) {
+            if (k == h || !colliders_[k] || !cache_[k].inStatic) continue;
+            if (cache_[k].level == Level::Huge && k < h) continue;
+            consider(h, k, 0, 0);
+        }
+}
+
+void PhysicsWorld::RebuildStaticItems() {
+    staticItems_.clear();
+    // A few big static colliders are cheaper to test against every body than to meet in cells.
+    directStatics_.assign(staticHuge_.begin(), staticHuge_.end());
+    std::size_t coarseCount = 0;
+    for (std::size_t i = 0; i < colliders_.size(); ++i)
+        coarseCount += colliders_[i] && cache_[i].inStatic && cache_[i].level == Level::Coarse;
+    coarseItems_ = coarseCount > kDirectCoarse;
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        const Cached& k = cache_[i];
+        if (!colliders_[i] || !k.inStatic || k.level == Level::Huge) continue;
+        // `range` is in the cells of the collider's level.
+        const bool coarse = k.level == Level::Coarse;
+        if (coarse && !coarseItems_) {
+            directStatics_.push_back(static_cast<std::uint32_t>(i));
+            continue;
+        }
+        ForCells(k.range, [&](std::uint64_t key) {
+            staticItems_.push_back(
+                CellItem{k.shape.min, k.shape.max, coarse ? key | kCoarseCell : key, static_cast<std::uint32_t>(i), false});
+        });
+    }
+}
+
+void PhysicsWorld::SortItems() {
+    // A counting sort by the hash of the cell: linear, and it puts every cell's items side by
+    // side (cells sharing a bucket are told apart by their keys).
+    const std::size_t n = items_.size();
+    const std::size_t buckets = std::bit_ceil(std::max<std::size_t>(64, n));
+    const int shift = 64 - std::countr_zero(buckets);
+    auto bucketOf = [shift](std::uint64_t key) {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift);
+    };
+    bucketStart_.assign(buckets + 1, 0);
+    for (const CellItem& item : items_) ++bucketStart_[bucketOf(item.key) + 1];
+    for (std::size_t b = 1; b <= buckets; ++b) bucketStart_[b] += bucketStart_[b - 1];
+    sortedItems_.resize(n);
+    // Fills each bucket from its end down, which leaves bucketStart_ at the starts.
+    for (std::size_t i = 0; i < n; ++i) {
+        std::uint32_t& slot = bucketStart_[bucketOf(items_[i].key) + 1];
+        sortedItems_[--slot] = items_[i];
+    }
+    for (std::size_t b = 0; b < buckets; ++b) bucketStart_[b] = bucketStart_[b + 1];
+    bucketStart_[buckets] = static_cast<std::uint32_t>(n);
+}
+
+void PhysicsWorld::SortPairs() {
+    // Ids grow with positions in colliders_, so key order is the order of (ia, ib): two stable
+    // counting sorts, by ib and then by ia, in time linear in the pairs and colliders.
+    const std::size_t n = colliders_.size();
+    sortedPairs_.resize(pairs_.size());
+    auto byIndex = [&](auto index, const std::vector<Pair>& from, std::vector<Pair>& to) {
+        pairStart_.assign(n + 1, 0);
+        for (const Pair& p : from) ++pairStart_[index(p) + 1];
+        for (std::size_t i = 1; i <= n; ++i) pairStart_[i] += pairStart_[i - 1];
+        for (const Pair& p : from) to[pairStart_[index(p)]++] = p;
+    };
+    byIndex([](const Pair& p) { return p.ib; }, pairs_, sortedPairs_);
+    byIndex([](const Pair& p) { return p.ia; }, sortedPairs_, pairs_);
 }
 
 void PhysicsWorld::FindPairs() {
     pairs_.clear();
-    large_.clear();
-    cellEntries_.clear();
+    if (staticDirty_) {
+        RebuildStaticPairs();
+        RebuildStaticItems();
+    }
+    pairs_.insert(pairs_.end(), staticPairs_.begin(), staticPairs_.end());
+
+    // Colliders on bodies are entered afresh every step, beside the static cells, into one flat
+    // list; static colliders of the coarse level meet them in coarse cells.
     const std::size_t n = colliders_.size();
-    const float inv = 1.0f / std::max(cellSize, 1e-3f);
-
-    std::size_t total = 0;
+    const float inv = FineInverse(), coarseInv = inv / kCoarseFactor;
+    const bool coarseStatics = coarseItems_;
+    items_.assign(staticItems_.begin(), staticItems_.end());
+    movers_.clear();
+    largeMovers_.clear();
     for (std::size_t i = 0; i < n; ++i) {
-        const WorldShape& s = shapes_[i];
-        double cx = CellOf(s.max.x, inv) - CellOf(s.min.x, inv) + 1;
-        double cy = CellOf(s.max.y, inv) - CellOf(s.min.y, inv) + 1;
-        double cz = CellOf(s.max.z, inv) - CellOf(s.min.z, inv) + 1;
-        if (cx * cy * cz > kMaxCellsPerCollider) {
+        if (!colliders_[i] || !proxies_[i].body) continue;
+        const auto index = static_cast<std::uint32_t>(i);
+        const WorldShape& s = cache_[i].shape;
+        CellRange r;
+        if (LevelOf(s, r) != Level::Fine) {
             proxies_[i].large = true;
-            large_.push_back(static_cast<std::uint32_t>(i));
-        } else {
-            total += static_cast<std::size_t>(cx * cy * cz);
+            largeMovers_.push_back(index);
+            continue;
+        }
+        movers_.push_back(index);
+        ForCells(r, [&](std::uint64_t key) { items_.push_back(CellItem{s.min, s.max, key, index, true}); });
+        if (coarseStatics) {
+            CellRange c{CellOf(s.min.x, coarseInv), CellOf(s.min.y, coarseInv), CellOf(s.min.z, coarseInv),
+                        CellOf(s.max.x, coarseInv), CellOf(s.max.y, coarseInv), CellOf(s.max.z, coarseInv)};
+            ForCells(c, [&](std::uint64_t key) { items_.push_back(CellItem{s.min, s.max, key | kCoarseCell, index, true}); });
+        }
+    }
+    SortItems();
+
+    // Within a cell: bodies meet bodies and static colliders in fine cells, and static colliders
+    // of the coarse level in coarse ones. Static pairs are kept apart (staticPairs_). A bucket's
+    // static items are listed first, so that the many bodies of a coarse cell cost one pass.
+    const std::size_t buckets = bucketStart_.size() - 1;
+    for (std::size_t b = 0; b < buckets; ++b) {
+        const std::uint32_t first = bucketStart_[b], last = bucketStart_[b + 1];
+        if (last - first < 2) continue;
+        bucketStatics_.clear();
+        for (std::uint32_t x = first; x < last; ++x)
+            if (!sortedItems_[x].moving) bucketStatics_.push_back(x);
+        for (std::uint32_t x = first; x < last; ++x) {
+            const CellItem& p = sortedItems_[x];
+            if (!p.moving) continue;
+            const bool coarse = (p.key & kCoarseCell) != 0;
+            const float cellInv = coarse ? coarseInv : inv;
+            auto meet = [&](const CellItem& q) {
+                if (q.key != p.key || !BoundsOverlap(p, q)) return;
+                const std::uint64_t low = LowCornerKey(p.min, q.min, cellInv);
+                if ((coarse ? low | kCoarseCell : low) == p.key) TestPair(p.index, q.index, pairs_);
+            };
+            if (!coarse)
+                for (std::uint32_t y = x + 1; y < last; ++y)
+                    if (sortedItems_[y].moving) meet(sortedItems_[y]);
+            for (std::uint32_t y : bucketStatics_) meet(sortedItems_[y]);
         }
     }
 
-    std::size_t tableSize = std::bit_ceil(std::max<std::size_t>(64, total * 2));
-    std::size_t mask = tableSize - 1;
-    cellKeys_.assign(tableSize, kEmptyCell);
-    cellHeads_.resize(tableSize);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (proxies_[i].large) continue;
-        const WorldShape& s = shapes_[i];
-        int x0 = CellOf(s.min.x, inv), x1 = CellOf(s.max.x, inv);
-        int y0 = CellOf(s.min.y, inv), y1 = CellOf(s.max.y, inv);
-        int z0 = CellOf(s.min.z, inv), z1 = CellOf(s.max.z, inv);
-        for (int x = x0; x <= x1; ++x)
-            for (int y = y0; y <= y1; ++y)
-                for (int z = z0; z <= z1; ++z) {
-                    std::uint64_t key = CellKey(x, y, z);
-                    std::size_t h = CellHash(key, mask);
-                    while (cellKeys_[h] != kEmptyCell && cellKeys_[h] != key) h = (h + 1) & mask;
-                    if (cellKeys_[h] == kEmptyCell) {
-                        cellKeys_[h] = key;
-                        cellHeads_[h] = kNone;
-                    }
-                    cellEntries_.push_back({static_cast<std::uint32_t>(i), cellHeads_[h]});
-                    cellHeads_[h] = static_cast<std::uint32_t>(cellEntries_.size() - 1);
-                }
-    }
-
-    // A pair is tested in one cell only: the one holding the low corner of the overlap of the two
-    // bounds, which both colliders cover.
-    for (std::size_t h = 0; h < tableSize; ++h) {
-        if (cellKeys_[h] == kEmptyCell) continue;
-        std::uint64_t key = cellKeys_[h];
-        for (std::uint32_t e1 = cellHeads_[h]; e1 != kNone; e1 = cellEntries_[e1].next) {
-            std::uint32_t i = cellEntries_[e1].collider;
-            for (std::uint32_t e2 = cellEntries_[e1].next; e2 != kNone; e2 = cellEntries_[e2].next) {
-                std::uint32_t j = cellEntries_[e2].collider;
-                const WorldShape& a = shapes_[i];
-                const WorldShape& b = shapes_[j];
-                if (!BoundsOverlap(a, b)) continue;
-                if (CellKey(CellOf(std::max(a.min.x, b.min.x), inv), CellOf(std::max(a.min.y, b.min.y), inv),
-                            CellOf(std::max(a.min.z, b.min.z), inv)) != key)
-                    continue;
-                TestPair(i, j);
-            }
+    if (!directStatics_.empty())
+        for (const std::uint32_t i : movers_) {
+            const WorldShape& a = cache_[i].shape;
+            for (std::uint32_t h : directStatics_)
+                if (BoundsOverlap(a, cache_[h].shape)) TestPair(i, h, pairs_);
         }
-    }
-    for (std::uint32_t l : large_)
+    // Bodies too big for the fine cells (rare) meet everything directly.
+    for (std::uint32_t l : largeMovers_)
         for (std::uint32_t k = 0; k < n; ++k) {
-            if (k == l || (proxies_[k].large && k < l)) continue;
-            if (BoundsOverlap(shapes_[l], shapes_[k])) TestPair(l, k);
+            if (k == l || !colliders_[k] || (proxies_[k].large && k < l)) continue;
+            if (BoundsOverlap(cache_[l].shape, cache_[k].shape)) TestPair(l, k, pairs_);
         }
 }
 
-void PhysicsWorld::TestPair(std::uint32_t i, std::uint32_t j) {
+void PhysicsWorld::TestPair(std::uint32_t i, std::uint32_t j, std::vector<Pair>& out) {
     const Proxy& pi = proxies_[i];
     const Proxy& pj = proxies_[j];
     if (pi.body && pi.body == pj.body) return;
@@ -347,7 +575,7 @@ void PhysicsWorld::TestPair(std::uint32_t i, std::uint32_t j) {
     if (!trigger && !pi.dynamic && !pj.dynamic) return;
     if (i > j) std::swap(i, j);
     Pair p{};
-    if (!geom::Overlap(shapes_[i], shapes_[j], trigger ? nullptr : &p.contact)) return;
+    if (!geom::Overlap(cache_[i].shape, cache_[j].shape, trigger ? nullptr : &p.contact)) return;
     p.key = static_cast<std::uint64_t>(ids_[i]) << 32 | ids_[j];
     p.ia = i;
     p.ib = j;
@@ -357,7 +585,7 @@ void PhysicsWorld::TestPair(std::uint32_t i, std::uint32_t j) {
         Vector3 vb = proxies_[j].body ? proxies_[j].body->velocity_ : Vector3::zero();
         p.relativeVelocity = vb - va;
     }
-    pairs_.push_back(p);
+    out.push_back(p);
 }
 
 void PhysicsWorld::ResolveContacts() {
@@ -390,7 +618,7 @@ void PhysicsWorld::ResolveContacts() {
 }
 
 void PhysicsWorld::DiffPairs() {
-    std::sort(pairs_.begin(), pairs_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    // pairs_ is in key order.
     events_.clear();
     nextPrevious_.clear();
     auto idA = [](std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); };
@@ -443,11 +671,21 @@ void PhysicsWorld::Dispatch() {
         Collider* a = At(ev.ia, ev.idA);
         Collider* b = At(ev.ib, ev.idB);
         if (!a || !b) continue;
-        Deliver(ev, *a, *b, true);
-        a = At(ev.ia, ev.idA);
-        b = At(ev.ib, ev.idB);
-        if (!a || !b) continue;
-        Deliver(ev, *b, *a, false);
+        // Most contacts have no behaviour to hear them; those cost no delivery. What the proxies
+        // hold serves until a callback changes the hierarchy.
+        const std::uint16_t call = kEventCalls[static_cast<int>(ev.kind)];
+        auto listens = [&](const Collider& c, std::uint32_t index) {
+            const std::uint16_t calls =
+                Hierarchy::version() == listenedVersion_ ? proxies_[index].listened : c.listenedCalls();
+            return (calls & call) != 0;
+        };
+        if (listens(*a, ev.ia)) {
+            Deliver(ev, *a, *b, true);
+            a = At(ev.ia, ev.idA);
+            b = At(ev.ib, ev.idB);
+            if (!a || !b) continue;
+        }
+        if (listens(*b, ev.ib)) Deliver(ev, *b, *a, false);
     }
 }
 
@@ -505,27 +743,63 @@ void PhysicsWorld::Deliver(const Event& ev, Collider& self, Collider& other, boo
 
 namespace engine {
 
+bool PhysicsWorld::GatherCandidates(const Vector3& lo, const Vector3& hi) {
+    const float inv = FineInverse(), coarseInv = inv / kCoarseFactor;
+    CellRange fine{CellOf(lo.x, inv), CellOf(lo.y, inv), CellOf(lo.z, inv),
+                   CellOf(hi.x, inv), CellOf(hi.y, inv), CellOf(hi.z, inv)};
+    if (!(CellCount(fine.x0, fine.y0, fine.z0, fine.x1, fine.y1, fine.z1) <= kMaxQueryCells)) return false;
+    CellRange coarse{CellOf(lo.x, coarseInv), CellOf(lo.y, coarseInv), CellOf(lo.z, coarseInv),
+                     CellOf(hi.x, coarseInv), CellOf(hi.y, coarseInv), CellOf(hi.z, coarseInv)};
+    candidates_.clear();
+    auto collect = [&](const CellGrid& grid) {
+        return [&](std::uint64_t key) {
+            for (std::uint32_t e = grid.Head(key); e != kNone; e = grid.Next(e)) candidates_.push_back(grid.Item(e));
+        };
+    };
+    if (staticFine_.entriesHeld() != 0) ForCells(fine, collect(staticFine_));
+    if (staticCoarse_.entriesHeld() != 0) ForCells(coarse, collect(staticCoarse_));
+    candidates_.insert(candidates_.end(), staticHuge_.begin(), staticHuge_.end());
+    // Colliders on bodies are in no grid between steps.
+    for (std::size_t i = 0; i < colliders_.size(); ++i)
+        if (colliders_[i] && proxies_[i].body) candidates_.push_back(static_cast<std::uint32_t>(i));
+    std::sort(candidates_.begin(), candidates_.end());
+    candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
+    return true;
+}
+
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance,
                            int layerMask, QueryTriggerInteraction triggers) const {
     Vector3 dir = direction.normalized();
     if (dir == Vector3::zero() || !(maxDistance >= 0)) return false;
     bool withTriggers = triggers == QueryTriggerInteraction::Collide ||
                         (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
+    auto& self = const_cast<PhysicsWorld&>(*this);
+    self.Refresh();
+    // A ray of bounded length looks only at the colliders near the box around it.
+    bool near = false;
+    if (maxDistance < Mathf::Infinity) {
+        Vector3 end = origin + dir * maxDistance;
+        near = self.GatherCandidates(Vector3::Min(origin, end), Vector3::Max(origin, end));
+    }
     LayerMask mask(layerMask);
     float best = maxDistance;
     bool found = false;
-    WorldShape s;
-    for (Collider* c : colliders_) {
-        if (!c || (c->isTrigger && !withTriggers) || !mask.Contains(c->gameObject().layer())) continue;
-        c->ComputeShape(s);
+    // In index order: of equally near hits the first registered collider wins.
+    auto test = [&](std::size_t i) {
+        Collider* c = colliders_[i];
+        if (!c || (c->isTrigger && !withTriggers) || !mask.Contains(c->gameObject().layer())) return;
         float t = 0;
         Vector3 n;
-        if (!geom::RayCast(s, origin, dir, best, t, n)) continue;
-        if (found && t >= best) continue;
+        if (!geom::RayCast(cache_[i].shape, origin, dir, best, t, n)) return;
+        if (found && t >= best) return;
         found = true;
         best = t;
         if (hit) *hit = RaycastHit{origin + dir * t, n, t, c};
-    }
+    };
+    if (near)
+        for (std::uint32_t i : candidates_) test(i);
+    else
+        for (std::size_t i = 0; i < colliders_.size(); ++i) test(i);
     return found;
 }
 
@@ -539,13 +813,24 @@ int PhysicsWorld::OverlapSphere(const Vector3& position, float radius, std::span
     query.a = query.b = position;
     query.radius = std::max(0.0f, radius);
     geom::FinishBounds(query);
+    auto& self = const_cast<PhysicsWorld&>(*this);
+    self.Refresh();
+    const bool near = self.GatherCandidates(query.min, query.max);
     std::size_t count = 0;
-    WorldShape s;
-    for (Collider* c : colliders_) {
-        if (count == results.size()) break;
-        if (!c || (c->isTrigger && !withTriggers) || !mask.Contains(c->gameObject().layer())) continue;
-        c->ComputeShape(s);
+    // In index order, so that a full result span keeps the first registered colliders.
+    auto test = [&](std::size_t i) {
+        Collider* c = colliders_[i];
+        if (!c || (c->isTrigger && !withTriggers) || !mask.Contains(c->gameObject().layer())) return;
+        const WorldShape& s = cache_[i].shape;
         if (BoundsOverlap(s, query) && geom::Overlap(s, query, nullptr)) results[count++] = c;
+    };
+    if (near) {
+        for (std::uint32_t i : candidates_) {
+            if (count == results.size()) break;
+            test(i);
+        }
+    } else {
+        for (std::size_t i = 0; i < colliders_.size() && count < results.size(); ++i) test(i);
     }
     return static_cast<int>(count);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Engine-internal: the physics world of a runtime. Game code uses Physics, colliders and bodies.
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "engine/physics/CellGrid.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Geometry.h"
@@ -36,10 +38,12 @@ public:
 
     Vector3 gravity = {0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers = true;
-    // Edge of a broad-phase cell (metres). Colliders spanning more than kMaxCellsPerCollider cells
-    // are kept out of the grid and tested against everything.
+    // Edge of a broad-phase cell (metres). A collider spanning more than kMaxCellsPerCollider
+    // cells goes to a coarse level of kCoarseFactor times the edge; one spanning more coarse cells
+    // than that is tested against everything.
     float cellSize = 2.0f;
     static constexpr int kMaxCellsPerCollider = 64;
+    static constexpr int kCoarseFactor = 8;
 
     bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance, int layerMask,
                  QueryTriggerInteraction triggers) const;
@@ -77,10 +81,32 @@ private:
         bool dynamic;  // attached body that is not kinematic
         bool large;
         int layer;
+        std::uint16_t listened;  // Collider::listenedCalls() at listenedVersion_
     };
-    struct CellEntry {
-        std::uint32_t collider;
-        std::uint32_t next;
+    struct CellRange {
+        int x0 = 0, y0 = 0, z0 = 0, x1 = -1, y1 = -1, z1 = -1;
+        bool operator==(const CellRange&) const = default;
+    };
+    enum class Level : std::uint8_t { Fine, Coarse, Huge };
+    // One collider in one cell, as the step pairs them: sorted into buckets by cell, so that the
+    // colliders of a cell lie side by side with their bounds.
+    struct CellItem {
+        Vector3 min, max;  // the collider's world bounds
+        std::uint64_t key;  // the cell, kCoarseCell set for a coarse one
+        std::uint32_t index;  // in colliders_
+        bool moving;  // on a body (entered afresh every step), or static
+    };
+    // What the world keeps of a collider between steps. Colliders without a body (static ones)
+    // stay entered in the static grids and leave them only when they move or change.
+    struct Cached {
+        WorldShape shape;
+        Collider::ShapeKey key{};
+        std::uint64_t madeAt = 0;  // transform clock when the shape was made
+        bool made = false;
+        bool inStatic = false;
+        bool trigger = false;  // isTrigger as last seen
+        Level level = Level::Fine;
+        CellRange range;  // cells of `level` it is entered in, while static
     };
 
     template <class T>
@@ -93,9 +119,26 @@ private:
     void Integrate(float dt);
     void ConfigureHinges();
     void SolveHinges();
-    void BuildProxies();
+    // Brings every collider's shape, proxy and static grid entry up to date; also run before
+    // queries, which see the colliders as they are at the call.
+    void Refresh();
+    bool UpdateShape(const Collider& c, Cached& k);
+    Level LevelOf(const WorldShape& s, CellRange& range) const;
+    void EnterStatic(std::uint32_t i);
+    void LeaveStatic(std::uint32_t i);
+    void ResetGrids();
+    void RebuildStaticPairs();
+    void RebuildStaticItems();
+    // Sorts items_ into sortedItems_ by bucket, with bucketStart_ holding where each begins.
+    void SortItems();
+    // Into key order, which does not depend on the grid's layout.
+    void SortPairs();
     void FindPairs();
-    void TestPair(std::uint32_t i, std::uint32_t j);
+    void TestPair(std::uint32_t i, std::uint32_t j, std::vector<Pair>& out);
+    // Colliders whose shapes may touch the box, in index order; false when the box covers too
+    // many cells to be worth a grid walk.
+    bool GatherCandidates(const Vector3& lo, const Vector3& hi);
+    float FineInverse() const { return 1.0f / std::max(cellSize, 1e-3f); }
     void ResolveContacts();
     void DiffPairs();
     void Dispatch();
@@ -112,16 +155,41 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::vector<HingeJoint*> hinges_;
     bool dirty_ = false;
+    // The hierarchy version at which Refresh took every proxy's `listened`.
+    std::uint64_t listenedVersion_ = 0;
+
+    // Parallel to colliders_.
+    std::vector<Cached> cache_;
+    std::vector<Proxy> proxies_;
+    // Static colliders by level: fine cells, coarse cells, and the few too big for either.
+    CellGrid staticFine_;
+    CellGrid staticCoarse_;
+    std::vector<std::uint32_t> staticHuge_;
+    // Overlapping static pairs (triggers among static colliders), kept until a static changes.
+    std::vector<Pair> staticPairs_;
+    bool staticDirty_ = true;
+    float gridCellSize_ = 0;
+
+    // The cells of the static colliders of the fine and coarse levels, kept with the grids.
+    std::vector<CellItem> staticItems_;
+    // Static colliders tested against every body: the huge ones, and the coarse ones while there
+    // are at most kDirectCoarse of them (coarseItems_ false).
+    static constexpr std::size_t kDirectCoarse = 8;
+    std::vector<std::uint32_t> directStatics_;
+    bool coarseItems_ = false;
 
     // Per-step scratch, reused.
-    std::vector<WorldShape> shapes_;
-    std::vector<Proxy> proxies_;
-    std::vector<std::uint32_t> large_;
-    std::vector<std::uint64_t> cellKeys_;
-    std::vector<std::uint32_t> cellHeads_;
-    std::vector<CellEntry> cellEntries_;
-    std::vector<std::uint32_t> cellStamp_;
+    std::vector<CellItem> items_;
+    std::vector<CellItem> sortedItems_;
+    std::vector<std::uint32_t> bucketStart_;
+    std::vector<std::uint32_t> bucketStatics_;
+    std::vector<std::uint32_t> movers_;
+    std::vector<std::uint32_t> largeMovers_;
+    std::vector<std::uint32_t> remap_;
+    std::vector<std::uint32_t> candidates_;
     std::vector<Pair> pairs_;
+    std::vector<Pair> sortedPairs_;
+    std::vector<std::uint32_t> pairStart_;
     std::vector<PreviousPair> previous_;
     std::vector<PreviousPair> nextPrevious_;
     std::vector<Event> events_;

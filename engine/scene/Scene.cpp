@@ -45,6 +45,7 @@ std::unique_ptr<GameObject> Hierarchy::Detach(GameObject& go) {
         }
     }
     go.transform_->parent_ = nullptr;
+    go.transform_->MarkChanged();
     Touch();
     return owned;
 }
@@ -69,6 +70,7 @@ GameObject& Scene::Adopt(std::unique_ptr<GameObject> object, Transform* parent) 
     GameObject& go = *object;
     if (parent) {
         go.transform_->parent_ = parent;
+        go.transform_->MarkChanged();
         parent->children_.push_back(std::move(object));
         Hierarchy::SetSceneRecursive(go, parent->gameObject().scene_);
     } else {
