@@ -68,23 +68,20 @@ public:
             std::byte* const end = it + std::min(PageCapacity(p), count - first) * sizeof(G);
             for (; it != end; it += sizeof(G)) {
                 G& g = As<G>(it);
-                if (AllActive() || g.isActivated) callback(g);
+                if (g.isActivated) callback(g);
             }
         }
     }
-    // The count is re-read after every run of groups: groups appended during the walk are
-    // visited in it.
+    // The count is re-read every step: groups appended during the walk are visited in it.
     template <class G, class F>
     void Iterate(F&& callback, float deltaTime) {
         CheckClass<G>();
         for (std::size_t p = 0, first = 0; first < count_; first += PageCapacity(p), ++p) {
             std::byte* const page = pages_[p];
-            const std::size_t capacity = PageCapacity(p);
-            for (std::size_t k = 0, end; k < (end = std::min(capacity, count_ - first));)
-                for (; k < end; ++k) {
-                    G& g = As<G>(page + k * sizeof(G));
-                    if (AllActive() || g.isActivated) callback(g, deltaTime);
-                }
+            for (std::size_t k = 0, capacity = PageCapacity(p); k < capacity && first + k < count_; ++k) {
+                G& g = As<G>(page + k * sizeof(G));
+                if (g.isActivated) callback(g, deltaTime);
+            }
         }
     }
     // As the previous walk; stops at the first callback that returns false.
@@ -93,12 +90,10 @@ public:
         CheckClass<G>();
         for (std::size_t p = 0, first = 0; first < count_; first += PageCapacity(p), ++p) {
             std::byte* const page = pages_[p];
-            const std::size_t capacity = PageCapacity(p);
-            for (std::size_t k = 0, end; k < (end = std::min(capacity, count_ - first));)
-                for (; k < end; ++k) {
-                    G& g = As<G>(page + k * sizeof(G));
-                    if ((AllActive() || g.isActivated) && !callback(g)) return;
-                }
+            for (std::size_t k = 0, capacity = PageCapacity(p); k < capacity && first + k < count_; ++k) {
+                G& g = As<G>(page + k * sizeof(G));
+                if (g.isActivated && !callback(g)) return;
+            }
         }
     }
 
@@ -119,9 +114,6 @@ private:
         return *std::launder(reinterpret_cast<G*>(at));
     }
     ComponentGroup* Slot(std::size_t index) const;
-    // A group is inactive only while its index is in bannedIndex, so with none there every group
-    // is active and a walk whose callback leaves the chunk alone reads no activation flag.
-    bool AllActive() const { return bannedIndex.empty(); }
     void ReleasePages();
 
     // Every group of a chunk is of its kind's exact class; asking for another class is a

@@ -23,7 +23,7 @@ public:
 
     Entity* entity = nullptr;
     // Set by the chunk alone: false exactly while the group's index is among the chunk's freed
-    // ones, which lets a walk skip the flag while none is freed.
+    // ones.
     bool isActivated = true;
 };
 
