@@ -19,7 +19,10 @@ void YouGetUISystem::SetupEvents() {
 }
 
 void YouGetUISystem::OnDestroy() {
-    if (component) CancelHide();
+    if (!component) return;
+    CancelHide();
+    for (auto& button : component->getButtons)
+        if (button) button->onClick.RemoveListener(engine::Bind<&YouGetUISystem::OnGetClicked>(this));
 }
 
 void YouGetUISystem::OnSetupEntity(Entity* entity) {

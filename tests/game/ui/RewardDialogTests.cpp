@@ -169,6 +169,17 @@ TEST_F(RewardDialogTest, AShowDuringTheFadeKeepsTheDialogOn) {
     EXPECT_FALSE(canvas->enabled());
 }
 
+TEST_F(RewardDialogTest, ARemovedDialogSystemLeavesNoHandlerOnItsButtons) {
+    std::vector<std::string> granted;
+    bus->OnShowYouGetUI(Request("Coins", 2, &granted));
+    std::unique_ptr<AGameSystem> removed = master->RemoveSystem(master->systems[2].get());
+    ASSERT_NE(removed, nullptr);
+    removed.reset();
+    button->Press();  // would reach the freed system through the button's listener
+    EXPECT_TRUE(granted.empty());
+    EXPECT_TRUE(sounds == std::vector<std::string>{"complete"});
+}
+
 class StickerTest : public RewardDialogTest {
 protected:
     void SetUp() override {
