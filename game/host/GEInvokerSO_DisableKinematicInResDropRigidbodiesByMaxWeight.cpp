@@ -15,8 +15,7 @@ void GEInvokerSO_DisableKinematicInResDropRigidbodiesByMaxWeight::InvokeGE(GameE
     if (!player || !player->owner()) return;
     ResCollectorComponent* collector = nullptr;
     if (!player->owner()->TryGetComponent(collector)) return;
-    if (gameEvent->OnDisableKinematicInResDropRigidbodiesByMaxWeight)
-        gameEvent->OnDisableKinematicInResDropRigidbodiesByMaxWeight(collector->maxWeightFormula.CurrentValue());
+    gameEvent->OnDisableKinematicInResDropRigidbodiesByMaxWeight(collector->maxWeightFormula.CurrentValue());
 }
 
 ZX_REGISTER(GEInvokerSO_DisableKinematicInResDropRigidbodiesByMaxWeight, ZX_BASES(game::GEInvokerSO));

@@ -8,7 +8,7 @@ namespace game {
 
 void GEInvokerSO_ShowMenuButton::InvokeGE(GameEvent* gameEvent) {
     if (!gameEvent) return;
-    if (gameEvent->OnShowMenuButton) gameEvent->OnShowMenuButton(menuButtonsUIID);
+    gameEvent->OnShowMenuButton(menuButtonsUIID);
     if (isShowNotif && gameEvent->OnShowMenuButtonNotif) gameEvent->OnShowMenuButtonNotif(menuButtonsUIID);
 }
 

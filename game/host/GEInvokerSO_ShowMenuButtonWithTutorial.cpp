@@ -8,7 +8,7 @@ namespace game {
 
 void GEInvokerSO_ShowMenuButtonWithTutorial::InvokeGE(GameEvent* gameEvent) {
     if (!gameEvent) return;
-    if (gameEvent->OnShowMenuButtonWithTutorial) gameEvent->OnShowMenuButtonWithTutorial(menuButtonsUIID);
+    gameEvent->OnShowMenuButtonWithTutorial(menuButtonsUIID);
     if (isShowUpgradeScreenUITutorial && gameEvent->OnShowUpgradeScreenUITutorial)
         gameEvent->OnShowUpgradeScreenUITutorial(showTutorialForUpgradeScreenUIID);
 }

@@ -8,7 +8,7 @@ namespace game {
 
 void GEInvokerSO_ShowUpgradeScreenUITutorial::InvokeGE(GameEvent* gameEvent) {
     if (!gameEvent) return;
-    if (gameEvent->OnShowUpgradeScreenUITutorial) gameEvent->OnShowUpgradeScreenUITutorial(showTutorialForUpgradeScreenUIID);
+    gameEvent->OnShowUpgradeScreenUITutorial(showTutorialForUpgradeScreenUIID);
 }
 
 ZX_REGISTER(GEInvokerSO_ShowUpgradeScreenUITutorial, ZX_BASES(game::GEInvokerSO), showTutorialForUpgradeScreenUIID);

@@ -34,7 +34,7 @@ void GEInvoker_OnTriggerSetCollectorCol::OnTriggerEnter(engine::Collider& other)
     if (!collector) return;
     initialCenter = box->center;
     initialSize = box->size;
-    if (gameEvent->OnSetResCollectorCollider) gameEvent->OnSetResCollectorCollider(collector, newCenter, newSize);
+    gameEvent->OnSetResCollectorCollider(collector, newCenter, newSize);
 }
 
 void GEInvoker_OnTriggerSetCollectorCol::OnTriggerExit(engine::Collider& other) {
@@ -43,7 +43,7 @@ void GEInvoker_OnTriggerSetCollectorCol::OnTriggerExit(engine::Collider& other) 
     engine::BoxCollider* box = nullptr;
     ResCollectorComponent* collector = BoxCollectorOf(other, box);
     if (!collector) return;
-    if (gameEvent->OnSetResCollectorCollider) gameEvent->OnSetResCollectorCollider(collector, initialCenter, initialSize);
+    gameEvent->OnSetResCollectorCollider(collector, initialCenter, initialSize);
 }
 
 ZX_REGISTER(GEInvoker_OnTriggerSetCollectorCol, ZX_BASES(engine::Behaviour), newCenter, newSize);

@@ -36,7 +36,7 @@ void GEInvoker_SpawnECPrefabs::Spawn() {
         Entity* entity = gameEvent->OnSpawnEntityFromPool(prefab);
         if (!entity) continue;
         if (spawnPos && entity->transform) entity->transform->set_position(spawnPos->position());
-        if (gameEvent->OnInitializeEntity) gameEvent->OnInitializeEntity(entity);
+        gameEvent->OnInitializeEntity(entity);
     }
 }
 

@@ -45,27 +45,22 @@ void GEInvoker_SpawnPopUpPanel::Show(const PopUpData& entry) {
     using Special = PopUpParameter_Special;
     switch (entry.PopUpType()) {
         case PopUpType::Default:
-            if (gameEvent->OnSpawnPopUpPanel)
-                gameEvent->OnSpawnPopUpPanel(Parameter(entry.Icon(), entry.Text(), entry.TextColor(), entry.Pos()));
+            gameEvent->OnSpawnPopUpPanel(Parameter(entry.Icon(), entry.Text(), entry.TextColor(), entry.Pos()));
             break;
         case PopUpType::Calm:
-            if (gameEvent->OnSpawnPopUpPanel_Calm)
-                gameEvent->OnSpawnPopUpPanel_Calm(Parameter(entry.Icon(), entry.Text(), entry.TextColor(), entry.Pos()));
+            gameEvent->OnSpawnPopUpPanel_Calm(Parameter(entry.Icon(), entry.Text(), entry.TextColor(), entry.Pos()));
             break;
         case PopUpType::Special:
-            if (gameEvent->OnSpawnPopUpPanel_Special)
-                gameEvent->OnSpawnPopUpPanel_Special(
-                    Special(entry.Icon(), entry.Text(), entry.TextColor(), entry.Pos(), entry.UpperText()));
+            gameEvent->OnSpawnPopUpPanel_Special(
+                Special(entry.Icon(), entry.Text(), entry.TextColor(), entry.Pos(), entry.UpperText()));
             break;
         case PopUpType::Message:
-            if (gameEvent->OnSpawnPopUpPanel_Message)
-                gameEvent->OnSpawnPopUpPanel_Message(
-                    Special(entry.Icon(), entry.Text(), entry.TextColor(), entry.Pos(), entry.UpperText()));
+            gameEvent->OnSpawnPopUpPanel_Message(
+                Special(entry.Icon(), entry.Text(), entry.TextColor(), entry.Pos(), entry.UpperText()));
             break;
         case PopUpType::Success:
-            if (gameEvent->OnSpawnPopUpPanel_Success)
-                gameEvent->OnSpawnPopUpPanel_Success(
-                    Special(entry.Icon(), entry.Text(), entry.TextColor(), entry.Pos(), entry.UpperText()));
+            gameEvent->OnSpawnPopUpPanel_Success(
+                Special(entry.Icon(), entry.Text(), entry.TextColor(), entry.Pos(), entry.UpperText()));
             break;
     }
 }

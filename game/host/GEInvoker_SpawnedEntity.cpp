@@ -12,7 +12,7 @@ void GEInvoker_SpawnedEntity::InvokeGE() {
     if (!gameEvent) return;
     EntityComponent* holder = ec.get();
     if (!holder || holder->owner()) return;
-    if (gameEvent->OnInitializeEntity) gameEvent->OnInitializeEntity(holder->ToEntity());
+    gameEvent->OnInitializeEntity(holder->ToEntity());
 }
 
 ZX_REGISTER(GEInvoker_SpawnedEntity, ZX_BASES(engine::Behaviour), ec);

@@ -19,13 +19,13 @@ void UICoordinatorSystem::OnSetupEntity(Entity* entity) {
 
 void UICoordinatorSystem::HideAllFullscreenUIs() {
     GameEvent& bus = *gameEvent;
-    if (bus.OnHideUpgradeScreenUIs) bus.OnHideUpgradeScreenUIs();
-    if (bus.OnHideNextMapUI) bus.OnHideNextMapUI();
-    if (bus.OnHideBagUI) bus.OnHideBagUI();
-    if (bus.OnHideSettingsPanel) bus.OnHideSettingsPanel();
-    if (bus.OnHideRestartPanel) bus.OnHideRestartPanel();
-    if (bus.OnHideVehicleFuelPromptUI) bus.OnHideVehicleFuelPromptUI();
-    if (bus.OnHideMapsUI) bus.OnHideMapsUI();
+    bus.OnHideUpgradeScreenUIs();
+    bus.OnHideNextMapUI();
+    bus.OnHideBagUI();
+    bus.OnHideSettingsPanel();
+    bus.OnHideRestartPanel();
+    bus.OnHideVehicleFuelPromptUI();
+    bus.OnHideMapsUI();
 }
 
 }  // namespace game

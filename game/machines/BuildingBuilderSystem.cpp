@@ -69,7 +69,7 @@ void BuildingBuilderSystem::OnSetupComponent(ComponentGroup* group) {
     if (g->entity->TryGetComponent(building)) {
         GameEvent* bus = gameEvent;
         b->OnBuilt = [bus, building] {
-            if (bus->OnQuest_BuildingBuilt) bus->OnQuest_BuildingBuilt(building->buildingTag);
+            bus->OnQuest_BuildingBuilt(building->buildingTag);
         };
     }
     Unbuild(b);
@@ -131,7 +131,7 @@ void BuildingBuilderSystem::BuildPartly(BuildingBuilderComponent* b, float ratio
     if (part < 0 || part == b->lastBuiltPart) return;
     ShowOnlyPart(b, part);
     if (b->handleAnimationEvent) {
-        if (gameEvent->OnRemoveInvoke) gameEvent->OnRemoveInvoke(b->handleAnimationEvent);
+        gameEvent->OnRemoveInvoke(b->handleAnimationEvent);
         b->handleAnimationEvent.reset();
     }
     StartScaleIn(b, part);
@@ -173,7 +173,7 @@ void BuildingBuilderSystem::SpawnBuildVFX(BuildingBuilderComponent* b, int part)
     if (!vfx) return;
     vfx->transform->set_position(model->transform().position());
     vfx->transform->set_localScale(engine::Vector3::one() * stage.VFXScale());
-    if (gameEvent->OnInitializeEntity) gameEvent->OnInitializeEntity(vfx);
+    gameEvent->OnInitializeEntity(vfx);
 }
 
 void BuildingBuilderSystem::BuildCompletely(BuildingBuilderComponent* b) {

@@ -132,42 +132,42 @@ void BuildingTransactorSystem::Setup(BuildingTransactorComponent* c, Entity& ent
     BuildingBuilderComponent* builder = nullptr;
     if (entity.TryGetComponent(builder)) {
         auto reportRatio = [bus, builder, c] {
-            if (bus->OnBuildBuildingPartly) bus->OnBuildBuildingPartly(builder, c->GetPaidRatio());
+            bus->OnBuildBuildingPartly(builder, c->GetPaidRatio());
         };
         c->OnPartlyPaid += reportRatio;
         c->OnPaidCountDecreased += reportRatio;
         c->OnAllPaid += [bus, builder] {
-            if (bus->OnBuildBuildingCompletely) bus->OnBuildBuildingCompletely(builder);
+            bus->OnBuildBuildingCompletely(builder);
         };
         c->OnReset += [bus, builder] {
-            if (bus->OnUnbuildBuilding) bus->OnUnbuildBuilding(builder);
+            bus->OnUnbuildBuilding(builder);
         };
     }
     UpgradeDotPoleShowerComponent* upgradeShower = nullptr;
     if (entity.TryGetComponent(upgradeShower)) {
         c->OnAllPaid += [bus, upgradeShower] {
-            if (bus->OnActivateUpgradeDotPoleShower) bus->OnActivateUpgradeDotPoleShower(upgradeShower);
+            bus->OnActivateUpgradeDotPoleShower(upgradeShower);
         };
         c->OnReset += [bus, upgradeShower] {
-            if (bus->OnDeactivateUpgradeDotPoleShower) bus->OnDeactivateUpgradeDotPoleShower(upgradeShower);
+            bus->OnDeactivateUpgradeDotPoleShower(upgradeShower);
         };
     }
     StaticDotPoleShowerComponent* staticShower = nullptr;
     if (entity.TryGetComponent(staticShower)) {
         c->OnAllPaid += [bus, staticShower] {
-            if (bus->OnActivateStaticDotPoleShower) bus->OnActivateStaticDotPoleShower(staticShower);
+            bus->OnActivateStaticDotPoleShower(staticShower);
         };
         c->OnReset += [bus, staticShower] {
-            if (bus->OnDeactivateStaticDotPoleShower) bus->OnDeactivateStaticDotPoleShower(staticShower);
+            bus->OnDeactivateStaticDotPoleShower(staticShower);
         };
     }
     ResConverterComponent* converter = nullptr;
     if (entity.TryGetComponent(converter)) {
         c->OnAllPaid += [bus, converter] {
-            if (bus->OnActivateResConverter) bus->OnActivateResConverter(converter);
+            bus->OnActivateResConverter(converter);
         };
         c->OnReset += [bus, converter] {
-            if (bus->OnDeactivateResConverter) bus->OnDeactivateResConverter(converter);
+            bus->OnDeactivateResConverter(converter);
         };
     }
 
@@ -290,8 +290,7 @@ void BuildingTransactorSystem::Pay(BuildingTransactorComponent* c) {
     chosen->paidCount += amount;
     GameEvent& bus = *gameEvent;
     if (Slotter* slotter = c->slotter.get()) {
-        if (bus.OnDecreaseCollectorItemWithSlotter)
-            bus.OnDecreaseCollectorItemWithSlotter(collector, item, amount, slotter);
+        bus.OnDecreaseCollectorItemWithSlotter(collector, item, amount, slotter);
     } else if (bus.OnDecreaseCollectorItem) {
         bus.OnDecreaseCollectorItem(collector, item, amount);
     }
@@ -299,8 +298,8 @@ void BuildingTransactorSystem::Pay(BuildingTransactorComponent* c) {
     if (c->OnPartlyPaid) c->OnPartlyPaid();
     c->onPartlyPaidEditorEvent.Invoke();
     UpdateResDotPole(c);
-    if (bus.OnVibrate) bus.OnVibrate(HapticsType::Light);
-    if (bus.OnPlaySFXGive) bus.OnPlaySFXGive();
+    bus.OnVibrate(HapticsType::Light);
+    bus.OnPlaySFXGive();
 
     if (c->transferDuration > 0.0f && item && item->DisplayModel()) {
         const engine::Transform* from = collector->GetCurrentCollectPos ? collector->GetCurrentCollectPos() : nullptr;
@@ -324,7 +323,7 @@ void BuildingTransactorSystem::SpawnTransferModelAndAnimation(BuildingTransactor
                                 corvash::MathUtility::GetRandomVector3(engine::Vector3(range, range, range));
     auto onLanded = [bus, e] {
         e->sceneObject->SetActive(false);
-        if (bus->OnUninitializeEntity) bus->OnUninitializeEntity(e);
+        bus->OnUninitializeEntity(e);
     };
     c->transferAnimations.emplace_back(e->transform, end, c->transferDuration, c->transferPosCurve,
                                        c->transferPosCurveExtraY, c->transferScaleCurve, onLanded, 0.0f);
@@ -344,7 +343,7 @@ void BuildingTransactorSystem::PayAll(BuildingTransactorComponent* c) {
     c->isAllPaid = true;
     c->onAllPaidEditorEvent.Invoke();
     SetCircleShown(c, false);
-    if (gameEvent->OnPlaySFXComplete) gameEvent->OnPlaySFXComplete();
+    gameEvent->OnPlaySFXComplete();
 }
 
 void BuildingTransactorSystem::SpawnCompletedVFX(BuildingTransactorComponent* c) {
@@ -403,8 +402,8 @@ void BuildingTransactorSystem::ShowResDotPole(BuildingTransactorComponent* c) {
             c->resDotPole = bus.OnSpawnResDotPole();
     }
     if (!c->resDotPole) return;
-    if (bus.OnUpdateResDotPole) bus.OnUpdateResDotPole(c->resDotPole, FillResDotPoleData(c));
-    if (bus.OnShowResDotPole) bus.OnShowResDotPole(c->resDotPole);
+    bus.OnUpdateResDotPole(c->resDotPole, FillResDotPoleData(c));
+    bus.OnShowResDotPole(c->resDotPole);
 }
 
 void BuildingTransactorSystem::HideResDotPole(BuildingTransactorComponent* c) {
@@ -414,8 +413,8 @@ void BuildingTransactorSystem::HideResDotPole(BuildingTransactorComponent* c) {
 void BuildingTransactorSystem::UpdateResDotPole(BuildingTransactorComponent* c) {
     if (!c->resDotPole) return;
     GameEvent& bus = *gameEvent;
-    if (bus.OnUpdateResDotPole) bus.OnUpdateResDotPole(c->resDotPole, FillResDotPoleData(c));
-    if (bus.OnBeatResDotPole) bus.OnBeatResDotPole(c->resDotPole);
+    bus.OnUpdateResDotPole(c->resDotPole, FillResDotPoleData(c));
+    bus.OnBeatResDotPole(c->resDotPole);
 }
 
 const ResDotPoleData& BuildingTransactorSystem::FillResDotPoleData(
@@ -430,7 +429,7 @@ const ResDotPoleData& BuildingTransactorSystem::FillResDotPoleData(
 
 void BuildingTransactorSystem::RemoveResDotPole(BuildingTransactorComponent* c) {
     if (!c->resDotPole) return;
-    if (gameEvent->OnRemoveResDotPole_Completed) gameEvent->OnRemoveResDotPole_Completed(c->resDotPole);
+    gameEvent->OnRemoveResDotPole_Completed(c->resDotPole);
     c->resDotPole = nullptr;
 }
 

@@ -344,9 +344,9 @@ void ResConverterSpawnerSystem::CollectDisplayModels(Spawner* s, int count) {
 
 void ResConverterSpawnerSystem::CollectModel(Spawner* s, ResDropComponent* drop, float delay) {
     ResCollectorComponent* collector = s->currentCollectingCollector;
-    if (gameEvent->OnSetTrueResDropCanBeCollected) gameEvent->OnSetTrueResDropCanBeCollected(drop);
+    gameEvent->OnSetTrueResDropCanBeCollected(drop);
     engine::Transform* end = collector && collector->GetCurrentCollectPos ? collector->GetCurrentCollectPos() : nullptr;
-    if (gameEvent->OnCollectResDrop) gameEvent->OnCollectResDrop(drop, end, delay);
+    gameEvent->OnCollectResDrop(drop, end, delay);
     BuffApplierComponent* applier = nullptr;
     if (drop->buff && collector && collector->owner() && collector->owner()->TryGetComponent(applier) &&
         gameEvent->OnApplyBuff)

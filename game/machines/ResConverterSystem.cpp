@@ -134,22 +134,21 @@ void ResConverterSystem::WireCompanions(ResConverterComponent* c, Entity& entity
     ResConverterTransactorComponent* transactor = nullptr;
     if (entity.TryGetComponent(transactor)) {
         c->OnEnableTransactionCollider = [bus, transactor] {
-            if (bus->OnEnableResConverterTransactor) bus->OnEnableResConverterTransactor(transactor);
+            bus->OnEnableResConverterTransactor(transactor);
         };
         c->OnDisableTransactionCollider = [bus, transactor] {
-            if (bus->OnDisableResConverterTransactor) bus->OnDisableResConverterTransactor(transactor);
+            bus->OnDisableResConverterTransactor(transactor);
         };
     }
     ResConverterSpawnerComponent* spawner = nullptr;
     const bool hasSpawner = entity.TryGetComponent(spawner);
     if (hasSpawner) {
         c->OnSpawnDisplayModels = [bus, spawner](const std::vector<ResCount>& output) {
-            if (bus->OnResConverterSpawnDisplayModels) bus->OnResConverterSpawnDisplayModels(spawner, output);
+            bus->OnResConverterSpawnDisplayModels(spawner, output);
         };
         c->OnSpawnMultipleDisplayModels = [bus, spawner](const std::vector<ResCount>& batch,
                                                          const std::vector<ResCount>& total) {
-            if (bus->OnResConverterSpawnMultipleDisplayModels)
-                bus->OnResConverterSpawnMultipleDisplayModels(spawner, batch, total);
+            bus->OnResConverterSpawnMultipleDisplayModels(spawner, batch, total);
         };
     }
     ResConverterToKeeperComponent* link = nullptr;
@@ -166,8 +165,7 @@ void ResConverterSystem::WireCompanions(ResConverterComponent* c, Entity& entity
                 c->toProcessor->RemoveConverted(delivered);
             else
                 c->toProcessor->ResetConverted();
-            if (bus->OnIncreaseKeeperItemsFromPos)
-                bus->OnIncreaseKeeperItemsFromPos(link->resKeeper, delivered, false, {from});
+            bus->OnIncreaseKeeperItemsFromPos(link->resKeeper, delivered, false, {from});
         };
     }
 }
@@ -178,8 +176,7 @@ void ResConverterSystem::OnAfterSetupComponent(ComponentGroup* group) {
     ResConverterSpawnerComponent* spawner = nullptr;
     if (c->isSaveable && !c->id.empty() && g->entity->TryGetComponent(spawner))
         if (const SaveData::ResConverterData* record = FindSaveData(c->id))
-            if (gameEvent->OnResConverterSpawnDisplayModelsBySaveData)
-                gameEvent->OnResConverterSpawnDisplayModelsBySaveData(spawner, *record, c->resItemList);
+            gameEvent->OnResConverterSpawnDisplayModelsBySaveData(spawner, *record, c->resItemList);
     if (c->isActive)
         Activate(c);
     else
@@ -229,7 +226,7 @@ void ResConverterSystem::Report(ResConverterComponent* c, const std::vector<ResC
     for (auto& f : c->features) f->OnConverted();
     if (c->fromProcessor->GetUnconvertedCount() == 0)
         for (auto& f : c->features) f->OnConvertedAll();
-    if (gameEvent->OnQuest_ResConverted) gameEvent->OnQuest_ResConverted(input, output);
+    gameEvent->OnQuest_ResConverted(input, output);
 }
 
 }  // namespace game

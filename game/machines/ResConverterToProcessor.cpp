@@ -37,8 +37,7 @@ int Give(ResCollectorComponent* collector, GameEvent* gameEvent, ResDictionary& 
         int n = count;
         if (!force && n > room) n = room;
         if (delayed) {
-            if (gameEvent->OnIncreaseCollectorItemWithDelay)
-                gameEvent->OnIncreaseCollectorItemWithDelay(collector, item, n, step * static_cast<float>(e - k));
+            gameEvent->OnIncreaseCollectorItemWithDelay(collector, item, n, step * static_cast<float>(e - k));
         } else if (gameEvent->OnIncreaseCollectorItem) {
             gameEvent->OnIncreaseCollectorItem(collector, item, n);
         }

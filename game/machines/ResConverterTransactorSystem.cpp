@@ -152,7 +152,7 @@ void ResConverterTransactorSystem::WireConverter(Transactor* t, ResConverterComp
         ResCollectorComponent* collector = t->currentTransactingCollector;
         if (!c->fromProcessor || !c->fromProcessor->CanCollectorPay(collector, bus, paid)) return false;
         c->fromProcessor->IncreaseUnconvertedCount(paid);
-        if (bus->OnDecreaseCollectorItems) bus->OnDecreaseCollectorItems(collector, paid);
+        bus->OnDecreaseCollectorItems(collector, paid);
         for (auto& f : c->features) f->OnStartPaying(paid);
         return true;
     };
@@ -181,8 +181,8 @@ void ResConverterTransactorSystem::WireGrinder(Transactor* t, ResConverterTreasu
         for (ResItem* treasure : grinder->targetTreasures) {
             const ResRuntime* held = treasure ? collector->FindItem(treasure) : nullptr;
             if (!held || held->count <= 0) continue;
-            if (bus->OnDecreaseCollectorItem) bus->OnDecreaseCollectorItem(collector, treasure, 1);
-            if (bus->OnStartPayingToConvertTreasure) bus->OnStartPayingToConvertTreasure(grinder, treasure);
+            bus->OnDecreaseCollectorItem(collector, treasure, 1);
+            bus->OnStartPayingToConvertTreasure(grinder, treasure);
             paid.emplace_back(treasure, 1);
             return true;
         }
@@ -266,7 +266,7 @@ void ResConverterTransactorSystem::OnEnterAutoCollector(Transactor* t, engine::C
         };
     Transfer(t, list, entity->transform->position(), done);
     t->OnAutoCollect(list);
-    if (gameEvent->OnSetAsCollected) gameEvent->OnSetAsCollected(drop);
+    gameEvent->OnSetAsCollected(drop);
     entity->sceneObject->SetActive(false);
     if (entity->inPlay() && gameEvent->OnUninitializeEntity) gameEvent->OnUninitializeEntity(entity);
 }
@@ -306,9 +306,9 @@ void ResConverterTransactorSystem::Pay(Transactor* t) {
     }
     t->lastSpawnedPopUpPanelTime = engine::Time::time();
     GameEvent& e = *gameEvent;
-    if (e.OnVibrate) e.OnVibrate(HapticsType::Light);
-    if (e.OnPlaySFXGive) e.OnPlaySFXGive();
-    if (e.OnQuest_ResConverterTransactorPaid) e.OnQuest_ResConverterTransactorPaid(t->resConverterID, payment);
+    e.OnVibrate(HapticsType::Light);
+    e.OnPlaySFXGive();
+    e.OnQuest_ResConverterTransactorPaid(t->resConverterID, payment);
 
     engine::Vector3 start = collector->owner() ? collector->owner()->transform->position() : engine::Vector3::zero();
     if (collector->GetCurrentCollectPos)

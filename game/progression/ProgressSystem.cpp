@@ -62,16 +62,15 @@ void ProgressSystem::TryShowProgressUI() {
     const float ratio =
         static_cast<float>(component->currentProgress) / static_cast<float>(component->currentMaxProgress);
     if (ratio <= ProgressComponent::MIN_PROGRESS_TO_SHOW_UI) {
-        if (gameEvent->OnHideProgressUIInstantly) gameEvent->OnHideProgressUIInstantly();
+        gameEvent->OnHideProgressUIInstantly();
         return;
     }
     if (!component->hasShownProgressUI) {
         if (tutorialData_) tutorialData_->AddTutorial(SaveData::OneTimeTutorialFixedID::HasShownProgressUIOnce);
         component->hasShownProgressUI = true;
-        if (gameEvent->OnShowProgressUI) gameEvent->OnShowProgressUI();
+        gameEvent->OnShowProgressUI();
     }
-    if (gameEvent->OnUpdateProgressUI)
-        gameEvent->OnUpdateProgressUI(component->currentProgress, component->currentMaxProgress);
+    gameEvent->OnUpdateProgressUI(component->currentProgress, component->currentMaxProgress);
 }
 
 void ProgressSystem::Increase(int increment) {
@@ -82,12 +81,11 @@ void ProgressSystem::Increase(int increment) {
     if (component->currentProgress >= component->currentMaxProgress) {
         for (auto& feature : component->features)
             if (feature) feature->OnCleared();
-        if (gameEvent->OnClearCurrentMapGroup) gameEvent->OnClearCurrentMapGroup();
+        gameEvent->OnClearCurrentMapGroup();
     }
     TryShowProgressUI();
     HandleByteBrewEvent();
-    if (gameEvent->OnStartSaleByTriggerID)
-        gameEvent->OnStartSaleByTriggerID(SaleTriggerConditions::SaleTriggerID::SpeedDrinkOneHour);
+    gameEvent->OnStartSaleByTriggerID(SaleTriggerConditions::SaleTriggerID::SpeedDrinkOneHour);
 }
 
 void ProgressSystem::HandleByteBrewEvent() {
@@ -96,8 +94,7 @@ void ProgressSystem::HandleByteBrewEvent() {
         return;
     const float percent =
         static_cast<float>(component->currentProgress) / static_cast<float>(component->currentMaxProgress) * 100.0f;
-    if (gameEvent->OnByteBrew_Event_Progress)
-        gameEvent->OnByteBrew_Event_Progress(static_cast<int>(std::nearbyint(percent)));
+    gameEvent->OnByteBrew_Event_Progress(static_cast<int>(std::nearbyint(percent)));
     component->lastByteBrewEventProgress = component->currentProgress;
 }
 

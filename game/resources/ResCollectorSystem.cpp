@@ -332,19 +332,18 @@ void ResCollectorSystem::Collect(ResCollectorComponent* c, ResDropComponent* dro
         // By the time of the credit the drop is back in its pool and may be in play again for its
         // next use (or destroyed): then the credit is of what it carried when collected, from
         // where it was, without a drop to fly in from.
-        if (gameEvent->OnDelayInvoke)
-            gameEvent->OnDelayInvoke(std::make_shared<EventInvokerSystem::DelayedEvent>(
-                drop->resCollectorIncreaseDelay,
-                [this, collector = RecordHandle<ResCollectorComponent>(c),
-                 collected = RecordHandle<ResDropComponent>(drop), item = drop->item, n = drop->itemCount,
-                 from = drop->owner() ? drop->owner()->transform->position() : engine::Vector3()] {
-                    ResCollectorComponent* now = collector.get();
-                    if (!now) return;
-                    if (ResDropComponent* same = collected.get())
-                        CreditDrop(now, same);
-                    else
-                        Increase(now, item, n, from, nullptr);
-                }));
+        gameEvent->OnDelayInvoke(std::make_shared<EventInvokerSystem::DelayedEvent>(
+            drop->resCollectorIncreaseDelay,
+            [this, collector = RecordHandle<ResCollectorComponent>(c), collected = RecordHandle<ResDropComponent>(drop),
+             item = drop->item, n = drop->itemCount,
+             from = drop->owner() ? drop->owner()->transform->position() : engine::Vector3()] {
+                ResCollectorComponent* now = collector.get();
+                if (!now) return;
+                if (ResDropComponent* same = collected.get())
+                    CreditDrop(now, same);
+                else
+                    Increase(now, item, n, from, nullptr);
+            }));
     } else {
         CreditDrop(c, drop);
     }

@@ -14,7 +14,7 @@ void CameraVFXOverlaySenderSystem::Send(CameraVFXOverlaySenderComponent* sender)
     if (!sender || sender->overlaySprites.empty() || sender->overlayColors.empty()) return;
     engine::Sprite* sprite = corvash::ListUtility::GetRandom(sender->overlaySprites);
     const engine::Color color = corvash::ListUtility::GetRandom(sender->overlayColors);
-    if (gameEvent->OnPlayCameraVFXCustomOverlay) gameEvent->OnPlayCameraVFXCustomOverlay(sprite, color);
+    gameEvent->OnPlayCameraVFXCustomOverlay(sprite, color);
 }
 
 }  // namespace game

@@ -217,11 +217,10 @@ void CameraVFXSystem::PlayVFXUpgrade() {
     if (prefab && parent) {
         engine::ParticleSystem& vfx = engine::Instantiate(*prefab, parent);
         PlaceAtParentOrigin(vfx.transform());
-        if (gameEvent->OnDelayInvoke)
-            gameEvent->OnDelayInvoke(std::make_shared<EventInvokerSystem::DelayedEvent>(
-                UPGRADE_VFX_LIFETIME, [effect = engine::Ref<engine::GameObject>(&vfx.gameObject())] {
-                    if (engine::GameObject* go = effect.get()) engine::Destroy(*go);
-                }));
+        gameEvent->OnDelayInvoke(std::make_shared<EventInvokerSystem::DelayedEvent>(
+            UPGRADE_VFX_LIFETIME, [effect = engine::Ref<engine::GameObject>(&vfx.gameObject())] {
+                if (engine::GameObject* go = effect.get()) engine::Destroy(*go);
+            }));
     }
     PlayBeat(component->upgradeVFXOverlay.get(), component->upgradeVFXOverlayScaleCurve,
              component->upgradeVFXOverlayOpacityCurve, component->upgradeVFXOverlayDuration);

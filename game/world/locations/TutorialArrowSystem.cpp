@@ -71,8 +71,8 @@ bool TutorialArrowSystem::MoveTutorialLocation(engine::Transform* target) {
 void TutorialArrowSystem::OnShowTutorialLocationIcon(engine::Transform* target, engine::Sprite* icon) {
     if (!MoveTutorialLocation(target)) return;
     LocationComponent* location = component->tutorialLocationComponent;
-    if (gameEvent->OnOverrideLocationRuntimeIcon) gameEvent->OnOverrideLocationRuntimeIcon(location, icon);
-    if (gameEvent->OnMakeLocationIcon) gameEvent->OnMakeLocationIcon(location);
+    gameEvent->OnOverrideLocationRuntimeIcon(location, icon);
+    gameEvent->OnMakeLocationIcon(location);
 }
 
 void TutorialArrowSystem::OnMoveTutorialLocationIcon(engine::Transform* target, engine::Sprite* /*icon*/) {
@@ -81,7 +81,7 @@ void TutorialArrowSystem::OnMoveTutorialLocationIcon(engine::Transform* target, 
 
 void TutorialArrowSystem::OnHideTutorialLocationIcon() {
     if (!component || !component->tutorialLocationComponent) return;
-    if (gameEvent->OnDestroyLocationIcon) gameEvent->OnDestroyLocationIcon(component->tutorialLocationComponent);
+    gameEvent->OnDestroyLocationIcon(component->tutorialLocationComponent);
 }
 
 }  // namespace game

@@ -61,7 +61,7 @@ void IntersceneManagerSystem::TryMidLoad() {
     if (player && player->owner() && player->owner()->sceneObject)
         player->owner()->sceneObject->transform().set_position(record.PlayerSpawnPos());
     for (Map* map : record.LoadedMaps())
-        if (gameEvent->OnLoadMapAdditive) gameEvent->OnLoadMapAdditive(map);
+        gameEvent->OnLoadMapAdditive(map);
 }
 
 }  // namespace game

@@ -217,7 +217,7 @@ void MapManager::ApplyRulesAndCache() {
         cachedMachines.clear();
     }
     CacheResDropRigidbodies();
-    if (gameEvent->OnPlayCutscene) gameEvent->OnPlayCutscene(cutsceneIntroName);
+    gameEvent->OnPlayCutscene(cutsceneIntroName);
     StartCoroutine(DelayIntroSpeech());
 }
 
@@ -246,7 +246,7 @@ void MapManager::PlayClear(bool countClear) {
     if (corShowNextMapUI) StopCoroutine(corShowNextMapUI);
     corShowNextMapUI = StartCoroutine(DelayShowNextMapUI());
     if (!gameEvent) return;
-    if (gameEvent->OnPlayCutscene) gameEvent->OnPlayCutscene(clearCutsceneName);
+    gameEvent->OnPlayCutscene(clearCutsceneName);
     PlayerComponent* found = nullptr;
     PlayerAnimationComponent* animation = nullptr;
     if (TryGetPlayer(found) && found->owner() && found->owner()->TryGetComponent(animation) &&
@@ -261,7 +261,7 @@ void MapManager::ClearMapGroup(const std::string& mapGroupID) {
     SaveData::MapGroupOuterData& outer = saveData->GetCurrentMapGroupOuterData();
     outer.set_ClearCount(outer.ClearCount() + 1);
     ResetMapRelatedSaveDataAfterWon();
-    if (gameEvent->OnByteBrew_Event_MapCleared) gameEvent->OnByteBrew_Event_MapCleared(mapGroupID, outer.ClearCount());
+    gameEvent->OnByteBrew_Event_MapCleared(mapGroupID, outer.ClearCount());
 }
 
 void MapManager::ResetMapRelatedSaveDataAfterWon() {
@@ -273,8 +273,8 @@ void MapManager::ResetMapRelatedSaveDataAfterWon() {
     VehicleFuelComponent* fuel = nullptr;
     if (playerEntity && playerEntity->TryGetComponent(fuel) && gameEvent->OnResetVehicleFuelRuntime)
         gameEvent->OnResetVehicleFuelRuntime(fuel);
-    if (gameEvent->OnResetMapUpgradeRuntime) gameEvent->OnResetMapUpgradeRuntime();
-    if (gameEvent->OnResetQuestRuntime) gameEvent->OnResetQuestRuntime();
+    gameEvent->OnResetMapUpgradeRuntime();
+    gameEvent->OnResetQuestRuntime();
 }
 
 engine::Routine MapManager::DelayShowNextMapUI() {
@@ -323,7 +323,7 @@ void MapManager::ResetMapRelatedSaveDataAfterGameOver() {
     if (TryGetPlayer(found) && found->owner() && found->owner()->TryGetComponent(collector) &&
         gameEvent->OnResetResCollectorResRuntime)
         gameEvent->OnResetResCollectorResRuntime(collector);
-    if (gameEvent->OnResetQuestRuntime) gameEvent->OnResetQuestRuntime();
+    gameEvent->OnResetQuestRuntime();
 }
 
 void MapManager::CacheResDropRigidbodies() {
@@ -369,8 +369,8 @@ void MapManager::TryShowCongratsStickerOverlayUI() {
     if (unpollutedCountAfterShowingCongratsStickerOverlay < showCongratsStickerOverlayEveryUnpollutedCount) return;
     unpollutedCountAfterShowingCongratsStickerOverlay = 0;
     if (!gameEvent) return;
-    if (gameEvent->OnShowCongratsStickerOverlayUI) gameEvent->OnShowCongratsStickerOverlayUI();
-    if (gameEvent->OnPlaySFXSuccessCleanYey) gameEvent->OnPlaySFXSuccessCleanYey();
+    gameEvent->OnShowCongratsStickerOverlayUI();
+    gameEvent->OnPlaySFXSuccessCleanYey();
 }
 
 const std::string& MapManager::GetCurrentMapGroupID() const {

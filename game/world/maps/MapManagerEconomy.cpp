@@ -108,7 +108,7 @@ void MapManager::SetupMachineBuildings(const std::vector<BuildingComponent*>& bu
         entity.TryGetComponent(converter);
         if (converter && !converter->toItems.empty()) {
             converter->toItems.front().item = rule->resItem;
-            if (gameEvent->OnUpdateResConverterToProcessor) gameEvent->OnUpdateResConverterToProcessor(converter);
+            gameEvent->OnUpdateResConverterToProcessor(converter);
         }
         if (ShopTable* table = group->shopTable.get()) {
             ResKeeperComponent* keeper = nullptr;

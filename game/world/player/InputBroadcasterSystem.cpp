@@ -28,12 +28,12 @@ void InputBroadcasterSystem::OnDestroy() {
 
 void InputBroadcasterSystem::OnInputClick() {
     isTapping = true;
-    if (gameEvent->OnInputTap) gameEvent->OnInputTap();
+    gameEvent->OnInputTap();
 }
 
 void InputBroadcasterSystem::OnInputReleaseClick() {
     isTapping = false;
-    if (gameEvent->OnInputReleaseTap) gameEvent->OnInputReleaseTap();
+    gameEvent->OnInputReleaseTap();
 }
 
 void InputBroadcasterSystem::OnInputPos(engine::Vector2 position) {
@@ -41,7 +41,7 @@ void InputBroadcasterSystem::OnInputPos(engine::Vector2 position) {
 }
 
 void InputBroadcasterSystem::OnInputQuickTap() {
-    if (gameEvent->OnInputQuickTap) gameEvent->OnInputQuickTap();
+    gameEvent->OnInputQuickTap();
 }
 
 }  // namespace game

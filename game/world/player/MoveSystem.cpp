@@ -64,7 +64,7 @@ void MoveSystem::SetupComponent(ComponentGroup* group) {
     PlayerAnimationComponent* animation = nullptr;
     if (entity.TryGetComponent(animation)) {
         record.OnMoveAnimationHandled += [this, animation](float ratio) {
-            if (gameEvent->OnPlayerAnimationWalk) gameEvent->OnPlayerAnimationWalk(animation, ratio);
+            gameEvent->OnPlayerAnimationWalk(animation, ratio);
         };
     }
 
@@ -112,7 +112,7 @@ void MoveSystem::Step(MoveComponent& m, float dt) {
 }
 
 void MoveSystem::OnStartMoving(MoveComponent*) {
-    if (gameEvent->OnTutorial_SetHasSwipedToMove) gameEvent->OnTutorial_SetHasSwipedToMove();
+    gameEvent->OnTutorial_SetHasSwipedToMove();
 }
 
 void MoveSystem::OnMove(MoveComponent* m, engine::Vector2 direction) {

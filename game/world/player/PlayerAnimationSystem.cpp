@@ -91,17 +91,17 @@ void PlayerAnimationSystem::Setup(PlayerAnimationComponent& c) {
         c.OnPlayVFXWalkRight = nullptr;
         c.OnPlayVFXWalkLeft = nullptr;
         c.OnPlayVFXWalkRight += [this, move] {
-            if (gameEvent->OnPlayWalkVFXRight) gameEvent->OnPlayWalkVFXRight(move);
+            gameEvent->OnPlayWalkVFXRight(move);
         };
         c.OnPlayVFXWalkLeft += [this, move] {
-            if (gameEvent->OnPlayWalkVFXLeft) gameEvent->OnPlayWalkVFXLeft(move);
+            gameEvent->OnPlayWalkVFXLeft(move);
         };
     }
 }
 
 void PlayerAnimationSystem::OnAnimationEvent(PlayerAnimationComponent& c, const std::string& eventName) {
     if (eventName == PlayerAnimationComponent::WHIP_WHACK) {
-        if (gameEvent->OnPlaySFX) gameEvent->OnPlaySFX(c.whipWhackSFX, c.owner()->transform->position(), false);
+        gameEvent->OnPlaySFX(c.whipWhackSFX, c.owner()->transform->position(), false);
     } else if (eventName == PlayerAnimationComponent::SFX_WALK_RIGHT ||
                eventName == PlayerAnimationComponent::SFX_WALK_LEFT) {
         if (engine::AudioSource* source = c.walkAudioSource.get()) {

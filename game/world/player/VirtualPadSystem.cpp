@@ -54,7 +54,7 @@ void VirtualPadSystem::Show(engine::Vector2 position) {
     }
     if (component->pad) component->pad->transform().set_localPosition(engine::Vector3::zero());
     ShowAnimation();
-    if (gameEvent->OnVirtualPadShowed) gameEvent->OnVirtualPadShowed();
+    gameEvent->OnVirtualPadShowed();
 }
 
 void VirtualPadSystem::Move(engine::Vector2 position) {
@@ -68,13 +68,13 @@ void VirtualPadSystem::Move(engine::Vector2 position) {
     engine::Transform& knobTransform = component->pad->transform();
     knobTransform.set_localPosition({knob.x, knob.y, 0.0f});
     const engine::Vector3 placed = knobTransform.localPosition();
-    if (gameEvent->OnVirtualPadPos) gameEvent->OnVirtualPadPos({placed.x / radius, placed.y / radius});
+    gameEvent->OnVirtualPadPos({placed.x / radius, placed.y / radius});
 }
 
 void VirtualPadSystem::Hide() {
     if (!component) return;
     component->isShowing = false;
-    if (gameEvent->OnVirtualPadHidden) gameEvent->OnVirtualPadHidden();
+    gameEvent->OnVirtualPadHidden();
     HideAnimation();
 }
 
@@ -113,7 +113,7 @@ void VirtualPadSystem::StartAnimation(bool show) {
             });
     }
     pad.handleShowEvent = job;
-    if (gameEvent->OnUpdateInvoke) gameEvent->OnUpdateInvoke(job);
+    gameEvent->OnUpdateInvoke(job);
 }
 
 }  // namespace game

@@ -135,12 +135,10 @@ void PollutionAreaSystem::Track(PollutionAreaComponent& area) {
 }
 
 void PollutionAreaSystem::Lock(PollutionAreaComponent& area) {
-    if (gameEvent->OnUnpolluteOverlappingXZAndSetCannotBePolluted)
-        gameEvent->OnUnpolluteOverlappingXZAndSetCannotBePolluted(area.autoTrackPosMin, area.autoTrackPosMax);
-    if (gameEvent->OnDisablePolluterInRectXZ)
-        gameEvent->OnDisablePolluterInRectXZ(PositionOf(area),
-                                             engine::Vector3(area.autoTrackPosMin.x, 0.0f, area.autoTrackPosMin.y),
-                                             engine::Vector3(area.autoTrackPosMax.x, 0.0f, area.autoTrackPosMax.y));
+    gameEvent->OnUnpolluteOverlappingXZAndSetCannotBePolluted(area.autoTrackPosMin, area.autoTrackPosMax);
+    gameEvent->OnDisablePolluterInRectXZ(PositionOf(area),
+                                         engine::Vector3(area.autoTrackPosMin.x, 0.0f, area.autoTrackPosMin.y),
+                                         engine::Vector3(area.autoTrackPosMax.x, 0.0f, area.autoTrackPosMax.y));
 }
 
 void PollutionAreaSystem::OnUpdate(float deltaTime) {
@@ -195,15 +193,14 @@ void PollutionAreaSystem::Unpollute(PollutionAreaComponent& area) {
         if (Entity* vfx = gameEvent->OnSpawnEntityFromPool(prefab)) {
             vfx->transform->SetPositionAndRotation(PositionOf(area) + area.vfxUnpolluteOffset,
                                                    engine::Quaternion::identity());
-            if (gameEvent->OnInitializeEntity) gameEvent->OnInitializeEntity(vfx);
+            gameEvent->OnInitializeEntity(vfx);
         }
     }
-    if (gameEvent->OnIncreaseProgress) gameEvent->OnIncreaseProgress(area.progressIncrement);
-    if (gameEvent->OnQuest_PollutionAreaUnpolluted) gameEvent->OnQuest_PollutionAreaUnpolluted(&area);
-    if (gameEvent->OnPlaySFXSuccessClean) gameEvent->OnPlaySFXSuccessClean(PositionOf(area));
-    if (gameEvent->OnVibrate) gameEvent->OnVibrate(HapticsType::Medium);
-    if (gameEvent->OnTryShowCongratsStickerOverlayUIviaMapManager)
-        gameEvent->OnTryShowCongratsStickerOverlayUIviaMapManager();
+    gameEvent->OnIncreaseProgress(area.progressIncrement);
+    gameEvent->OnQuest_PollutionAreaUnpolluted(&area);
+    gameEvent->OnPlaySFXSuccessClean(PositionOf(area));
+    gameEvent->OnVibrate(HapticsType::Medium);
+    gameEvent->OnTryShowCongratsStickerOverlayUIviaMapManager();
 }
 
 }  // namespace game

@@ -204,7 +204,7 @@ void PollutionSystem::FinalUnpollute(PollutionComponent& c) {
     if (!c.rendererRuntimes.empty()) StartUnpolluting(c);
     for (const auto& vfx : c.pollutedVFXs)
         if (vfx) vfx->Stop();
-    if (gameEvent->OnRemovePollutionFromArea) gameEvent->OnRemovePollutionFromArea(&c);
+    gameEvent->OnRemovePollutionFromArea(&c);
 }
 
 void PollutionSystem::RemoveInvalidPolluters(PollutionComponent& c) {

@@ -70,7 +70,7 @@ void MapsUISystem::DisableCanvas() {
 }
 
 void MapsUISystem::HideButton_OnClicked() {
-    if (gameEvent->OnPlaySFXClick) gameEvent->OnPlaySFXClick();
+    gameEvent->OnPlaySFXClick();
     HideUI();
 }
 
@@ -80,10 +80,10 @@ void MapsUISystem::DetailPanel_OnHidden() {
 
 void MapsUISystem::ShowUI() {
     if (!component || component->isShowing) return;
-    if (gameEvent->OnHideAllFullscreenUIs) gameEvent->OnHideAllFullscreenUIs();
+    gameEvent->OnHideAllFullscreenUIs();
     component->isShowing = true;
     component->mapsUISequence.PlayForward();
-    if (gameEvent->OnDeactivatePlayerMove) gameEvent->OnDeactivatePlayerMove();
+    gameEvent->OnDeactivatePlayerMove();
     if (MapsCountryPanel* panel = component->usmCountryPanel.get())
         panel->SetupUI(GetStateButtonParametersList(), GetPlayerStateIndex());
 }
@@ -94,7 +94,7 @@ void MapsUISystem::HideUI() {
     component->mapsUISequence.PlayBackwards();
     if (MapsCountryPanel* panel = component->usmCountryPanel.get())
         if (MapsPlayerIcon* icon = panel->PlayerIcon()) icon->PauseIdleSequence();
-    if (gameEvent->OnActivatePlayerMove) gameEvent->OnActivatePlayerMove();
+    gameEvent->OnActivatePlayerMove();
 }
 
 MapsCountryPanel::ParametersList MapsUISystem::GetStateButtonParametersList() const {

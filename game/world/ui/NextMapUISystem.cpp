@@ -68,17 +68,15 @@ void NextMapUISystem::HidePanel() {
 
 void NextMapUISystem::ShowPanel(ShowParameters parameters) {
     if (!component || component->isShowing) return;
-    if (gameEvent->OnHideAllFullscreenUIs) gameEvent->OnHideAllFullscreenUIs();
+    gameEvent->OnHideAllFullscreenUIs();
     component->isShowing = true;
     if (engine::Canvas* canvas = component->canvas.get()) canvas->set_enabled(true);
     SetPanelState(*component, Shown);
     SetWaitingForPress(*component, true);
     SetStars(parameters.CompletionRate());
     if (engine::Button* next = component->nextButton.get()) next->gameObject().SetActive(parameters.CanGoToNextMap());
-    if (gameEvent->OnDelayInvoke)
-        gameEvent->OnDelayInvoke(std::make_shared<EventInvokerSystem::DelayedEvent>(component->sfxSuccessDelay, [this] {
-            if (gameEvent->OnPlaySFXSuccess) gameEvent->OnPlaySFXSuccess();
-        }));
+    gameEvent->OnDelayInvoke(std::make_shared<EventInvokerSystem::DelayedEvent>(
+        component->sfxSuccessDelay, [this] { gameEvent->OnPlaySFXSuccess(); }));
 }
 
 void NextMapUISystem::SetStars(float completionRate) {
@@ -115,12 +113,8 @@ void NextMapUISystem::ClickReplayButton() {
         NextMapUIComponent::CLICK_ANIMATION_DELAY, [this] { ReplayMap(); }));
 }
 
-void NextMapUISystem::GoToNextMap() {
-    if (gameEvent->OnLoadNextMapGroup) gameEvent->OnLoadNextMapGroup();
-}
+void NextMapUISystem::GoToNextMap() { gameEvent->OnLoadNextMapGroup(); }
 
-void NextMapUISystem::ReplayMap() {
-    if (gameEvent->OnReloadGame) gameEvent->OnReloadGame();
-}
+void NextMapUISystem::ReplayMap() { gameEvent->OnReloadGame(); }
 
 }  // namespace game

@@ -52,7 +52,7 @@ void SpeechBubblerSystem::SpeakCollectingMoney(SpeechBubblerComponent* c) {
 }
 
 void SpeechBubblerSystem::Speak(SpeechBubblerComponent& c, const std::string& message) {
-    if (gameEvent->OnShowSpeechBubbleUI) gameEvent->OnShowSpeechBubbleUI(message, c.defaultReadingDuration);
+    gameEvent->OnShowSpeechBubbleUI(message, c.defaultReadingDuration);
     c.idleMessageCooldown = c.idleMessageInterval;
     PlayZarvexSpeakAnimation(c);
 }
