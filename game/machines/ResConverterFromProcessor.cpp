@@ -57,9 +57,9 @@ void FP::FromProcessor::LoadPending(const std::vector<SaveData::ResCountData>& r
 
 // ---- All
 
-FP::FromProcessor_All::FromProcessor_All(std::vector<ResRuntime>* fromItems_, float period,
-                                         std::function<void()> convert_)
-    : FromProcessor(fromItems_, std::move(convert_)) {
+FP::FromProcessor_All::FromProcessor_All(std::vector<ResRuntime>* items, float period,
+                                         std::function<void()> onConvert)
+    : FromProcessor(items, std::move(onConvert)) {
     resCounts = ResCountUtility::GetResCountList(*fromItems);
     sumCount = ResCountUtility::SumCount(resCounts);
     RecalculateDurationsAndCooldowns(period);
@@ -135,9 +135,9 @@ void FP::FromProcessor_All::Load(const SaveData::ResConverterData& data, const R
 
 // ---- Any
 
-FP::FromProcessor_Any::FromProcessor_Any(std::vector<ResRuntime>* fromItems_, float period,
-                                         std::function<void()> convert_)
-    : FromProcessor(fromItems_, std::move(convert_)) {
+FP::FromProcessor_Any::FromProcessor_Any(std::vector<ResRuntime>* items, float period,
+                                         std::function<void()> onConvert)
+    : FromProcessor(items, std::move(onConvert)) {
     for (const ResRuntime& r : *fromItems) {
         const ResCount c(r);
         if (std::find(fromResCounts.begin(), fromResCounts.end(), c) == fromResCounts.end()) fromResCounts.push_back(c);

@@ -22,7 +22,7 @@ struct ResConverterFromProcessor {
     enum class FromMode : int { All = 0, Any = 1, AnyResValue = 2 };
 
     struct UnconvertedItem {
-        explicit UnconvertedItem(ResCount resCount_) : resCount(resCount_), UnconvertedCount(resCount_.count) {}
+        explicit UnconvertedItem(ResCount resCount) : resCount(resCount), UnconvertedCount(resCount.count) {}
         ResCount resCount;
         // Units not yet consumed; display only, the conversion itself comes from the produce timer.
         int UnconvertedCount;
@@ -30,8 +30,8 @@ struct ResConverterFromProcessor {
 
     class FromProcessor {
     public:
-        FromProcessor(std::vector<ResRuntime>* fromItems_, std::function<void()> convert_)
-            : fromItems(fromItems_), convert(std::move(convert_)) {}
+        FromProcessor(std::vector<ResRuntime>* fromItems, std::function<void()> convert)
+            : fromItems(fromItems), convert(std::move(convert)) {}
         virtual ~FromProcessor() = default;
 
         // The converter's recipe list itself, not a copy.

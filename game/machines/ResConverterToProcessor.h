@@ -26,7 +26,7 @@ struct ResConverterToProcessor {
 
     class ToProcessor {
     public:
-        ToProcessor(std::vector<ResRuntime>* toItems_, HandOver rule) : toItems(toItems_), OnIncreaseCollectorItem(rule) {}
+        ToProcessor(std::vector<ResRuntime>* toItems, HandOver rule) : toItems(toItems), OnIncreaseCollectorItem(rule) {}
         virtual ~ToProcessor() = default;
 
         // The converter's list itself, not a copy.

@@ -21,7 +21,7 @@ public:
     struct Space {
         static constexpr bool zxRegisteredStruct = true;
         Space() = default;
-        Space(float z_, float y_) : z(z_), y(y_) {}
+        Space(float z, float y) : z(z), y(y) {}
         float z = 0;
         float y = 0;
     };

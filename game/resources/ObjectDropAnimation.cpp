@@ -28,10 +28,10 @@ void ApplyColor(engine::MeshRenderer* renderer, engine::MaterialPropertyBlock* b
 }  // namespace
 
 void ObjectDropAnimation::InitBase(engine::Transform* transform, const engine::Vector3& startPos,
-                                   const engine::Vector3& endPos_) {
+                                   const engine::Vector3& endPos) {
     Transform = transform;
     StartPos = startPos;
-    set_EndPos(endPos_);
+    set_EndPos(endPos);
     if (Transform) Transform->set_position(startPos);
     Time = 0.0f;
     IsDone = false;

@@ -38,14 +38,14 @@ public:
 
     // Places the transform at startPos.
     template <class F>
-    void Init(engine::Transform* transform, const engine::Vector3& startPos, const engine::Vector3& endPos_,
+    void Init(engine::Transform* transform, const engine::Vector3& startPos, const engine::Vector3& endPos,
               F&& onDone) {
-        InitBase(transform, startPos, endPos_);
+        InitBase(transform, startPos, endPos);
         OnDone = std::forward<F>(onDone);
     }
 
 protected:
-    void InitBase(engine::Transform* transform, const engine::Vector3& startPos, const engine::Vector3& endPos_);
+    void InitBase(engine::Transform* transform, const engine::Vector3& startPos, const engine::Vector3& endPos);
     // The shared end step: true when the phase ended in this call (or had ended before).
     bool CheckDone();
     // Remembers the property id and the colour of that property in the renderer's own material.
@@ -113,10 +113,10 @@ public:
     void SetupInitialMeshColor(const engine::MeshRenderer* renderer);
     template <class D>
     void Init(engine::Transform* transform, const engine::Vector3& start, const engine::Vector3& end,
-              engine::Transform* model_, engine::MeshRenderer* renderer, engine::MaterialPropertyBlock* block,
+              engine::Transform* idleModel, engine::MeshRenderer* renderer, engine::MaterialPropertyBlock* block,
               D&& onDone) {
         ObjectDropAnimation::Init(transform, start, end, std::forward<D>(onDone));
-        model = model_;
+        model = idleModel;
         meshRenderer = renderer;
         materialPropertyBlock = block;
         timePosY = 0.0f;
@@ -155,12 +155,12 @@ public:
     void SetupInitialMeshColor(const engine::MeshRenderer* renderer);
     template <class D>
     void Init(engine::Transform* transform, const engine::Vector3& start, engine::Transform* end,
-              engine::MeshRenderer* renderer, engine::MaterialPropertyBlock* block, float delay_, D&& onDone) {
+              engine::MeshRenderer* renderer, engine::MaterialPropertyBlock* block, float delaySeconds, D&& onDone) {
         endPosTransform = end;
         ObjectDropAnimation::Init(transform, start, EndPos(), std::forward<D>(onDone));
         meshRenderer = renderer;
         materialPropertyBlock = block;
-        delay = delay_;
+        delay = delaySeconds;
         delayTime = 0.0f;
     }
     void OnUpdate(float deltaTime) override;

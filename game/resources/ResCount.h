@@ -10,7 +10,7 @@ struct ResRuntime {
     static constexpr bool zxRegisteredStruct = true;
 
     ResRuntime() = default;
-    ResRuntime(ResItem* item_, int count_) : item(item_), count(count_) {}
+    ResRuntime(ResItem* item, int count) : item(item), count(count) {}
 
     ResItem* item = nullptr;
     int count = 0;
@@ -22,7 +22,7 @@ struct ResCount {
     static constexpr bool zxRegisteredStruct = true;
 
     ResCount() = default;
-    ResCount(ResItem* item_, int count_) : item(item_), count(count_) {}
+    ResCount(ResItem* item, int count) : item(item), count(count) {}
     explicit ResCount(const ResRuntime& runtime) : item(runtime.item), count(runtime.count) {}
 
     ResItem* item = nullptr;

@@ -7,12 +7,12 @@ namespace game {
 
 using A = ResDropDisplayerAnimation;
 
-A::Animation::Animation(engine::Transform* transform, engine::Vector3 endPos_, float duration_)
-    : Transform(transform), StartPos(transform->position()), endPos(endPos_), duration(duration_) {}
+A::Animation::Animation(engine::Transform* transform, engine::Vector3 endPos, float duration)
+    : Transform(transform), StartPos(transform->position()), endPos(endPos), duration(duration) {}
 
-A::Animation_Pos::Animation_Pos(engine::Transform* transform, engine::Transform* endPosTransform, float duration_,
+A::Animation_Pos::Animation_Pos(engine::Transform* transform, engine::Transform* endPosTransform, float duration,
                                 float delay, engine::AnimationCurve curvePos, engine::AnimationCurve curvePosExtraY)
-    : Animation(transform, endPosTransform->position(), duration_),
+    : Animation(transform, endPosTransform->position(), duration),
       EndPosTransform(endPosTransform),
       Delay(delay),
       CurvePos(std::move(curvePos)),
@@ -42,9 +42,9 @@ float A::Animation_Pos::Advance(float deltaTime) {
 
 void A::Animation_Pos::OnUpdate(float deltaTime) { Advance(deltaTime); }
 
-A::Animation_Scale::Animation_Scale(engine::Transform* transform, float duration_, float delay,
+A::Animation_Scale::Animation_Scale(engine::Transform* transform, float duration, float delay,
                                     engine::AnimationCurve curveScale)
-    : Animation(transform, engine::Vector3::zero(), duration_), Delay(delay), CurveScale(std::move(curveScale)) {}
+    : Animation(transform, engine::Vector3::zero(), duration), Delay(delay), CurveScale(std::move(curveScale)) {}
 
 void A::Animation_Scale::OnUpdate(float deltaTime) {
     if (Time >= Duration()) {
@@ -60,9 +60,9 @@ void A::Animation_Scale::OnUpdate(float deltaTime) {
 }
 
 A::Animation_PosAndScale::Animation_PosAndScale(engine::Transform* transform, engine::Transform* endPosTransform,
-                                                float duration_, float delay, engine::AnimationCurve curvePos,
+                                                float duration, float delay, engine::AnimationCurve curvePos,
                                                 engine::AnimationCurve curvePosExtraY, engine::AnimationCurve curveScale)
-    : Animation_Pos(transform, endPosTransform, duration_, delay, std::move(curvePos), std::move(curvePosExtraY)),
+    : Animation_Pos(transform, endPosTransform, duration, delay, std::move(curvePos), std::move(curvePosExtraY)),
       CurveScale(std::move(curveScale)) {}
 
 void A::Animation_PosAndScale::OnUpdate(float deltaTime) {

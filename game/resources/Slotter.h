@@ -72,7 +72,7 @@ struct SlotterSlotMode {
 
 class SlotterSlot {
 public:
-    explicit SlotterSlot(engine::Transform* transform_) : Transform(transform_) {}
+    explicit SlotterSlot(engine::Transform* transform) : Transform(transform) {}
     engine::Transform* Transform;
     bool IsAvailable = true;
 

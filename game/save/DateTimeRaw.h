@@ -21,8 +21,8 @@ struct DateTimeRaw {
     static const DateTimeRaw Inactive;
 
     constexpr DateTimeRaw() = default;
-    constexpr DateTimeRaw(int year_, int month_, int day_, int hour_, int minute_, int second_)
-        : year(year_), month(month_), day(day_), hour(hour_), minute(minute_), second(second_) {}
+    constexpr DateTimeRaw(int year, int month, int day, int hour, int minute, int second)
+        : year(year), month(month), day(day), hour(hour), minute(minute), second(second) {}
     explicit DateTimeRaw(const engine::DateTime& dateTime);
 
     // Year 0 gives the game clock's now; throws std::out_of_range when the fields do not

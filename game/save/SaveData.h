@@ -15,7 +15,7 @@ namespace game {
 // nested names.
 class ResCountData {
 public:
-    ResCountData(std::string id_, int count_) : id(std::move(id_)), count(count_) {}
+    ResCountData(std::string id, int count) : id(std::move(id)), count(count) {}
     const std::string& ID() const { return id; }
     int Count() const { return count; }
 
@@ -26,13 +26,13 @@ private:
 
 class ResConverterData {
 public:
-    ResConverterData(std::string id_, std::vector<ResCountData> currentUnconverted_,
-                     std::vector<ResCountData> currentConverted_, float consumeCooldown_, float produceCooldown_)
-        : id(std::move(id_)),
-          currentUnconverted(std::move(currentUnconverted_)),
-          currentConverted(std::move(currentConverted_)),
-          consumeCooldown(consumeCooldown_),
-          produceCooldown(produceCooldown_) {}
+    ResConverterData(std::string id, std::vector<ResCountData> currentUnconverted,
+                     std::vector<ResCountData> currentConverted, float consumeCooldown, float produceCooldown)
+        : id(std::move(id)),
+          currentUnconverted(std::move(currentUnconverted)),
+          currentConverted(std::move(currentConverted)),
+          consumeCooldown(consumeCooldown),
+          produceCooldown(produceCooldown) {}
     const std::string& ID() const { return id; }
     const std::vector<ResCountData>& CurrentUnconverted() const { return currentUnconverted; }
     const std::vector<ResCountData>& CurrentConverted() const { return currentConverted; }
@@ -138,8 +138,8 @@ public:
 
     class IAPPurchasedNonConsumableData {
     public:
-        IAPPurchasedNonConsumableData(std::string id_, const DateTimeRaw& purchasedDate_)
-            : id(std::move(id_)), purchasedDate(purchasedDate_) {}
+        IAPPurchasedNonConsumableData(std::string id, const DateTimeRaw& purchasedDate)
+            : id(std::move(id)), purchasedDate(purchasedDate) {}
         const std::string& ID() const { return id; }
         const DateTimeRaw& PurchasedDate() const { return purchasedDate; }
 
@@ -150,9 +150,9 @@ public:
 
     class IAPGrantData {
     public:
-        IAPGrantData(IAPGrantID id_, const DateTimeRaw& firstGrantedDate_, const DateTimeRaw& lastGrantedDate_,
-                     const DateTimeRaw& endDate_)
-            : id(id_), firstGrantedDate(firstGrantedDate_), lastGrantedDate(lastGrantedDate_), endDate(endDate_) {}
+        IAPGrantData(IAPGrantID id, const DateTimeRaw& firstGrantedDate, const DateTimeRaw& lastGrantedDate,
+                     const DateTimeRaw& endDate)
+            : id(id), firstGrantedDate(firstGrantedDate), lastGrantedDate(lastGrantedDate), endDate(endDate) {}
         IAPGrantID ID() const { return id; }
         const DateTimeRaw& FirstGrantedDate() const { return firstGrantedDate; }
         const DateTimeRaw& LastGrantedDate() const { return lastGrantedDate; }
@@ -203,8 +203,8 @@ public:
 
     class ShopWatchedCountData {
     public:
-        ShopWatchedCountData(std::string id_, int watchedCount_, const DateTimeRaw& lastWatchedDate_)
-            : id(std::move(id_)), watchedCount(watchedCount_), lastWatchedDate(lastWatchedDate_) {}
+        ShopWatchedCountData(std::string id, int watchedCount, const DateTimeRaw& lastWatchedDate)
+            : id(std::move(id)), watchedCount(watchedCount), lastWatchedDate(lastWatchedDate) {}
         const std::string& ID() const { return id; }
         int WatchedCount() const { return watchedCount; }
         void set_WatchedCount(int value) { watchedCount = value; }
@@ -219,8 +219,8 @@ public:
 
     class ShopSaleData {
     public:
-        ShopSaleData(std::string id_, const DateTimeRaw& endDate_, const DateTimeRaw& lastStartedDate_)
-            : id(std::move(id_)), endDate(endDate_), lastStartedDate(lastStartedDate_) {}
+        ShopSaleData(std::string id, const DateTimeRaw& endDate, const DateTimeRaw& lastStartedDate)
+            : id(std::move(id)), endDate(endDate), lastStartedDate(lastStartedDate) {}
         const std::string& ID() const { return id; }
         const DateTimeRaw& EndDate() const { return endDate; }
         void set_EndDate(const DateTimeRaw& value) { endDate = value; }
@@ -266,7 +266,7 @@ public:
 
     class MapGroupOuterData {
     public:
-        explicit MapGroupOuterData(std::optional<std::string> id_) : id(std::move(id_)) {}
+        explicit MapGroupOuterData(std::optional<std::string> id) : id(std::move(id)) {}
         const std::optional<std::string>& ID() const { return id; }
         void set_ID(std::optional<std::string> value) { id = std::move(value); }
         bool IsUnlocked() const { return isUnlocked; }
@@ -301,7 +301,7 @@ public:
 
     class ResData {
     public:
-        ResData(std::string id_, int count_) : id(std::move(id_)), count(count_) {}
+        ResData(std::string id, int count) : id(std::move(id)), count(count) {}
         const std::string& ID() const { return id; }
         int Count() const { return count; }
 
@@ -312,7 +312,7 @@ public:
 
     class UpgradeData {
     public:
-        UpgradeData(std::string id_, int level_, int subLevel_) : id(std::move(id_)), level(level_), subLevel(subLevel_) {}
+        UpgradeData(std::string id, int level, int subLevel) : id(std::move(id)), level(level), subLevel(subLevel) {}
         const std::string& ID() const { return id; }
         int Level() const { return level; }
         int SubLevel() const { return subLevel; }
@@ -326,7 +326,7 @@ public:
     class PlayerEXPData {
     public:
         PlayerEXPData() = default;
-        PlayerEXPData(int level_, int exp_) : level(level_), exp(exp_) {}
+        PlayerEXPData(int level, int exp) : level(level), exp(exp) {}
         int Level() const { return level; }
         int EXP() const { return exp; }
         void Set(int newLevel, int newExp) {
@@ -342,8 +342,8 @@ public:
     class QuestData {
     public:
         QuestData() = default;
-        QuestData(std::string id_, int currentCount_, bool isRewardApplied_)
-            : id(std::move(id_)), currentCount(currentCount_), isRewardApplied(isRewardApplied_) {}
+        QuestData(std::string id, int currentCount, bool isRewardApplied)
+            : id(std::move(id)), currentCount(currentCount), isRewardApplied(isRewardApplied) {}
         const std::string& ID() const { return id; }
         int CurrentCount() const { return currentCount; }
         bool IsRewardApplied() const { return isRewardApplied; }
@@ -361,8 +361,8 @@ public:
 
     class CollectionData {
     public:
-        CollectionData(int id_, int level_, int count_, std::string metaData_)
-            : id(id_), level(level_), count(count_), metaData(std::move(metaData_)) {}
+        CollectionData(int id, int level, int count, std::string metaData)
+            : id(id), level(level), count(count), metaData(std::move(metaData)) {}
         int ID() const { return id; }
         int Level() const { return level; }
         int Count() const { return count; }
@@ -384,8 +384,8 @@ public:
 
     class VehicleFuelRuntimeData {
     public:
-        VehicleFuelRuntimeData(game::VehicleType vehicleType_, int currentFuel_, bool isIncreasing_)
-            : vehicleType(vehicleType_), currentFuel(currentFuel_), isIncreasing(isIncreasing_) {}
+        VehicleFuelRuntimeData(game::VehicleType vehicleType, int currentFuel, bool isIncreasing)
+            : vehicleType(vehicleType), currentFuel(currentFuel), isIncreasing(isIncreasing) {}
         game::VehicleType VehicleType() const { return vehicleType; }
         int CurrentFuel() const { return currentFuel; }
         bool IsIncreasing() const { return isIncreasing; }
@@ -417,8 +417,8 @@ public:
 
     class BuffRuntimeData {
     public:
-        BuffRuntimeData(std::string categoryID_, const DateTimeRaw& until_)
-            : categoryID(std::move(categoryID_)), until(until_) {}
+        BuffRuntimeData(std::string categoryID, const DateTimeRaw& until)
+            : categoryID(std::move(categoryID)), until(until) {}
         const std::string& CategoryID() const { return categoryID; }
         const DateTimeRaw& Until() const { return until; }
         void set_Until(const DateTimeRaw& value) { until = value; }
@@ -430,7 +430,7 @@ public:
 
     class BuffApplierData {
     public:
-        explicit BuffApplierData(std::string id_) : id(std::move(id_)) {}
+        explicit BuffApplierData(std::string id) : id(std::move(id)) {}
         const std::string& ID() const { return id; }
         std::vector<BuffRuntimeData>& BuffRuntimes() { return buffRuntimes; }
         const std::vector<BuffRuntimeData>& BuffRuntimes() const { return buffRuntimes; }
@@ -454,8 +454,8 @@ public:
 
     class BuildingTransactorData {
     public:
-        BuildingTransactorData(std::string id_, std::vector<ResCountData> paidPrices_, bool isPaid_)
-            : id(std::move(id_)), paidPrices(std::move(paidPrices_)), isPaid(isPaid_) {}
+        BuildingTransactorData(std::string id, std::vector<ResCountData> paidPrices, bool isPaid)
+            : id(std::move(id)), paidPrices(std::move(paidPrices)), isPaid(isPaid) {}
         const std::string& ID() const { return id; }
         const std::vector<ResCountData>& PaidPrices() const { return paidPrices; }
         bool IsPaid() const { return isPaid; }
@@ -472,7 +472,7 @@ public:
 
     class BuildingBuilderData {
     public:
-        BuildingBuilderData(std::string id_, float ratio_) : id(std::move(id_)), ratio(ratio_) {}
+        BuildingBuilderData(std::string id, float ratio) : id(std::move(id)), ratio(ratio) {}
         const std::string& ID() const { return id; }
         // 0 to 1: how much of the building is built.
         float Ratio() const { return ratio; }
@@ -485,7 +485,7 @@ public:
 
     class HealthData {
     public:
-        HealthData(std::string id_, int currentHealth_) : id(std::move(id_)), currentHealth(currentHealth_) {}
+        HealthData(std::string id, int currentHealth) : id(std::move(id)), currentHealth(currentHealth) {}
         const std::string& ID() const { return id; }
         int CurrentHealth() const { return currentHealth; }
         void set_CurrentHealth(int value) { currentHealth = value; }
@@ -500,8 +500,8 @@ public:
 
     class ResConverterTreasureData {
     public:
-        ResConverterTreasureData(std::string id_, std::vector<std::string> unconvertedIDs_, float cooldown_)
-            : id(std::move(id_)), unconvertedIDs(std::move(unconvertedIDs_)), cooldown(cooldown_) {}
+        ResConverterTreasureData(std::string id, std::vector<std::string> unconvertedIDs, float cooldown)
+            : id(std::move(id)), unconvertedIDs(std::move(unconvertedIDs)), cooldown(cooldown) {}
         const std::string& ID() const { return id; }
         const std::vector<std::string>& UnconvertedIDs() const { return unconvertedIDs; }
         // Seconds.
@@ -519,8 +519,8 @@ public:
 
     class ResKeeperItemData {
     public:
-        ResKeeperItemData(std::string id_, int count_, bool isLocked_)
-            : id(std::move(id_)), count(count_), isLocked(isLocked_) {}
+        ResKeeperItemData(std::string id, int count, bool isLocked)
+            : id(std::move(id)), count(count), isLocked(isLocked) {}
         const std::string& ID() const { return id; }
         int Count() const { return count; }
         bool IsLocked() const { return isLocked; }
@@ -533,8 +533,8 @@ public:
 
     class ResKeeperData {
     public:
-        ResKeeperData(std::string id_, std::vector<ResKeeperItemData> currentItems_)
-            : id(std::move(id_)), currentItems(std::move(currentItems_)) {}
+        ResKeeperData(std::string id, std::vector<ResKeeperItemData> currentItems)
+            : id(std::move(id)), currentItems(std::move(currentItems)) {}
         const std::string& ID() const { return id; }
         const std::vector<ResKeeperItemData>& CurrentItems() const { return currentItems; }
         void Set(const std::vector<ResKeeperItemData>& newItems) {
@@ -548,8 +548,8 @@ public:
 
     class BranchActivatorData {
     public:
-        BranchActivatorData(std::string id_, std::vector<std::string> activeBranchesIDs_)
-            : id(std::move(id_)), activeBranchesIDs(std::move(activeBranchesIDs_)) {}
+        BranchActivatorData(std::string id, std::vector<std::string> activeBranchesIDs)
+            : id(std::move(id)), activeBranchesIDs(std::move(activeBranchesIDs)) {}
         const std::string& ID() const { return id; }
         const std::vector<std::string>& ActiveBranchesIDs() const { return activeBranchesIDs; }
         void set_ActiveBranchesIDs(std::vector<std::string> value) { activeBranchesIDs = std::move(value); }
@@ -561,7 +561,7 @@ public:
 
     class ResDropData {
     public:
-        ResDropData(int id_, bool isCollected_) : id(id_), isCollected(isCollected_) {}
+        ResDropData(int id, bool isCollected) : id(id), isCollected(isCollected) {}
         int ID() const { return id; }
         bool IsCollected() const { return isCollected; }
         void set_IsCollected(bool value) { isCollected = value; }
@@ -573,7 +573,7 @@ public:
 
     class SplitObjData {
     public:
-        SplitObjData(int id_, bool isSplit_) : id(id_), isSplit(isSplit_) {}
+        SplitObjData(int id, bool isSplit) : id(id), isSplit(isSplit) {}
         int ID() const { return id; }
         bool IsSplit() const { return isSplit; }
         void set_IsSplit(bool value) { isSplit = value; }
@@ -585,7 +585,7 @@ public:
 
     class PollutionAreaData {
     public:
-        PollutionAreaData(int id_, bool isPolluted_) : id(id_), isPolluted(isPolluted_) {}
+        PollutionAreaData(int id, bool isPolluted) : id(id), isPolluted(isPolluted) {}
         int ID() const { return id; }
         bool IsPolluted() const { return isPolluted; }
         void set_IsPolluted(bool value) { isPolluted = value; }
@@ -597,8 +597,8 @@ public:
 
     class BuffDropperParkingLotData {
     public:
-        BuffDropperParkingLotData(int id_, int currentInitialBuffDropIndex_)
-            : id(id_), currentInitialBuffDropIndex(currentInitialBuffDropIndex_) {}
+        BuffDropperParkingLotData(int id, int currentInitialBuffDropIndex)
+            : id(id), currentInitialBuffDropIndex(currentInitialBuffDropIndex) {}
         int ID() const { return id; }
         int CurrentInitialBuffDropIndex() const { return currentInitialBuffDropIndex; }
         void set_CurrentInitialBuffDropIndex(int value) { currentInitialBuffDropIndex = value; }
@@ -611,7 +611,7 @@ public:
     // `healths` and `branchActivators` live in memory only: the file has no place for them.
     class MapGroupData {
     public:
-        explicit MapGroupData(std::optional<std::string> id_) : id(std::move(id_)) {}
+        explicit MapGroupData(std::optional<std::string> id) : id(std::move(id)) {}
         const std::optional<std::string>& ID() const { return id; }
         ProgressData& Progress() { return progress; }
         const ProgressData& Progress() const { return progress; }

@@ -43,14 +43,14 @@ void AnimationState::Done() {
     if (OnDone) OnDone();
 }
 
-AnimationState_Beat::AnimationState_Beat(CameraVFXComponent& component, engine::CanvasGroup* overlay_,
-                                         const engine::AnimationCurve& scaleCurve_,
-                                         const engine::AnimationCurve& opacityCurve_, float duration_)
+AnimationState_Beat::AnimationState_Beat(CameraVFXComponent& component, engine::CanvasGroup* overlay,
+                                         const engine::AnimationCurve& scaleCurve,
+                                         const engine::AnimationCurve& opacityCurve, float duration)
     : AnimationState(component),
-      overlay(overlay_),
-      scaleCurve(&scaleCurve_),
-      opacityCurve(&opacityCurve_),
-      duration(duration_),
+      overlay(overlay),
+      scaleCurve(&scaleCurve),
+      opacityCurve(&opacityCurve),
+      duration(duration),
       mainCamera_(engine::Camera::main()) {
     Apply(0.0f, 0.0f);
 }
@@ -78,10 +78,10 @@ void AnimationState_Beat::Done() {
     AnimationState::Done();
 }
 
-AnimationState_Shake::AnimationState_Shake(CameraVFXComponent& component, engine::Transform* targetPos_,
-                                           engine::Vector3 targetPosOffset_,
-                                           const CameraVFXComponent::ShakeProperties& shake_)
-    : AnimationState(component), targetPos(targetPos_), targetPosOffset(targetPosOffset_), shake(&shake_) {}
+AnimationState_Shake::AnimationState_Shake(CameraVFXComponent& component, engine::Transform* targetPos,
+                                           engine::Vector3 targetPosOffset,
+                                           const CameraVFXComponent::ShakeProperties& shake)
+    : AnimationState(component), targetPos(targetPos), targetPosOffset(targetPosOffset), shake(&shake) {}
 
 engine::Transform* AnimationState_Shake::Rig() const {
     Entity* rig = Component()->owner();

@@ -25,7 +25,7 @@ void IntersceneManagerSystem::OnSetupEntity(Entity* entity) {
     Disconnect(gameEvent->OnSetupEntity);
 }
 
-void IntersceneManagerSystem::Load(SaveData& saveData_) { saveData = &saveData_; }
+void IntersceneManagerSystem::Load(SaveData& data) { saveData = &data; }
 
 void IntersceneManagerSystem::SetMidLoad(engine::Vector3 playerSpawnPos) {
     if (!component || !component->runtime) return;

@@ -59,10 +59,9 @@ void MapManager::UnloadAllScenesExceptBase() {
     }
 }
 
-void MapManager::Setup(SaveData& saveData_, IntersceneRuntime* intersceneRuntime_,
-                       std::function<void()> onSaveGameData) {
-    saveData = &saveData_;
-    intersceneRuntime = intersceneRuntime_;
+void MapManager::Setup(SaveData& data, IntersceneRuntime* runtime, std::function<void()> onSaveGameData) {
+    saveData = &data;
+    intersceneRuntime = runtime;
     OnSaveGameData = std::move(onSaveGameData);
     tipChanceFormula = std::make_unique<FormulaFloat_Incrementer>(baseTipChance);
     tipMultiplierFormula = std::make_unique<FormulaFloat_Incrementer>(baseTipMultiplier);
@@ -83,7 +82,7 @@ void MapManager::ValidateCurrentMapGroupID() {
     SetCurrentMapGroupID(firstID);
 }
 
-void MapManager::SetupEntityManager(EntityManager& entityManager_) { entityManager = &entityManager_; }
+void MapManager::SetupEntityManager(EntityManager& manager) { entityManager = &manager; }
 
 void MapManager::SetCurrentMapGroupID(const std::string& mapGroupID) {
     if (!saveData) return;
@@ -91,9 +90,9 @@ void MapManager::SetCurrentMapGroupID(const std::string& mapGroupID) {
     saveData->GetMapGroupOuterData(mapGroupID).set_IsUnlocked(true);
 }
 
-void MapManager::SetupGameEvents(GameEvent& gameEvent_) {
-    gameEvent = &gameEvent_;
-    GameEvent& ge = gameEvent_;
+void MapManager::SetupGameEvents(GameEvent& bus) {
+    gameEvent = &bus;
+    GameEvent& ge = bus;
     ge.OnLoadMapAdditive = [this](Map* map) { LoadMapAdditive(map); };
     ge.OnLoadNextMapGroup = [this] { LoadNextMapGroup(); };
     ge.OnClearCurrentMapGroup = [this] { ClearCurrentMapGroup(); };

@@ -5,7 +5,7 @@
 
 namespace game {
 
-InputBroadcasterSystem::InputBroadcasterSystem(InputBroadcasterComponent* component_) : component(component_) {}
+InputBroadcasterSystem::InputBroadcasterSystem(InputBroadcasterComponent* component) : component(component) {}
 
 InputBroadcasterSystem::~InputBroadcasterSystem() = default;
 

@@ -12,7 +12,7 @@ class InputBroadcasterComponent;
 class InputBroadcasterSystem : public AGameSystem {
 public:
     // The scene script that receives the pointer input actions; may be null (no input).
-    explicit InputBroadcasterSystem(InputBroadcasterComponent* component_);
+    explicit InputBroadcasterSystem(InputBroadcasterComponent* component);
     ~InputBroadcasterSystem() override;
 
     engine::Ref<InputBroadcasterComponent> component;

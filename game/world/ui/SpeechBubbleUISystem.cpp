@@ -22,15 +22,15 @@ void Tilt(engine::RectTransform* bubble, float degrees) {
 
 }  // namespace
 
-SpeechBubbleUISystem::State_ScaleRotate::State_ScaleRotate(engine::Ref<engine::RectTransform> bubbleRT_,
-                                                           float duration_, engine::AnimationCurve scaleCurve_,
-                                                           float rotateZAmplitude_,
-                                                           engine::AnimationCurve rotateZCurve_)
-    : bubbleRT(bubbleRT_),
-      duration(duration_),
-      scaleCurve(std::move(scaleCurve_)),
-      rotateZAmplitude(rotateZAmplitude_),
-      rotateZCurve(std::move(rotateZCurve_)) {}
+SpeechBubbleUISystem::State_ScaleRotate::State_ScaleRotate(engine::Ref<engine::RectTransform> bubbleRT,
+                                                           float duration, engine::AnimationCurve scaleCurve,
+                                                           float rotateZAmplitude,
+                                                           engine::AnimationCurve rotateZCurve)
+    : bubbleRT(bubbleRT),
+      duration(duration),
+      scaleCurve(std::move(scaleCurve)),
+      rotateZAmplitude(rotateZAmplitude),
+      rotateZCurve(std::move(rotateZCurve)) {}
 
 void SpeechBubbleUISystem::State_ScaleRotate::Update(float deltaTime) {
     time += deltaTime;
@@ -45,12 +45,12 @@ void SpeechBubbleUISystem::State_ScaleRotate::Update(float deltaTime) {
     }
 }
 
-SpeechBubbleUISystem::State_Idle::State_Idle(engine::Ref<engine::RectTransform> bubbleRT_, float duration_,
-                                             float rotateZAmplitude_, engine::AnimationCurve rotateZCurve_)
-    : bubbleRT(bubbleRT_),
-      duration(duration_),
-      rotateZAmplitude(rotateZAmplitude_),
-      rotateZCurve(std::move(rotateZCurve_)) {}
+SpeechBubbleUISystem::State_Idle::State_Idle(engine::Ref<engine::RectTransform> bubbleRT, float duration,
+                                             float rotateZAmplitude, engine::AnimationCurve rotateZCurve)
+    : bubbleRT(bubbleRT),
+      duration(duration),
+      rotateZAmplitude(rotateZAmplitude),
+      rotateZCurve(std::move(rotateZCurve)) {}
 
 void SpeechBubbleUISystem::State_Idle::Update(float deltaTime) {
     time += deltaTime;
