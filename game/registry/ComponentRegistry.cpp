@@ -65,6 +65,7 @@
 #include "game/resources/DynamicResDropperComponent.h"
 #include "game/resources/ResCollectorComponent.h"
 #include "game/resources/ResCountPanelComponent.h"
+#include "game/resources/ResCountUIComponent.h"
 #include "game/resources/ResDropComponent.h"
 #include "game/resources/ResDropDisplayerComponent.h"
 #include "game/resources/ResFlyComponent.h"
@@ -171,6 +172,7 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<ResConverterTransactorComponent>("ResConverterTransactorComponent"),
         RecordClassOf<ResConverterTreasureComponent>("ResConverterTreasureComponent"),
         RecordClassOf<ResCountPanelComponent>("ResCountPanelComponent"),
+        RecordClassOf<ResCountUIComponent>("ResCountUIComponent"),
         RecordClassOf<ResDotPoleComponent>("ResDotPoleComponent"),
         RecordClassOf<ResDotPoleUIComponent>("ResDotPoleUIComponent"),
         RecordClassOf<ResDropComponent>("ResDropComponent"),

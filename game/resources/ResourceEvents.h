@@ -1,7 +1,10 @@
 #pragma once
 #include <vector>
 
+#include <string>
+
 #include "engine/core/Delegate.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "game/resources/GetResDropParameters.h"
 #include "game/resources/ResCount.h"
@@ -10,6 +13,8 @@
 namespace engine {
 class MeshFilter;
 class MeshRenderer;
+class RectTransform;
+class Sprite;
 class Transform;
 }  // namespace engine
 
@@ -19,6 +24,7 @@ class EntityComponent;
 class ResItem;
 class Slotter;
 struct ResCollectorComponent;
+struct ResCountPanelComponent;
 struct ResDropComponent;
 struct ResKeeperComponent;
 
@@ -56,6 +62,23 @@ struct ResourceEvents {
 
     // Counter panels: finds or spawns the item's panel and shows the count.
     engine::Delegate<void(ResItem*, int)> OnSpawnAndUpdateResCountPanel;
+    engine::Delegate<engine::RectTransform*()> GetResCountFlyingIconTargetPos;
+    // Bounce in only from fully hidden, out only from fully shown; requests mid-bounce drop.
+    engine::Delegate<void(const std::string&)> OnShowResCountUIMaxText;
+    engine::Delegate<void()> OnHideResCountUIMaxText;
+    // Fill 0..1 of the capacity bar.
+    engine::Delegate<void(float, engine::Color)> OnUpdateResCountUIFillBar;
+    engine::Delegate<void()> OnHideResCountUIFillBar;
+    // The bar outline's width as a multiple of its authored width.
+    engine::Delegate<void(float)> OnSetResCountUIFillBarWidthRatio;
+    // Icon, text, background, and the world transform the bubble follows.
+    engine::Delegate<void(engine::Sprite*, const std::string&, engine::Color, engine::Transform*)>
+        OnShowResCountUIInfoBubble;
+    // Extra screen height of the following block; sets, does not add.
+    engine::Delegate<void(float)> OnIncreaseResCountUIPosY;
+    engine::Delegate<void()> OnResetResCountUIPosY;
+    engine::Delegate<void(ResCountPanelComponent*, ResItem*)> OnInitializeResCountPanel;
+    engine::Delegate<void(ResCountPanelComponent*, int)> OnUpdateResCountPanel;
 
     // World drops.
     engine::Delegate<ResDropComponent*(EntityComponent*, engine::Vector3, engine::Vector3)> OnDropRes;

@@ -20,6 +20,8 @@
 #include "game/resources/DynamicResDropperSystem.h"
 #include "game/resources/ResCollectorComponent.h"
 #include "game/resources/ResCollectorSystem.h"
+#include "game/resources/ResCountPanelSystem.h"
+#include "game/resources/ResCountUISystem.h"
 #include "game/resources/ResDropComponent.h"
 #include "game/resources/ResDropDisplayerSystem.h"
 #include "game/resources/ResDropSystem.h"
@@ -100,10 +102,13 @@ protected:
         systems.push_back(std::make_unique<game::ResDropSystem>());
         systems.push_back(std::make_unique<game::ResCollectorSystem>());
         systems.push_back(std::make_unique<game::ResDropDisplayerSystem>());
+        systems.push_back(std::make_unique<game::ResCountUISystem>());
+        systems.push_back(std::make_unique<game::ResCountPanelSystem>());
         master = zx::test::StartSystems(std::move(systems), *save);
         probe = static_cast<BusProbe*>(master->systems[2].get());
         dropper = static_cast<game::DynamicResDropperSystem*>(master->systems[3].get());
         bus = master->gameEvent.get();
+        counters = static_cast<game::ResCountUISystem*>(master->systems[7].get());
     }
 
     // Save, write the file text, read it into a new tree and start again on it.
@@ -182,6 +187,7 @@ protected:
     std::unique_ptr<game::MasterSystem> master;
     BusProbe* probe = nullptr;
     game::DynamicResDropperSystem* dropper = nullptr;
+    game::ResCountUISystem* counters = nullptr;
     game::GameEvent* bus = nullptr;
 };
 
