@@ -145,7 +145,7 @@ TEST(CoreLoop, TheDemoScriptPlaysTheFirstGroupToItsClearAndTheNextGroupLoads) {
     EXPECT_GT(m.nextGroupLoaded, m.cleared);
 
     // The save file of the new run holds the new group, the clear and the money.
-    ShippedGame again(std::filesystem::temp_directory_path() / "zx_e2e_loop");
+    ShippedGame again(zx::test::DataDir("zx_e2e_loop"));
     ASSERT_TRUE(again.RunUntilStarted());
     EXPECT_EQ(again.Save()->CurrentMapGroupID().value_or(""), "g1");
     EXPECT_EQ(again.Save()->GetTotalClearCount(), 1);
@@ -157,7 +157,7 @@ TEST(CoreLoop, TheDemoScriptPlaysTheFirstGroupToItsClearAndTheNextGroupLoads) {
 }
 
 std::string SaveBytes(const std::string& dirName) {
-    std::ifstream in(std::filesystem::temp_directory_path() / dirName / "vt_zx_sd.dat", std::ios::binary);
+    std::ifstream in(zx::test::DataDir(dirName) / "vt_zx_sd.dat", std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 #include "engine/core/Object.h"
 #include "engine/math/Random.h"
@@ -30,8 +31,14 @@
 namespace zx::test {
 
 // A new, empty data folder of that name under the system's temporary folder.
+// A data folder of this test process: the name carries the process id, so suites of several
+// checkouts running at once never share one.
+inline std::filesystem::path DataDir(const std::string& name) {
+    return std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+}
+
 inline std::filesystem::path FreshDataDir(const std::string& name) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / name;
+    std::filesystem::path dir = DataDir(name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

@@ -342,7 +342,7 @@ TEST(TouchScriptReplay, ProducesTheSameActionEventsFrameForFrame) {
 }
 
 TEST(TouchScriptReplay, LoadsFromAFileAndRejectsBadScripts) {
-    auto path = std::filesystem::temp_directory_path() / "zx_touch_script_test.json";
+    auto path = std::filesystem::temp_directory_path() / ("zx_touch_script_test-" + std::to_string(::getpid()) + ".json");
     std::ofstream(path) << kScript;
     EXPECT_EQ(TouchScript::Load(path).samples.size(), 6u);
     std::filesystem::remove(path);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <string>
 
@@ -46,7 +47,7 @@ TEST_F(MapContentTest, ShippedDatabaseNamesBuildableScenes) {
 }
 
 TEST_F(MapContentTest, ABadDatabaseIsReportedOnEveryLoad) {
-    const auto root = std::filesystem::temp_directory_path() / "zx_map_content_test";
+    const auto root = std::filesystem::temp_directory_path() / ("zx_map_content_test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "assets" / "maps");
     std::ofstream(root / "assets" / "maps" / "empty.json") << R"({"type": "MapGroup", "id": "g0", "maps": []})";
     std::ofstream(root / "assets" / "maps" / "database.json")
