@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/framework/EventInvokerSystem.h"
 #include "game/framework/IComponent.h"
+#include "game/framework/InvokerEvents.h"
 
 namespace engine {
 class Animator;
@@ -33,7 +33,7 @@ struct StickerOverlayUIComponent : IComponent {
     int currentCongratsIndex = -1;
     // The number of complete sticker and message pairs.
     int congratsStickerMaxModulo = 0;
-    std::shared_ptr<EventInvokerSystem::DelayedEvent> handleAutoHide;
+    std::shared_ptr<DelayedEvent> handleAutoHide;
 };
 
 }  // namespace game

@@ -55,7 +55,7 @@ void StickerOverlayUISystem::ShowCongratsSticker() {
     }
     if (component->handleAutoHide) gameEvent->OnRemoveInvoke(component->handleAutoHide);
     component->handleAutoHide =
-        std::make_shared<EventInvokerSystem::DelayedEvent>(component->autoHideDuration, [this] { Hide(); });
+        std::make_shared<DelayedEvent>(component->autoHideDuration, [this] { Hide(); });
     gameEvent->OnDelayInvoke(component->handleAutoHide);
 }
 

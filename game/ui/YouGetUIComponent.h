@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/framework/EventInvokerSystem.h"
 #include "game/framework/IComponent.h"
+#include "game/framework/InvokerEvents.h"
 #include "game/ui/YouGetShowParameters.h"
 
 namespace engine {
@@ -34,7 +34,7 @@ struct YouGetUIComponent : IComponent {
     engine::Ref<engine::Image> iconImage;
     engine::Ref<engine::Text> countText;
 
-    std::shared_ptr<EventInvokerSystem::DelayedEvent> handleHideUI;
+    std::shared_ptr<DelayedEvent> handleHideUI;
     // The reward of the request on screen; none once taken.
     std::function<void()> onApplyRewards;
     // Whether a request is on screen and not taken yet.

@@ -97,7 +97,7 @@ void YouGetUISystem::OnGetClicked() {
     CancelHide();
     SetCanvasGroup(false);
     if (auto* animator = component->animator.get()) animator->SetBool(YouGetUIComponent::Parameter_Show, false);
-    component->handleHideUI = std::make_shared<EventInvokerSystem::DelayedEvent>(
+    component->handleHideUI = std::make_shared<DelayedEvent>(
         YouGetUIComponent::HIDE_DELAY, [this] { AfterHide(); });
     gameEvent->OnDelayInvoke(component->handleHideUI);
 }
