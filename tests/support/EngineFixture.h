@@ -2,9 +2,11 @@
 // Boots a fresh engine on a tiny in-memory scene for one test and tears it down afterwards.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -43,6 +45,20 @@ protected:
     // Frames of `dt` unscaled seconds.
     void Step(int frames = 1, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < frames; ++i) runtime_->Frame(dt);
+    }
+
+    // Frames until `done` holds or `limit` of wall time has passed, for work that lands from a
+    // worker thread. The limit is generous: under a loaded machine or a sanitizer build a file
+    // sync can take far longer than the frames of a normal run.
+    template <class Done>
+    bool StepUntil(Done&& done, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
     }
 
     // The device's local time and zone, fixed for the test.

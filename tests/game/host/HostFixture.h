@@ -96,12 +96,6 @@ protected:
         StepUntil([this] { return host() && host()->IsStarted(); });
         ASSERT_TRUE(host() && host()->IsStarted());
     }
-    void StepUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 2000 && !done(); ++i) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
 
     static std::filesystem::path SaveFile() { return game::SaveManager::FILE_PATH(); }
     static bool SaveFileExists() { return std::filesystem::exists(SaveFile()); }

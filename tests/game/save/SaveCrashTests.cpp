@@ -104,10 +104,7 @@ TEST_F(SaveCrashTest, AKilledSaveLeavesTheOldOrTheNewFileNeverABrokenOne) {
         // them and reads what the killed run saved last.
         killedMidWrite += engine::Files::ListFiles(folder.path()).size() > 1;
         store->Load();
-        for (int i = 0; i < 2000 && !store->IsLoaded(); ++i) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+        StepUntil([&] { return store->IsLoaded(); });
         ASSERT_TRUE(store->IsLoaded()) << "round " << round;
         EXPECT_EQ(store->SaveData().Player().PlayTime(), state) << "round " << round;
         EXPECT_EQ(engine::Files::ListFiles(folder.path()), std::vector<std::string>{"vt_zx_sd.dat"})

@@ -48,10 +48,7 @@ protected:
     }
     // Frames until the workers are done and their answers have come back.
     void Settle() {
-        for (int i = 0; i < 2000 && engine::Workers::running() > 0; ++i) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+        StepUntil([] { return engine::Workers::running() == 0; });
         Step(2);
     }
     fs::path dir() const { return folder.path(); }

@@ -50,10 +50,7 @@ protected:
         Boot([&](engine::Scene& scene) { store = &scene.CreateGameObject("Host").AddComponent<SaveManager>(); });
         if (reader) store->set_FileReader(std::move(reader));
         auto handle = store->Load();
-        for (int i = 0; i < 2000 && !store->IsLoaded(); ++i) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+        StepUntil([&] { return store->IsLoaded(); });
         EXPECT_TRUE(store->IsLoaded());
         EXPECT_FALSE(handle.running());
         return *store;
@@ -365,10 +362,7 @@ TEST_F(SaveManagerTest, ACallerThatAsksIsToldOnTheMainThreadOnceTheSaveIsOnDisk)
     store.Save([&](bool durable) { told.push_back(durable); });
     // Told from a frame, never from the save call or the worker.
     EXPECT_TRUE(told.empty());
-    for (int i = 0; i < 2000 && told.empty(); ++i) {
-        Step();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    StepUntil([&] { return !told.empty(); });
     ASSERT_EQ(told, std::vector<bool>{true});
     EXPECT_NE(engine::Files::ReadAllText(SaveFile()).value_or("").find(R"("playTime":41,)"), std::string::npos);
 
@@ -377,10 +371,7 @@ TEST_F(SaveManagerTest, ACallerThatAsksIsToldOnTheMainThreadOnceTheSaveIsOnDisk)
     ASSERT_TRUE(engine::Files::CreateDirectories(folder.path() / "vt_zx_sd.dat" / "inside"));
     engine::Debug::StartCapture();
     store.Save([&](bool durable) { told.push_back(durable); });
-    for (int i = 0; i < 2000 && told.size() < 2; ++i) {
-        Step();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    StepUntil([&] { return told.size() >= 2; });
     EXPECT_EQ(told, (std::vector<bool>{true, false}));
     int failures = 0;
     for (const auto& e : engine::Debug::captured())
@@ -556,10 +547,7 @@ TEST_F(SaveManagerTest, TheLoadFillsTheStoresOneTreeInPlace) {
         game::SaveData* tree = &store->SaveData();
         game::SaveData::PlayerData* player = &tree->Player();
         store->Load();
-        for (int i = 0; i < 2000 && !store->IsLoaded(); ++i) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+        StepUntil([&] { return store->IsLoaded(); });
         ASSERT_TRUE(store->IsLoaded());
         EXPECT_EQ(&store->SaveData(), tree);
         EXPECT_EQ(&tree->Player(), player);
