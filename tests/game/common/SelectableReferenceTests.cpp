@@ -22,7 +22,7 @@ struct ProbeUnrelated {
     virtual ~ProbeUnrelated() = default;
 };
 struct ProbeCard {
-    static constexpr bool zxRegisteredStruct = true;
+    [[maybe_unused]] static constexpr bool zxRegisteredStruct = true;
     SelectableReference<ProbeAbility> ability;
 };
 
