@@ -80,114 +80,169 @@ void ResCollectorSystem::SetupEvents() {
     chunk = ConnectSetup<&ResCollectorSystem::OnSetupComponent>(entityManager->ChunkOf(groupIndex));
 
     GameEvent& e = *gameEvent;
-    Assign(e.OnActivateResCollector, [](ResCollectorComponent* c) {
-        if (c) c->isActive = true;
-    });
-    Assign(e.OnDeactivateResCollector, [](ResCollectorComponent* c) {
-        if (c) c->isActive = false;
-    });
-    Connect(e.OnIncreaseCollectorItem, [this](ResCollectorComponent* c, ResItem* item, int n) {
-        if (c) Increase(c, item, n, PositionOf(*c), nullptr);
-    });
-    Connect(e.OnIncreaseCollectorItems, [this](ResCollectorComponent* c, const std::vector<ResCount>& counts) {
-        if (!c) return;
-        for (const ResCount& rc : counts) gameEvent->OnIncreaseCollectorItem(c, rc.item, rc.count);
-    });
-    Connect(e.OnIncreaseCollectorItemWithPos,
-            [this](ResCollectorComponent* c, ResItem* item, int n, engine::Vector3 pos) {
-                if (c) Increase(c, item, n, pos, nullptr);
-            });
-    Connect(e.OnIncreaseCollectorItemWithDelay, [this](ResCollectorComponent* c, ResItem* item, int n, float delay) {
-        if (!c || !gameEvent->OnDelayInvoke) return;
-        gameEvent->OnDelayInvoke(std::make_shared<EventInvokerSystem::DelayedEvent>(
-            delay, [this, collector = RecordHandle<ResCollectorComponent>(c), item, n] {
-                if (ResCollectorComponent* now = collector.get()) gameEvent->OnIncreaseCollectorItem(now, item, n);
-            }));
-    });
-    Connect(e.OnDecreaseCollectorItem, [this](ResCollectorComponent* c, ResItem* item, int n) {
-        if (c) Decrease(c, item, n, nullptr, false);
-    });
+    Assign(e.OnActivateResCollector, engine::Bind<&ResCollectorSystem::OnActivateResCollector>(this));
+    Assign(e.OnDeactivateResCollector, engine::Bind<&ResCollectorSystem::OnDeactivateResCollector>(this));
+    Connect(e.OnIncreaseCollectorItem, engine::Bind<&ResCollectorSystem::OnIncreaseCollectorItem>(this));
+    Connect(e.OnIncreaseCollectorItems, engine::Bind<&ResCollectorSystem::OnIncreaseCollectorItems>(this));
+    Connect(e.OnIncreaseCollectorItemWithPos, engine::Bind<&ResCollectorSystem::OnIncreaseCollectorItemWithPos>(this));
+    Connect(e.OnIncreaseCollectorItemWithDelay,
+            engine::Bind<&ResCollectorSystem::OnIncreaseCollectorItemWithDelay>(this));
+    Connect(e.OnDecreaseCollectorItem, engine::Bind<&ResCollectorSystem::OnDecreaseCollectorItem>(this));
     Connect(e.OnDecreaseCollectorItemWithSlotter,
-            [this](ResCollectorComponent* c, ResItem* item, int n, Slotter* slotter) {
-                if (c) Decrease(c, item, n, slotter, true);
-            });
-    Connect(e.OnDecreaseCollectorItems, [this](ResCollectorComponent* c, const std::vector<ResCount>& counts) {
-        if (!c) return;
-        for (const ResCount& rc : counts) gameEvent->OnDecreaseCollectorItem(c, rc.item, rc.count);
-    });
-    Assign(e.DoesCollectorHaveItem, [](ResCollectorComponent* c, ResCount asked) {
-        if (asked.count <= 0) return true;
-        if (!c) return false;
-        const ResRuntime* entry = c->FindItem(asked.item);
-        return entry && entry->count >= asked.count;
-    });
-    Assign(e.DoesCollectorHaveItems, [this](ResCollectorComponent* c, const std::vector<ResCount>& asked) {
-        for (const ResCount& rc : asked)
-            if (!gameEvent->DoesCollectorHaveItem(c, rc)) return false;
-        return true;
-    });
-    Assign(e.GetCollectorResItemWithValue, [](ResCollectorComponent* c, ResCount value) {
-        if (!c) return ResCount();
-        for (const ResRuntime& entry : c->currentItems)
-            if (entry.count > 0 && entry.item && entry.item != value.item &&
-                entry.item->GetResValue(value.item) >= value.count)
-                return ResCount(entry.item, value.count);
-        return ResCount();
-    });
-    Assign(e.GetCollectorResCount, [](ResCollectorComponent* c, ResItem* item) {
-        const ResRuntime* entry = c ? c->FindItem(item) : nullptr;
-        return entry ? entry->count : 0;
-    });
-    Assign(e.GetCollectorAllResCounts, [](ResCollectorComponent* c) {
-        std::vector<ResCount> out;
-        if (!c) return out;
-        out.reserve(c->currentItems.size());
-        for (const ResRuntime& entry : c->currentItems) out.emplace_back(entry);
-        return out;
-    });
-    Assign(e.GetRemainingCapacity, [](ResCollectorComponent* c) {
-        return c ? c->maxCapacityFormula.CurrentValue() - GetCapacityUse(*c) : 0;
-    });
-    Assign(e.GetPlayerResCollector, [this] { return GetPlayerResCollector(); });
-    Assign(e.IsCollectableByResCollector, [this](ResCollectorComponent* c, ResDropComponent* drop) {
-        return IsCollectableByResCollector(c, drop);
-    });
-    Connect(e.OnResetResCollectorResRuntime, [this](ResCollectorComponent* c) { ResetResRuntime(c); });
-    Connect(e.OnSetResCollectorCollider, [](ResCollectorComponent* c, engine::Vector3 center, engine::Vector3 size) {
-        if (!c || !c->collider) return;
-        if (auto* box = dynamic_cast<engine::BoxCollider*>(c->collider->Collider())) {
-            box->center = center;
-            box->size = size;
-        }
-    });
-    Assign(e.OnAddResCollectorMaxWeightIncrement, [](ResCollectorComponent* c, int key, int amount) {
-        if (c) c->maxWeightFormula.AddIncrement(key, amount);
-    });
-    Assign(e.OnRemoveResCollectorMaxWeightIncrement, [](ResCollectorComponent* c, int key) {
-        if (c) c->maxWeightFormula.RemoveIncrement(key);
-    });
-    Assign(e.OnAddResCollectorMaxCapacityIncrement, [](ResCollectorComponent* c, int key, int amount) {
-        if (!c) return;
-        c->maxCapacityFormula.AddIncrement(key, amount);
-        const int use = GetCapacityUse(*c), limit = c->maxCapacityFormula.CurrentValue();
-        ForEachFeature(*c, [&](ResCollectorFeatures::Feature& f) { f.OnCurrentMaxCapacityChanged(use, limit); });
-    });
-    Assign(e.OnRemoveResCollectorMaxCapacityIncrement, [](ResCollectorComponent* c, int key) {
-        if (!c) return;
-        c->maxCapacityFormula.RemoveIncrement(key);
-        const int use = GetCapacityUse(*c), limit = c->maxCapacityFormula.CurrentValue();
-        ForEachFeature(*c, [&](ResCollectorFeatures::Feature& f) { f.OnCurrentMaxCapacityChanged(use, limit); });
-    });
-    Assign(e.OnAddResCollectorColliderScaleIncrement, [this](ResCollectorComponent* c, int key, float value) {
-        if (!c) return;
-        c->colliderScaleFormula.AddMultiplier(key, value);
-        ApplyColliderScale(c);
-    });
-    Assign(e.OnRemoveResCollectorColliderScaleIncrement, [this](ResCollectorComponent* c, int key) {
-        if (!c) return;
-        c->colliderScaleFormula.RemoveMultiplier(key);
-        ApplyColliderScale(c);
-    });
+            engine::Bind<&ResCollectorSystem::OnDecreaseCollectorItemWithSlotter>(this));
+    Connect(e.OnDecreaseCollectorItems, engine::Bind<&ResCollectorSystem::OnDecreaseCollectorItems>(this));
+    Assign(e.DoesCollectorHaveItem, engine::Bind<&ResCollectorSystem::DoesCollectorHaveItem>(this));
+    Assign(e.DoesCollectorHaveItems, engine::Bind<&ResCollectorSystem::DoesCollectorHaveItems>(this));
+    Assign(e.GetCollectorResItemWithValue, engine::Bind<&ResCollectorSystem::GetCollectorResItemWithValue>(this));
+    Assign(e.GetCollectorResCount, engine::Bind<&ResCollectorSystem::GetCollectorResCount>(this));
+    Assign(e.GetCollectorAllResCounts, engine::Bind<&ResCollectorSystem::GetCollectorAllResCounts>(this));
+    Assign(e.GetRemainingCapacity, engine::Bind<&ResCollectorSystem::GetRemainingCapacity>(this));
+    Assign(e.GetPlayerResCollector, engine::Bind<&ResCollectorSystem::GetPlayerResCollector>(this));
+    Assign(e.IsCollectableByResCollector, engine::Bind<&ResCollectorSystem::IsCollectableByResCollector>(this));
+    Connect(e.OnResetResCollectorResRuntime, engine::Bind<&ResCollectorSystem::ResetResRuntime>(this));
+    Connect(e.OnSetResCollectorCollider, engine::Bind<&ResCollectorSystem::OnSetResCollectorCollider>(this));
+    Assign(e.OnAddResCollectorMaxWeightIncrement,
+           engine::Bind<&ResCollectorSystem::OnAddResCollectorMaxWeightIncrement>(this));
+    Assign(e.OnRemoveResCollectorMaxWeightIncrement,
+           engine::Bind<&ResCollectorSystem::OnRemoveResCollectorMaxWeightIncrement>(this));
+    Assign(e.OnAddResCollectorMaxCapacityIncrement,
+           engine::Bind<&ResCollectorSystem::OnAddResCollectorMaxCapacityIncrement>(this));
+    Assign(e.OnRemoveResCollectorMaxCapacityIncrement,
+           engine::Bind<&ResCollectorSystem::OnRemoveResCollectorMaxCapacityIncrement>(this));
+    Assign(e.OnAddResCollectorColliderScaleIncrement,
+           engine::Bind<&ResCollectorSystem::OnAddResCollectorColliderScaleIncrement>(this));
+    Assign(e.OnRemoveResCollectorColliderScaleIncrement,
+           engine::Bind<&ResCollectorSystem::OnRemoveResCollectorColliderScaleIncrement>(this));
+}
+
+void ResCollectorSystem::OnActivateResCollector(ResCollectorComponent* c) {
+    if (c) c->isActive = true;
+}
+
+void ResCollectorSystem::OnDeactivateResCollector(ResCollectorComponent* c) {
+    if (c) c->isActive = false;
+}
+
+void ResCollectorSystem::OnIncreaseCollectorItem(ResCollectorComponent* c, ResItem* item, int n) {
+    if (c) Increase(c, item, n, PositionOf(*c), nullptr);
+}
+
+void ResCollectorSystem::OnIncreaseCollectorItems(ResCollectorComponent* c, const std::vector<ResCount>& counts) {
+    if (!c) return;
+    for (const ResCount& rc : counts) gameEvent->OnIncreaseCollectorItem(c, rc.item, rc.count);
+}
+
+void ResCollectorSystem::OnIncreaseCollectorItemWithPos(ResCollectorComponent* c, ResItem* item, int n,
+                                                        engine::Vector3 pos) {
+    if (c) Increase(c, item, n, pos, nullptr);
+}
+
+void ResCollectorSystem::OnIncreaseCollectorItemWithDelay(ResCollectorComponent* c, ResItem* item, int n,
+                                                          float delay) {
+    if (!c || !gameEvent->OnDelayInvoke) return;
+    gameEvent->OnDelayInvoke(std::make_shared<EventInvokerSystem::DelayedEvent>(
+        delay, [this, collector = RecordHandle<ResCollectorComponent>(c), item, n] {
+            if (ResCollectorComponent* now = collector.get()) gameEvent->OnIncreaseCollectorItem(now, item, n);
+        }));
+}
+
+void ResCollectorSystem::OnDecreaseCollectorItem(ResCollectorComponent* c, ResItem* item, int n) {
+    if (c) Decrease(c, item, n, nullptr, false);
+}
+
+void ResCollectorSystem::OnDecreaseCollectorItemWithSlotter(ResCollectorComponent* c, ResItem* item, int n,
+                                                            Slotter* slotter) {
+    if (c) Decrease(c, item, n, slotter, true);
+}
+
+void ResCollectorSystem::OnDecreaseCollectorItems(ResCollectorComponent* c, const std::vector<ResCount>& counts) {
+    if (!c) return;
+    for (const ResCount& rc : counts) gameEvent->OnDecreaseCollectorItem(c, rc.item, rc.count);
+}
+
+bool ResCollectorSystem::DoesCollectorHaveItem(ResCollectorComponent* c, ResCount asked) {
+    if (asked.count <= 0) return true;
+    if (!c) return false;
+    const ResRuntime* entry = c->FindItem(asked.item);
+    return entry && entry->count >= asked.count;
+}
+
+bool ResCollectorSystem::DoesCollectorHaveItems(ResCollectorComponent* c, const std::vector<ResCount>& asked) {
+    for (const ResCount& rc : asked)
+        if (!gameEvent->DoesCollectorHaveItem(c, rc)) return false;
+    return true;
+}
+
+ResCount ResCollectorSystem::GetCollectorResItemWithValue(ResCollectorComponent* c, ResCount value) {
+    if (!c) return ResCount();
+    for (const ResRuntime& entry : c->currentItems)
+        if (entry.count > 0 && entry.item && entry.item != value.item &&
+            entry.item->GetResValue(value.item) >= value.count)
+            return ResCount(entry.item, value.count);
+    return ResCount();
+}
+
+int ResCollectorSystem::GetCollectorResCount(ResCollectorComponent* c, ResItem* item) {
+    const ResRuntime* entry = c ? c->FindItem(item) : nullptr;
+    return entry ? entry->count : 0;
+}
+
+std::vector<ResCount> ResCollectorSystem::GetCollectorAllResCounts(ResCollectorComponent* c) {
+    std::vector<ResCount> out;
+    if (!c) return out;
+    out.reserve(c->currentItems.size());
+    for (const ResRuntime& entry : c->currentItems) out.emplace_back(entry);
+    return out;
+}
+
+int ResCollectorSystem::GetRemainingCapacity(ResCollectorComponent* c) {
+    return c ? c->maxCapacityFormula.CurrentValue() - GetCapacityUse(*c) : 0;
+}
+
+void ResCollectorSystem::OnSetResCollectorCollider(ResCollectorComponent* c, engine::Vector3 center,
+                                                   engine::Vector3 size) {
+    if (!c || !c->collider) return;
+    if (auto* box = dynamic_cast<engine::BoxCollider*>(c->collider->Collider())) {
+        box->center = center;
+        box->size = size;
+    }
+}
+
+void ResCollectorSystem::OnAddResCollectorMaxWeightIncrement(ResCollectorComponent* c, int key, int amount) {
+    if (c) c->maxWeightFormula.AddIncrement(key, amount);
+}
+
+void ResCollectorSystem::OnRemoveResCollectorMaxWeightIncrement(ResCollectorComponent* c, int key) {
+    if (c) c->maxWeightFormula.RemoveIncrement(key);
+}
+
+void ResCollectorSystem::OnAddResCollectorMaxCapacityIncrement(ResCollectorComponent* c, int key, int amount) {
+    if (!c) return;
+    c->maxCapacityFormula.AddIncrement(key, amount);
+    NotifyMaxCapacityChanged(*c);
+}
+
+void ResCollectorSystem::OnRemoveResCollectorMaxCapacityIncrement(ResCollectorComponent* c, int key) {
+    if (!c) return;
+    c->maxCapacityFormula.RemoveIncrement(key);
+    NotifyMaxCapacityChanged(*c);
+}
+
+void ResCollectorSystem::OnAddResCollectorColliderScaleIncrement(ResCollectorComponent* c, int key, float value) {
+    if (!c) return;
+    c->colliderScaleFormula.AddMultiplier(key, value);
+    ApplyColliderScale(c);
+}
+
+void ResCollectorSystem::OnRemoveResCollectorColliderScaleIncrement(ResCollectorComponent* c, int key) {
+    if (!c) return;
+    c->colliderScaleFormula.RemoveMultiplier(key);
+    ApplyColliderScale(c);
+}
+
+void ResCollectorSystem::NotifyMaxCapacityChanged(ResCollectorComponent& c) {
+    const int use = GetCapacityUse(c), limit = c.maxCapacityFormula.CurrentValue();
+    ForEachFeature(c, [&](ResCollectorFeatures::Feature& f) { f.OnCurrentMaxCapacityChanged(use, limit); });
 }
 
 void ResCollectorSystem::Load(SaveData& saveData) { resSaveDatas = &saveData.Res(); }

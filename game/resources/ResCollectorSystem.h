@@ -39,6 +39,33 @@ public:
     ResCollectorComponent* GetPlayerResCollector();
 
 private:
+    void OnActivateResCollector(ResCollectorComponent* collector);
+    void OnDeactivateResCollector(ResCollectorComponent* collector);
+    void OnIncreaseCollectorItem(ResCollectorComponent* collector, ResItem* item, int n);
+    void OnIncreaseCollectorItems(ResCollectorComponent* collector, const std::vector<ResCount>& counts);
+    void OnIncreaseCollectorItemWithPos(ResCollectorComponent* collector, ResItem* item, int n, engine::Vector3 pos);
+    // Credits after the delay, unless the collector is gone by then.
+    void OnIncreaseCollectorItemWithDelay(ResCollectorComponent* collector, ResItem* item, int n, float delay);
+    void OnDecreaseCollectorItem(ResCollectorComponent* collector, ResItem* item, int n);
+    void OnDecreaseCollectorItemWithSlotter(ResCollectorComponent* collector, ResItem* item, int n, Slotter* slotter);
+    void OnDecreaseCollectorItems(ResCollectorComponent* collector, const std::vector<ResCount>& counts);
+    // A count of zero or less is always had, even by no collector.
+    bool DoesCollectorHaveItem(ResCollectorComponent* collector, ResCount asked);
+    bool DoesCollectorHaveItems(ResCollectorComponent* collector, const std::vector<ResCount>& asked);
+    // The first other carried item worth at least value.count of value.item, as that many units.
+    ResCount GetCollectorResItemWithValue(ResCollectorComponent* collector, ResCount value);
+    int GetCollectorResCount(ResCollectorComponent* collector, ResItem* item);
+    std::vector<ResCount> GetCollectorAllResCounts(ResCollectorComponent* collector);
+    int GetRemainingCapacity(ResCollectorComponent* collector);
+    void OnSetResCollectorCollider(ResCollectorComponent* collector, engine::Vector3 center, engine::Vector3 size);
+    void OnAddResCollectorMaxWeightIncrement(ResCollectorComponent* collector, int key, int amount);
+    void OnRemoveResCollectorMaxWeightIncrement(ResCollectorComponent* collector, int key);
+    void OnAddResCollectorMaxCapacityIncrement(ResCollectorComponent* collector, int key, int amount);
+    void OnRemoveResCollectorMaxCapacityIncrement(ResCollectorComponent* collector, int key);
+    void OnAddResCollectorColliderScaleIncrement(ResCollectorComponent* collector, int key, float value);
+    void OnRemoveResCollectorColliderScaleIncrement(ResCollectorComponent* collector, int key);
+    void NotifyMaxCapacityChanged(ResCollectorComponent& collector);
+
     void OnSetupComponent(ComponentGroup* group);
     void WireStack(ResCollectorComponent* collector, ResDropDisplayerComponent* stack);
     void OnPickUpTriggerEnter(ResCollectorComponent* collector, engine::Collider& other);
