@@ -32,29 +32,28 @@ bool IsSavedInMap(const ResDropComponent& drop) {
 
 void ResDropSystem::SetupEvents() {
     groupIndex = ECSDefinition::GetComponentGroupIDSlot<ResDropComponentGroup>();
-    chunk = &entityManager->ChunkOf(groupIndex);
-    Connect(chunk->OnSetupComponent, [this](ComponentGroup* group) {
-        ResDropComponent* drop = static_cast<ResDropComponentGroup*>(group)->data1;
-        drop->ResetRuntimeData();
-        Setup(drop);
-    });
+    chunk = ConnectSetup<&ResDropSystem::OnSetupComponent>(entityManager->ChunkOf(groupIndex));
     // Removing a collected drop takes the entity out of play, so it waits until every feature has
     // set the entity up.
-    Connect(chunk->OnAfterSetupComponent,
-            [this](ComponentGroup* group) { LoadToComponent(static_cast<ResDropComponentGroup*>(group)->data1); });
+    ConnectAfterSetup<&ResDropSystem::OnAfterSetupComponent>(*chunk);
 
     GameEvent& e = *gameEvent;
-    Assign(e.OnDropRes, [this](EntityComponent* prefab, engine::Vector3 start, engine::Vector3 end) {
-        return Drop(prefab, start, end);
-    });
-    Assign(e.OnCollectResDrop, [this](ResDropComponent* drop, engine::Transform* end, float delay) {
-        Collect(drop, end, delay);
-    });
-    Assign(e.OnSetAsCollected, [this](ResDropComponent* drop) { SetAsCollected(drop); });
-    Connect(e.OnSetTrueResDropCanBeCollected, [this](ResDropComponent* drop) { SetTrueCanBeCollected(drop); });
-    Assign(e.GetNearestResDrop,
-           [this](const GetResDropParameters& parameters) { return GetNearestResDrop(parameters); });
-    Assign(e.GetAllResDrops, [this] { return GetAllResDrops(); });
+    Assign(e.OnDropRes, engine::Bind<&ResDropSystem::Drop>(this));
+    Assign(e.OnCollectResDrop, engine::Bind<&ResDropSystem::Collect>(this));
+    Assign(e.OnSetAsCollected, engine::Bind<&ResDropSystem::SetAsCollected>(this));
+    Connect(e.OnSetTrueResDropCanBeCollected, engine::Bind<&ResDropSystem::SetTrueCanBeCollected>(this));
+    Assign(e.GetNearestResDrop, engine::Bind<&ResDropSystem::GetNearestResDrop>(this));
+    Assign(e.GetAllResDrops, engine::Bind<&ResDropSystem::GetAllResDrops>(this));
+}
+
+void ResDropSystem::OnSetupComponent(ComponentGroup* group) {
+    ResDropComponent* drop = static_cast<ResDropComponentGroup*>(group)->data1;
+    drop->ResetRuntimeData();
+    Setup(drop);
+}
+
+void ResDropSystem::OnAfterSetupComponent(ComponentGroup* group) {
+    LoadToComponent(static_cast<ResDropComponentGroup*>(group)->data1);
 }
 
 void ResDropSystem::Load(SaveData& saveData) {

@@ -53,6 +53,7 @@ public:
 
 private:
     void OnSetupComponent(ComponentGroup* group);
+    void OnAfterSetupComponent(ComponentGroup* group);
     void EndIdle(ResDropComponent* drop);
     void ReturnToPool(ResDropComponent* drop);
 
