@@ -62,17 +62,12 @@ void BuildingTransactorSystem::SetupEvents() {
     ConnectAfterSetup<&BuildingTransactorSystem::OnAfterSetupComponent>(*chunk);
 
     GameEvent& e = *gameEvent;
-    Assign(e.OnEnableBuildingTransactorDetectable, [this](BuildingTransactorComponent* c) { EnableDetectable(c); });
-    Assign(e.OnResetBuildingTransactor, [this](BuildingTransactorComponent* c) { Reset(c); });
-    Assign(e.OnReduceAnyPaidCountBuildingTransactor, [this](BuildingTransactorComponent* c, int n) {
-        ReduceAnyPaidCount(c, n);
-    });
-    Assign(e.OnAddBuildingTransactorPriceMultiplier, [this](BuildingTransactorComponent* c, int key, float m) {
-        AddPriceMultiplier(c, key, m);
-    });
-    Assign(e.OnRemoveBuildingTransactorPriceMultiplier, [this](BuildingTransactorComponent* c, int key) {
-        RemovePriceMultiplier(c, key);
-    });
+    Assign(e.OnEnableBuildingTransactorDetectable, engine::Bind<&BuildingTransactorSystem::EnableDetectable>(this));
+    Assign(e.OnResetBuildingTransactor, engine::Bind<&BuildingTransactorSystem::Reset>(this));
+    Assign(e.OnReduceAnyPaidCountBuildingTransactor, engine::Bind<&BuildingTransactorSystem::ReduceAnyPaidCount>(this));
+    Assign(e.OnAddBuildingTransactorPriceMultiplier, engine::Bind<&BuildingTransactorSystem::AddPriceMultiplier>(this));
+    Assign(e.OnRemoveBuildingTransactorPriceMultiplier,
+           engine::Bind<&BuildingTransactorSystem::RemovePriceMultiplier>(this));
 }
 
 void BuildingTransactorSystem::Load(SaveData& saveData) {
