@@ -21,22 +21,33 @@ void ResConverterSystem::SetupEvents() {
     ConnectAfterSetup<&ResConverterSystem::OnAfterSetupComponent>(*chunk);
 
     GameEvent& e = *gameEvent;
-    Assign(e.OnActivateResConverter, [this](ResConverterComponent* c) { Activate(c); });
-    Assign(e.OnDeactivateResConverter, [this](ResConverterComponent* c) { Deactivate(c); });
-    Assign(e.OnMultipleConvert, [this](ResConverterComponent* c, int n) { MultipleConvert(c, n); });
-    Assign(e.OnAddResConverterConvertDurationIncrement, [](ResConverterComponent* c, int key, float value) {
-        c->convertDurationFormula->AddIncrement(key, value);
-    });
-    Assign(e.OnRemoveResConverterConvertDurationIncrement, [](ResConverterComponent* c, int key) {
-        c->convertDurationFormula->RemoveIncrement(key);
-    });
-    Assign(e.OnUpdateResConverterToProcessor,
-           [](ResConverterComponent* c) { c->toProcessor->SetToItems(&c->toItems); });
-    Assign(e.GetAllResConverters, [this] {
-        std::vector<ResConverterComponent*> all;
-        chunk->Iterate<ResConverterComponentGroup>([&](ResConverterComponentGroup& g) { all.push_back(g.data1); });
-        return all;
-    });
+    Assign(e.OnActivateResConverter, engine::Bind<&ResConverterSystem::Activate>(this));
+    Assign(e.OnDeactivateResConverter, engine::Bind<&ResConverterSystem::Deactivate>(this));
+    Assign(e.OnMultipleConvert, engine::Bind<&ResConverterSystem::MultipleConvert>(this));
+    Assign(e.OnAddResConverterConvertDurationIncrement,
+           engine::Bind<&ResConverterSystem::OnAddResConverterConvertDurationIncrement>(this));
+    Assign(e.OnRemoveResConverterConvertDurationIncrement,
+           engine::Bind<&ResConverterSystem::OnRemoveResConverterConvertDurationIncrement>(this));
+    Assign(e.OnUpdateResConverterToProcessor, engine::Bind<&ResConverterSystem::OnUpdateResConverterToProcessor>(this));
+    Assign(e.GetAllResConverters, engine::Bind<&ResConverterSystem::GetAllResConverters>(this));
+}
+
+void ResConverterSystem::OnAddResConverterConvertDurationIncrement(ResConverterComponent* c, int key, float value) {
+    c->convertDurationFormula->AddIncrement(key, value);
+}
+
+void ResConverterSystem::OnRemoveResConverterConvertDurationIncrement(ResConverterComponent* c, int key) {
+    c->convertDurationFormula->RemoveIncrement(key);
+}
+
+void ResConverterSystem::OnUpdateResConverterToProcessor(ResConverterComponent* c) {
+    c->toProcessor->SetToItems(&c->toItems);
+}
+
+std::vector<ResConverterComponent*> ResConverterSystem::GetAllResConverters() {
+    std::vector<ResConverterComponent*> all;
+    chunk->Iterate<ResConverterComponentGroup>([&](ResConverterComponentGroup& g) { all.push_back(g.data1); });
+    return all;
 }
 
 void ResConverterSystem::Load(SaveData& saveData) {

@@ -28,6 +28,11 @@ public:
     void MultipleConvert(ResConverterComponent* converter, int count);
 
 private:
+    void OnAddResConverterConvertDurationIncrement(ResConverterComponent* converter, int key, float value);
+    void OnRemoveResConverterConvertDurationIncrement(ResConverterComponent* converter, int key);
+    void OnUpdateResConverterToProcessor(ResConverterComponent* converter);
+    std::vector<ResConverterComponent*> GetAllResConverters();
+
     void OnSetupComponent(ComponentGroup* group);
     void OnAfterSetupComponent(ComponentGroup* group);
     void Convert(ResConverterComponent* converter);
