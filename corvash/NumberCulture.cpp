@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/InvariantNumber.h"
+
 namespace corvash {
 namespace {
 NumberCulture& CurrentCulture() {
@@ -12,5 +14,21 @@ NumberCulture& CurrentCulture() {
 
 const NumberCulture& NumberCulture::Current() { return CurrentCulture(); }
 void NumberCulture::SetCurrent(NumberCulture culture) { CurrentCulture() = std::move(culture); }
+
+namespace {
+std::string InCulture(std::string text) {
+    const std::string& separator = NumberCulture::Current().decimalSeparator;
+    if (separator == ".") return text;
+    const size_t point = text.find('.');
+    if (point != std::string::npos) text.replace(point, 1, separator);
+    return text;
+}
+}  // namespace
+
+std::string FormatFloatOptionalDecimals(float value, int maxDecimals) {
+    return InCulture(engine::FormatInvariantOptionalDecimals(static_cast<double>(value), maxDecimals, 7));
+}
+
+std::string FormatFloatShortest(float value) { return InCulture(engine::FormatInvariantShortest(value)); }
 
 }  // namespace corvash

@@ -14,4 +14,11 @@ struct NumberCulture {
     static NumberCulture Invariant() { return {}; }
 };
 
+// Numbers for the player's eyes in the current culture (its decimal separator; no grouping).
+// A float with at most `maxDecimals` decimals and no trailing zeros ("0.##" for 2), taken to a
+// float's seven significant digits first so that 1.1f reads "1.1".
+std::string FormatFloatOptionalDecimals(float value, int maxDecimals);
+// The shortest text that reads back as the same float ("24", "22.5").
+std::string FormatFloatShortest(float value);
+
 }  // namespace corvash

@@ -173,6 +173,75 @@ bool DateTime::TryParseIso(std::string_view t, DateTime& out, Kind kind) {
     return true;
 }
 
+std::string DateTime::ToRoundTripString() const {
+    char buf[48];
+    const long long fraction = static_cast<long long>(ticks_ % TicksPerSecond);
+    std::string out = Format("yyyy-MM-ddTHH:mm:ss");
+    std::snprintf(buf, sizeof buf, ".%07lld", fraction);
+    out += buf;
+    if (kind_ == Kind::Utc) {
+        out += 'Z';
+    } else if (kind_ == Kind::Local) {
+        const int offset = DeviceClock::utcOffsetMinutes();
+        const int magnitude = offset < 0 ? -offset : offset;
+        std::snprintf(buf, sizeof buf, "%c%02d:%02d", offset < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
+        out += buf;
+    }
+    return out;
+}
+
+bool DateTime::TryParseRoundTrip(std::string_view text, DateTime& out) {
+    auto digits = [&](size_t at, size_t n, int& value) {
+        if (at + n > text.size()) return false;
+        value = 0;
+        for (size_t i = at; i < at + n; ++i) {
+            if (text[i] < '0' || text[i] > '9') return false;
+            value = value * 10 + (text[i] - '0');
+        }
+        return true;
+    };
+    int y, mo, d, h, mi, s;
+    // yyyy-MM-ddTHH:mm:ss is 19 characters; anything shorter is one of the plain forms.
+    if (text.size() < 20 || !digits(0, 4, y) || text[4] != '-' || !digits(5, 2, mo) || text[7] != '-' ||
+        !digits(8, 2, d) || (text[10] != 'T' && text[10] != ' ') || !digits(11, 2, h) || text[13] != ':' ||
+        !digits(14, 2, mi) || text[16] != ':' || !digits(17, 2, s))
+        return TryParseIso(text, out, Kind::Local);
+    if (!IsValid(y, mo, d, h, mi, s)) return false;
+    size_t pos = 19;
+    std::int64_t fraction = 0;
+    if (pos < text.size() && text[pos] == '.') {
+        ++pos;
+        int n = 0;
+        std::int64_t scale = TicksPerSecond;
+        while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9' && n < 7) {
+            scale /= 10;
+            fraction += (text[pos] - '0') * scale;
+            ++pos;
+            ++n;
+        }
+        if (n == 0) return false;
+    }
+    std::int64_t ticks = DateTime(y, mo, d, h, mi, s).ticks() + fraction;
+    if (pos == text.size()) {
+        out = DateTime(ticks, Kind::Local);
+        return true;
+    }
+    std::int64_t utcTicks = ticks;
+    if (text[pos] == 'Z' && pos + 1 == text.size()) {
+        // already UTC
+    } else if ((text[pos] == '+' || text[pos] == '-') && pos + 6 == text.size() && text[pos + 3] == ':') {
+        int oh, om;
+        if (!digits(pos + 1, 2, oh) || !digits(pos + 4, 2, om) || oh > 14 || om > 59) return false;
+        const std::int64_t offset = (static_cast<std::int64_t>(oh) * 60 + om) * TicksPerMinute;
+        utcTicks = text[pos] == '+' ? ticks - offset : ticks + offset;
+    } else {
+        return false;
+    }
+    out = DateTime(utcTicks + static_cast<std::int64_t>(DeviceClock::utcOffsetMinutes()) * TicksPerMinute,
+                   Kind::Local);
+    return true;
+}
+
 DateTime DeviceClock::Now() {
     auto& c = C();
     return DateTime(c.utcTicks + static_cast<std::int64_t>(c.offsetMinutes) * DateTime::TicksPerMinute,

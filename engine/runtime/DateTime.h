@@ -56,6 +56,15 @@ public:
     std::string ToIsoString() const { return Format("yyyy-MM-ddTHH:mm:ss"); }
     // Parses "yyyy-MM-dd", "yyyy-MM-ddTHH:mm" or "yyyy-MM-ddTHH:mm:ss" (a space may stand for T).
     static bool TryParseIso(std::string_view text, DateTime& out, Kind kind = Kind::Local);
+    // The round-trip form "yyyy-MM-ddTHH:mm:ss.fffffff" with seven decimals of the second, then
+    // "Z" for a UTC time or the device's current UTC offset ("+09:00") for a local one; an
+    // unspecified time has no suffix.
+    std::string ToRoundTripString() const;
+    // Reads the round-trip form (one to seven decimals, or none) and the forms of TryParseIso.
+    // A time with "Z" or an offset names an instant and comes back as the device's local time
+    // of that instant, so a text written under one offset reads back as the same instant under
+    // another; a time without either is taken as local as written.
+    static bool TryParseRoundTrip(std::string_view text, DateTime& out);
 
     friend bool operator==(const DateTime& a, const DateTime& b) { return a.ticks_ == b.ticks_; }
     friend auto operator<=>(const DateTime& a, const DateTime& b) { return a.ticks_ <=> b.ticks_; }

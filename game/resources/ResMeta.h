@@ -34,7 +34,7 @@ struct ResMetaInt : ResMetaValue {
     int Value() const { return value; }
 };
 
-// Card packs are not authorable yet: the value is set by code only.
+// The pack a treasure opens in the grinder.
 struct ResMetaCollectionPack : ResMetaValue {
     CollectionPack* value = nullptr;
     CollectionPack* Value() const { return value; }

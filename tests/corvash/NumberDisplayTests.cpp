@@ -75,6 +75,17 @@ TEST_F(NumberDisplay, ShortenUsesTheCultureSeparatorAndKeepsItsZero) {
     EXPECT_EQ(N::Shorten(12.25f, true), "12,3");
 }
 
+TEST_F(NumberDisplay, FloatTextsTakeTheCultureSeparator) {
+    EXPECT_EQ(FormatFloatOptionalDecimals(1.25f, 2), "1.25");
+    EXPECT_EQ(FormatFloatOptionalDecimals(1.1f, 2), "1.1") << "a float's noise stays out of the text";
+    EXPECT_EQ(FormatFloatShortest(22.5f), "22.5");
+    NumberCulture::SetCurrent({",", "."});
+    EXPECT_EQ(FormatFloatOptionalDecimals(1.25f, 2), "1,25");
+    EXPECT_EQ(FormatFloatOptionalDecimals(3.0f, 2), "3");
+    EXPECT_EQ(FormatFloatShortest(22.5f), "22,5");
+    EXPECT_EQ(FormatFloatShortest(1250.0f), "1250") << "no grouping";
+}
+
 TEST_F(NumberDisplay, TidyValues) {
     const struct {
         int in, hundreds, fifties;

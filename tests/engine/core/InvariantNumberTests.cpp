@@ -69,5 +69,45 @@ TEST(InvariantNumber, FormatsWithAPointWhateverTheLocale) {
     EXPECT_EQ(back, 0.1 + 0.2) << "round trip is exact";
 }
 
+TEST(InvariantNumber, OptionalDecimalsKeepAtMostTheGivenDigitsWithoutTrailingZeros) {
+    CommaLocale comma;
+    struct Case {
+        double value;
+        int decimals;
+        int significant;
+        const char* text;
+    } cases[] = {
+        {1.25, 2, 15, "1.25"},
+        {1.5, 2, 15, "1.5"},
+        {3, 2, 15, "3"},
+        {0.005, 2, 15, "0.01"},      // half away from zero
+        {-0.005, 2, 15, "-0.01"},
+        {2.675, 2, 7, "2.68"},       // 2.67499999... in binary; seven digits read 2.675
+        {0.995, 2, 15, "1"},         // the carry reaches the integer part
+        {99.999, 2, 15, "100"},
+        {1.1000000238418579, 2, 7, "1.1"},  // 1.1f widened
+        {1.1000000238418579, 9, 15, "1.100000024"},
+        {-0.001, 2, 15, "0"},        // no "-0"
+        {1234567.891, 1, 15, "1234567.9"},
+        {0.000012, 5, 15, "0.00001"},
+        {125, 0, 15, "125"},
+        {2.5, 0, 15, "3"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatInvariantOptionalDecimals(c.value, c.decimals, c.significant), c.text)
+            << c.value << " with " << c.decimals;
+}
+
+TEST(InvariantNumber, ShortestFloatTextReadsBackAsTheSameFloat) {
+    CommaLocale comma;
+    EXPECT_EQ(FormatInvariantShortest(24.0f), "24");
+    EXPECT_EQ(FormatInvariantShortest(22.5f), "22.5");
+    EXPECT_EQ(FormatInvariantShortest(0.1f), "0.1");
+    EXPECT_EQ(FormatInvariantShortest(-1.75f), "-1.75");
+    float back = 0;
+    ASSERT_TRUE(TryParseInvariantFloat(FormatInvariantShortest(1.0f / 3.0f), back));
+    EXPECT_EQ(back, 1.0f / 3.0f);
+}
+
 }  // namespace
 }  // namespace engine

@@ -126,4 +126,65 @@ TEST_F(Clock, DeviceClockAdvancesWithFramesInUnscaledTime) {
     EXPECT_NEAR(DeviceClock::Now().SecondsSince(DateTime(2024, 2, 29, 23, 59, 59)), 1.5, 1e-6);
 }
 
+
+// A cooldown end is written in one time zone and read after the device has moved to another:
+// the instant must survive, not the wall-clock digits.
+TEST(DateTime, RoundTripTextKeepsTheInstantAcrossDeviceOffsets) {
+    const int savedOffset = DeviceClock::utcOffsetMinutes();
+    DeviceClock::SetUtcOffsetMinutes(9 * 60);
+    const DateTime written = DateTime(2026, 12, 29, 8, 15, 30, 250, DateTime::Kind::Local).AddTicks(1234);
+    const std::string text = written.ToRoundTripString();
+    EXPECT_EQ(text, "2026-12-29T08:15:30.2501234+09:00");
+
+    DateTime read;
+    ASSERT_TRUE(DateTime::TryParseRoundTrip(text, read));
+    EXPECT_EQ(read, written);
+    EXPECT_EQ(read.kind(), DateTime::Kind::Local);
+
+    for (int offset : {-5 * 60 - 30, 0, 14 * 60}) {
+        DeviceClock::SetUtcOffsetMinutes(offset);
+        ASSERT_TRUE(DateTime::TryParseRoundTrip(text, read));
+        EXPECT_EQ(read.ticks() - static_cast<std::int64_t>(offset) * DateTime::TicksPerMinute,
+                  written.ticks() - 9 * 60 * DateTime::TicksPerMinute)
+            << "offset " << offset;
+    }
+    DeviceClock::SetUtcOffsetMinutes(-3 * 60);
+    EXPECT_EQ(DateTime(2026, 1, 2, 3, 4, 5, 0, DateTime::Kind::Local).ToRoundTripString(),
+              "2026-01-02T03:04:05.0000000-03:00");
+    EXPECT_EQ(DateTime(2026, 1, 2, 3, 4, 5, 0, DateTime::Kind::Utc).ToRoundTripString(), "2026-01-02T03:04:05.0000000Z");
+    DeviceClock::SetUtcOffsetMinutes(savedOffset);
+}
+
+TEST(DateTime, RoundTripParseTakesItsFormsAndRefusesTheRest) {
+    const int savedOffset = DeviceClock::utcOffsetMinutes();
+    DeviceClock::SetUtcOffsetMinutes(60);
+    struct Case {
+        const char* text;
+        bool ok;
+        DateTime local;
+    };
+    const Case cases[] = {
+        {"2026-05-01T10:00:00.0000000Z", true, DateTime(2026, 5, 1, 11, 0, 0)},
+        {"2026-05-01T10:00:00.5-02:00", true, DateTime(2026, 5, 1, 13, 0, 0, 500)},
+        {"2026-05-01T10:00:00.1234567", true, DateTime(2026, 5, 1, 10, 0, 0).AddTicks(1234567)},
+        {"2026-05-01T10:00:00", true, DateTime(2026, 5, 1, 10, 0, 0)},
+        {"2026-05-01", true, DateTime(2026, 5, 1)},
+        {"", false, {}},
+        {"soon", false, {}},
+        {"2026-05-01T10:00:00.", false, {}},
+        {"2026-05-01T10:00:00.0000000+0200", false, {}},
+        {"2026-05-01T10:00:00.0000000+02:00x", false, {}},
+        {"2026-02-30T10:00:00.0000000Z", false, {}},
+        {"2026-05-01T10:00:00.12345678Z", false, {}},
+    };
+    for (const Case& c : cases) {
+        DateTime read;
+        EXPECT_EQ(DateTime::TryParseRoundTrip(c.text, read), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(read, c.local) << c.text;
+        }
+    }
+    DeviceClock::SetUtcOffsetMinutes(savedOffset);
+}
+
 }  // namespace
