@@ -8,6 +8,7 @@
 #include "game/framework/Entity.h"
 #include "game/framework/GameEvent.h"
 #include "game/progression/ProgressUIComponent.h"
+#include "game/ui/ScaleBounceAnimation.h"
 
 namespace game {
 
@@ -42,15 +43,27 @@ void ProgressUISystem::DisableCanvas() {
 }
 
 void ProgressUISystem::ShowUI() {
-    if (component) EnableCanvas();
+    if (!component) return;
+    EnableCanvas();
+    if (ScaleBounceAnimation* bounce = component->fillScaleBounceAnimation.get())
+        if (bounce->IsMinimized()) bounce->Bounce();
 }
 
+// Without its animation the bar cannot shrink away, so a plain hide leaves it as it is.
 void ProgressUISystem::HideUI() {
-    if (component) DisableCanvas();
+    if (!component) return;
+    ScaleBounceAnimation* bounce = component->fillScaleBounceAnimation.get();
+    if (!bounce || !bounce->IsMaximized()) return;
+    ProgressUIComponent* record = component;
+    bounce->BounceReversed([this, record] {
+        if (component == record) DisableCanvas();
+    });
 }
 
 void ProgressUISystem::HideUIInstantly() {
-    if (component) DisableCanvas();
+    if (!component) return;
+    if (ScaleBounceAnimation* bounce = component->fillScaleBounceAnimation.get()) bounce->Minimize();
+    DisableCanvas();
 }
 
 void ProgressUISystem::UpdateUI(int current, int max) {

@@ -5,6 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/framework/EntityComponent.h"
 #include "game/resources/ResItem.h"
+#include "game/ui/InfoBubblePanel.h"
+#include "game/ui/ScaleBounceAnimation.h"
 
 namespace game {
 
@@ -12,7 +14,8 @@ ZX_REGISTER(ResCountUIComponent, ZX_BASES(game::IComponent), resCountPanelPrefab
             resCountPanelGrandParentRT, maxPanelCount, resCountPanelPosMode, resCountPanelFollowPlayerOffset,
             resCountPanelFollowPlayerSpeed, diamondResItem, diamondResPanelRT, diamondResPanelEC, mainResItem,
             mainResPanelRT, mainResPanelEC, flyingIconTargetPos, firstResPanelPos, secondResPanelPos,
-            thirdResPanelPos, maxText, fillBarOutline, fillBar);
+            thirdResPanelPos, maxText, maxTextScaleBounceAnimation, fillBarOutline, fillBar,
+            fillBarScaleBounceAnimation, infoBubbleUI);
 ZX_NON_NEGATIVE(ResCountUIComponent, maxPanelCount);
 
 }  // namespace game

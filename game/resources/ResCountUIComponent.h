@@ -17,7 +17,9 @@ class Transform;
 namespace game {
 
 class EntityComponent;
+class InfoBubblePanel;
 class ResItem;
+class ScaleBounceAnimation;
 struct ResCountPanelComponent;
 
 enum class ResCountPanelPos : int { Static = 0, FollowPlayer = 1 };
@@ -47,8 +49,13 @@ struct ResCountUIComponent : IComponent {
     engine::Ref<engine::RectTransform> secondResPanelPos;
     engine::Ref<engine::RectTransform> thirdResPanelPos;
     engine::Ref<engine::Text> maxText;
+    // Shows and hides the MAX text: it grows in from its minimised scale and shrinks back.
+    engine::Ref<ScaleBounceAnimation> maxTextScaleBounceAnimation;
+    // Required: its width at set-up is the bar's width at the base capacity.
     engine::Ref<engine::Image> fillBarOutline;
     engine::Ref<engine::Image> fillBar;
+    engine::Ref<ScaleBounceAnimation> fillBarScaleBounceAnimation;
+    engine::Ref<InfoBubblePanel> infoBubbleUI;
 
     bool isInitialized = false;
     engine::Camera* camera = nullptr;

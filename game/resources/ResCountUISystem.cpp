@@ -14,6 +14,8 @@
 #include "game/resources/ResCountPanelComponent.h"
 #include "game/resources/ResCountUIComponent.h"
 #include "game/resources/ResItem.h"
+#include "game/ui/InfoBubblePanel.h"
+#include "game/ui/ScaleBounceAnimation.h"
 #include "game/world/player/PlayerComponent.h"
 
 namespace game {
@@ -21,8 +23,7 @@ namespace {
 
 using TutorialID = SaveData::OneTimeTutorialFixedID;
 
-// The MAX text and the bar show and hide whole; a shown object is fully up, a hidden one fully
-// down, so a show only starts from hidden and a hide only from shown.
+// The layout hides the diamond panel whole until the first diamond.
 void Show(engine::Component* c) {
     if (c && !c->gameObject().activeSelf()) c->gameObject().SetActive(true);
 }
@@ -30,8 +31,23 @@ void Hide(engine::Component* c) {
     if (c && c->gameObject().activeSelf()) c->gameObject().SetActive(false);
 }
 
-void PlaceAt(engine::Component* what, const engine::RectTransform* where) {
-    if (what && where) what->transform().set_position(where->transform().position());
+// The MAX text and the bar grow in only from fully minimised and shrink only from fully
+// maximised, so a request that arrives while a bounce runs is dropped.
+void BounceIn(ScaleBounceAnimation* bounce) {
+    if (bounce && bounce->IsMinimized()) bounce->Bounce();
+}
+void BounceOut(ScaleBounceAnimation* bounce) {
+    if (bounce && bounce->IsMaximized()) bounce->BounceReversed();
+}
+
+// Layout values are folded into the transform only when queried, so both sides are brought up to
+// date first, and the move is folded back into `what`'s anchored position at once.
+void PlaceAt(engine::RectTransform* what, const engine::RectTransform* where) {
+    if (!what || !where) return;
+    where->Sync();
+    what->Sync();
+    what->transform().set_position(where->transform().position());
+    what->Sync();
 }
 
 }  // namespace
@@ -46,6 +62,7 @@ void ResCountUISystem::SetupEvents() {
     Connect(e.OnUpdateResCountUIFillBar, engine::Bind<&ResCountUISystem::UpdateFillBar>(this));
     Connect(e.OnHideResCountUIFillBar, engine::Bind<&ResCountUISystem::HideFillBar>(this));
     Connect(e.OnSetResCountUIFillBarWidthRatio, engine::Bind<&ResCountUISystem::SetFillBarWidthRatio>(this));
+    Connect(e.OnShowResCountUIInfoBubble, engine::Bind<&ResCountUISystem::ShowInfoBubble>(this));
     Assign(e.OnIncreaseResCountUIPosY, engine::Bind<&ResCountUISystem::SetIncrementPosY>(this));
     Assign(e.OnResetResCountUIPosY, engine::Bind<&ResCountUISystem::ResetIncrementPosY>(this));
 }
@@ -88,7 +105,8 @@ void ResCountUISystem::OnSetupEntity(Entity* entity) {
     ui->mainResPanel = bindFixed(ui->mainResPanelEC.get(), ui->mainResItem);
 
     ApplyLayout(tutorial && tutorial->HasTutorial(TutorialID::HasGotDiamondOnce));
-    Hide(ui->maxText.get());
+    if (ui->maxText)
+        if (ScaleBounceAnimation* bounce = ui->maxTextScaleBounceAnimation.get()) bounce->Minimize();
 }
 
 void ResCountUISystem::ApplyLayout(bool withDiamond) {
@@ -120,6 +138,7 @@ void ResCountUISystem::OnFixedUpdate(float deltaTime) {
     if (!ui.player || !ui.camera || !block) return;
     const engine::Vector3 s = ui.camera->WorldToScreenPoint(ui.player->position() + ui.resCountPanelFollowPlayerOffset);
     const float t = std::clamp(ui.resCountPanelFollowPlayerSpeed * deltaTime, 0.0f, 1.0f);
+    block->Sync();
     engine::Transform& bt = block->transform();
     const engine::Vector3 p = bt.position();
     const engine::Vector3 target{s.x, s.y + ui.currentIncrementPosY, p.z};
@@ -174,11 +193,11 @@ void ResCountUISystem::ShowMaxText(const std::string& text) {
     engine::Text* label = component->maxText.get();
     if (!label) return;
     label->text = text;
-    Show(label);
+    BounceIn(component->maxTextScaleBounceAnimation.get());
 }
 
 void ResCountUISystem::HideMaxText() {
-    if (component) Hide(component->maxText.get());
+    if (component && component->maxText) BounceOut(component->maxTextScaleBounceAnimation.get());
 }
 
 void ResCountUISystem::UpdateFillBar(float fill, engine::Color color) {
@@ -187,11 +206,17 @@ void ResCountUISystem::UpdateFillBar(float fill, engine::Color color) {
     if (!bar) return;
     bar->fillAmount = fill;
     bar->color = color;
-    Show(bar);
+    BounceIn(component->fillBarScaleBounceAnimation.get());
 }
 
 void ResCountUISystem::HideFillBar() {
-    if (component) Hide(component->fillBar.get());
+    if (component && component->fillBar) BounceOut(component->fillBarScaleBounceAnimation.get());
+}
+
+void ResCountUISystem::ShowInfoBubble(engine::Sprite* icon, const std::string& text, engine::Color background,
+                                      engine::Transform* target) {
+    if (!component) return;
+    if (InfoBubblePanel* bubble = component->infoBubbleUI.get()) bubble->ShowUI(icon, text, background, target);
 }
 
 void ResCountUISystem::SetFillBarWidthRatio(float ratio) {

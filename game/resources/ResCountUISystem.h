@@ -36,6 +36,8 @@ public:
     void UpdateFillBar(float fill, engine::Color color);
     void HideFillBar();
     void SetFillBarWidthRatio(float ratio);
+    void ShowInfoBubble(engine::Sprite* icon, const std::string& text, engine::Color background,
+                        engine::Transform* target);
     void SetIncrementPosY(float value);
     void ResetIncrementPosY();
     engine::RectTransform* FlyingIconTargetPos() const;

@@ -18,6 +18,7 @@
 #include "game/progression/ProgressUISystem.h"
 #include "game/registry/ComponentRegistry.h"
 #include "game/save/SaveData.h"
+#include "game/ui/ScaleBounceAnimation.h"
 #include "game/world/maps/MapTestWorld.h"
 #include "support/EngineFixture.h"
 #include "support/SaveFile.h"
@@ -257,12 +258,61 @@ TEST_F(ProgressTest, BarDrawsFillLabelAndCanvas) {
     EXPECT_FALSE(canvas->enabled());
     session.bus.OnShowProgressUI();
     EXPECT_TRUE(canvas->enabled());
-    session.bus.OnHideProgressUI();
-    EXPECT_FALSE(canvas->enabled());
 
     session.bus.OnUpdateProgressUI(50, 0);
     EXPECT_FLOAT_EQ(fill->fillAmount, 0.0f) << "a maximum of 0 shows an empty bar";
     EXPECT_EQ(text->text, "0<size=75%>%");
+}
+
+// The bar grows in when the progress first passes 70 % and shrinks away on a hide, after which its
+// canvas goes off; a hide while it grows is dropped, an instant hide stops it at once.
+TEST_F(ProgressTest, BarBouncesInWhenFirstShownAndOutOnHide) {
+    Session session(*save);
+    BootBar(session.barRecord);
+    engine::GameObject& barObject = canvas->gameObject();
+    barObject.SetActive(false);
+    auto& bounce = barObject.AddComponent<ScaleBounceAnimation>();
+    bounce.isAutoStart = false;
+    bounce.duration = 0.5f;
+    barObject.SetActive(true);
+    session.barRecord.fillScaleBounceAnimation = &bounce;
+    session.bus.OnSetupEntity(&session.barEntity);
+    session.bus.OnSetupEntity(&session.progressEntity);
+    session.progress.StartGame();
+    EXPECT_TRUE(bounce.IsMinimized()) << "below 70 % the bar is hidden at once";
+
+    session.Increase(70);
+    Step(10, 0.1f);
+    EXPECT_TRUE(bounce.IsMinimized()) << "70 % is not above 70 %";
+    session.Increase(1);
+    EXPECT_TRUE(canvas->enabled());
+    Step(2, 0.1f);
+    const float growing = barObject.transform().localScale().x;
+    EXPECT_GT(growing, 0.0f);
+    EXPECT_LT(growing, 1.0f);
+    session.bus.OnHideProgressUI();
+    Step(5, 0.1f);
+    EXPECT_TRUE(bounce.IsMaximized()) << "the hide during the growth was dropped";
+    EXPECT_TRUE(canvas->enabled());
+    session.Increase(1);
+    Step(5, 0.1f);
+    EXPECT_TRUE(bounce.IsMaximized()) << "later updates do not bounce again";
+
+    session.bus.OnHideProgressUI();
+    Step(2, 0.1f);
+    EXPECT_TRUE(canvas->enabled()) << "the canvas stays on while the bar shrinks";
+    EXPECT_LT(barObject.transform().localScale().x, 1.0f);
+    Step(5, 0.1f);
+    EXPECT_TRUE(bounce.IsMinimized());
+    EXPECT_FALSE(canvas->enabled());
+
+    session.bus.OnShowProgressUI();
+    Step(2, 0.1f);
+    session.bus.OnHideProgressUIInstantly();
+    EXPECT_TRUE(bounce.IsMinimized());
+    EXPECT_FALSE(canvas->enabled());
+    Step(10, 0.1f);
+    EXPECT_TRUE(bounce.IsMinimized()) << "the stopped growth does not come back";
 }
 
 TEST_F(ProgressTest, BarWithoutSceneObjectsKeepsItsStateOnly) {

@@ -11,6 +11,8 @@
 #include "game/resources/ResCollectorFeatures.h"
 #include "game/resources/ResCountPanelComponent.h"
 #include "game/resources/ResCountUIComponent.h"
+#include "game/ui/InfoBubblePanel.h"
+#include "game/ui/ScaleBounceAnimation.h"
 #include "game/world/ui/SpeechBubblerComponent.h"
 #include "tests/game/resources/ResFixture.h"
 
@@ -31,7 +33,7 @@ protected:
     engine::RectTransform& Rect(const std::string& name, engine::Transform* parent, engine::Vector3 pos = {}) {
         engine::GameObject& go = activeScene().CreateGameObject(name, parent);
         auto& rt = go.AddComponent<engine::RectTransform>();
-        go.transform().set_position(pos);
+        rt.anchoredPosition = {pos.x, pos.y};
         return rt;
     }
 
@@ -46,6 +48,18 @@ protected:
         record->beatCurve = engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 1.5f);
         holder.components.emplace_back(std::move(record));
         return holder;
+    }
+
+    // A bounce that only runs when asked, 0.2 s long, starting minimised.
+    static game::ScaleBounceAnimation& Bouncer(engine::GameObject& go) {
+        const bool wasActive = go.activeSelf();
+        go.SetActive(false);
+        auto& bounce = go.AddComponent<game::ScaleBounceAnimation>();
+        bounce.isAutoStart = false;
+        bounce.duration = 0.2f;
+        go.SetActive(wasActive);
+        bounce.Minimize();
+        return bounce;
     }
 
     // The HUD block as the base scene lays it out, set up before the player.
@@ -71,12 +85,21 @@ protected:
         record->mainResPanelRT = mainPanel.GetComponent<engine::RectTransform>();
         engine::GameObject& maxGo = activeScene().CreateGameObject("Max", &root.transform());
         record->maxText = &maxGo.AddComponent<engine::Text>();
+        record->maxTextScaleBounceAnimation = &Bouncer(maxGo);
+        maxGo.transform().set_localScale(engine::Vector3::one());  // set-up minimises it
         engine::RectTransform& outline = Rect("Outline", &root.transform());
         outline.sizeDelta = {200.0f, 40.0f};
         record->fillBarOutline = &outline.gameObject().AddComponent<engine::Image>();
         engine::GameObject& barGo = activeScene().CreateGameObject("Bar", &outline.transform());
         record->fillBar = &barGo.AddComponent<engine::Image>();
-        barGo.SetActive(false);
+        record->fillBarScaleBounceAnimation = &Bouncer(barGo);
+        engine::GameObject& bubbleGo = activeScene().CreateGameObject("Bubble", &root.transform());
+        bubbleGo.AddComponent<engine::RectTransform>();
+        auto& bubble = bubbleGo.AddComponent<game::InfoBubblePanel>();
+        engine::GameObject& bubbleText = activeScene().CreateGameObject("BubbleText", &bubbleGo.transform());
+        bubble.text = &bubbleText.AddComponent<engine::Text>();
+        bubble.scaleBounceAnimation = &Bouncer(bubbleGo);
+        record->infoBubbleUI = &bubble;
         auto& holder = root.gameObject().AddComponent<game::EntityComponent>();
         holder.components.emplace_back(std::move(record));
         Initialize(holder);
@@ -164,24 +187,28 @@ TEST_F(ResCountUITest, APanelBeatsOnChangeAndComesBackToScaleOne) {
 
 TEST_F(ResCountUITest, TheFirstDiamondAddsItsFlagAndMovesTheMoneyPanel) {
     game::ResCountUIComponent* ui = MakeHud();
+    auto y = [](const engine::Ref<engine::RectTransform>& rt) {
+        rt->Sync();
+        return rt->transform().position().y;
+    };
     EXPECT_FALSE(ui->diamondResPanelRT->gameObject().activeSelf());
-    EXPECT_FLOAT_EQ(ui->mainResPanelRT->transform().position().y, 100.0f);
-    EXPECT_FLOAT_EQ(ui->resCountPanelGrandParentRT->transform().position().y, 200.0f);
+    EXPECT_FLOAT_EQ(y(ui->mainResPanelRT), 100.0f);
+    EXPECT_FLOAT_EQ(y(ui->resCountPanelGrandParentRT), 200.0f);
 
     game::ResCollectorComponent* c = MakePlayer();
     bus->OnIncreaseCollectorItem(c, diamond, 1);
     EXPECT_TRUE(save->Tutorial().HasTutorial(TutorialID::HasGotDiamondOnce));
     EXPECT_TRUE(ui->diamondResPanelRT->gameObject().activeSelf());
-    EXPECT_FLOAT_EQ(ui->diamondResPanelRT->transform().position().y, 100.0f);
-    EXPECT_FLOAT_EQ(ui->mainResPanelRT->transform().position().y, 200.0f);
-    EXPECT_FLOAT_EQ(ui->resCountPanelGrandParentRT->transform().position().y, 300.0f);
+    EXPECT_FLOAT_EQ(y(ui->diamondResPanelRT), 100.0f);
+    EXPECT_FLOAT_EQ(y(ui->mainResPanelRT), 200.0f);
+    EXPECT_FLOAT_EQ(y(ui->resCountPanelGrandParentRT), 300.0f);
     EXPECT_EQ(TextOf(ui->diamondResPanel), "1");
 
     // From then on the layout with diamond applies at every start.
     Reload();
     game::ResCountUIComponent* again = MakeHud();
     EXPECT_TRUE(again->diamondResPanelRT->gameObject().activeSelf());
-    EXPECT_FLOAT_EQ(again->mainResPanelRT->transform().position().y, 200.0f);
+    EXPECT_FLOAT_EQ(y(again->mainResPanelRT), 200.0f);
 }
 
 TEST_F(ResCountUITest, CountTextShowsUseOfLimitUntilFullThenMaxInYellow) {
@@ -213,6 +240,9 @@ TEST_F(ResCountUITest, CountTextShowsUseOfLimitUntilFullThenMaxInYellow) {
 
 TEST_F(ResCountUITest, RaisingTheLimitAtOverfillHidesMaxAndWidensTheBar) {
     game::ResCountUIComponent* ui = MakeHud();
+    game::ScaleBounceAnimation& max = *ui->maxTextScaleBounceAnimation;
+    game::ScaleBounceAnimation& bar = *ui->fillBarScaleBounceAnimation;
+    EXPECT_TRUE(max.IsMinimized()) << "the set-up hides the MAX text";
     std::vector<engine::Poly<F::Feature>> features;
     features.emplace_back(std::make_unique<F::Feature_FillBarInUI>());
     features.emplace_back(std::make_unique<F::Feature_IsMaxTextInUI>());
@@ -220,22 +250,34 @@ TEST_F(ResCountUITest, RaisingTheLimitAtOverfillHidesMaxAndWidensTheBar) {
     engine::RectTransform* outline = ui->fillBarOutline->rectTransform();
     EXPECT_FLOAT_EQ(outline->sizeDelta.x, 200.0f);
     EXPECT_FLOAT_EQ(ui->fillBar->fillAmount, 0.0f);
+    Frames(15);
+    EXPECT_TRUE(bar.IsMaximized()) << "the empty bar bounced in at the collector's set-up";
 
     bus->OnIncreaseCollectorItem(c, bottle, 22);
-    EXPECT_TRUE(ui->maxText->gameObject().activeSelf());
     EXPECT_EQ(ui->maxText->text, "MAX 20");
     EXPECT_FLOAT_EQ(ui->fillBar->fillAmount, 1.0f);
+    Frames(5);
+    const float growing = max.transform().localScale().x;
+    EXPECT_GT(growing, 0.0f);
+    EXPECT_LT(growing, 1.0f);
+    // A hide while the MAX text is still growing is dropped: it goes on to full size.
+    bus->OnHideResCountUIMaxText();
+    Frames(10);
+    EXPECT_TRUE(max.IsMaximized());
 
     bus->OnAddResCollectorMaxCapacityIncrement(c, 1, 10);
-    EXPECT_FALSE(ui->maxText->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(outline->sizeDelta.x, 300.0f);
     EXPECT_FLOAT_EQ(outline->sizeDelta.y, 40.0f);
     EXPECT_NEAR(ui->fillBar->fillAmount, 22.0f / 30.0f, 1e-6f);
     EXPECT_EQ(ui->fillBar->color, (engine::Color{0.0f, 1.0f, 0.0f, 1.0f}));
+    Frames(15);
+    EXPECT_TRUE(max.IsMinimized()) << "22 of 30 shrinks the MAX text away";
+    EXPECT_TRUE(bar.IsMaximized()) << "the shown bar stays";
 
     // Spending the last counted unit hides the bar.
     bus->OnDecreaseCollectorItem(c, bottle, 22);
-    EXPECT_FALSE(ui->fillBar->gameObject().activeSelf());
+    Frames(15);
+    EXPECT_TRUE(bar.IsMinimized());
 }
 
 TEST_F(ResCountUITest, OverweightBubbleHasNoCooldownOverCapacityBubbleHasThree) {
@@ -265,6 +307,21 @@ TEST_F(ResCountUITest, OverweightBubbleHasNoCooldownOverCapacityBubbleHasThree) 
     MakeDrop(bottle, {0, 0, 1});
     Frames(2);
     EXPECT_EQ(log.bubbles.size(), 2u) << "again once the 3 s have passed";
+}
+
+TEST_F(ResCountUITest, TheInfoBubbleShowsOverItsTargetAndShrinksAfterThreeSeconds) {
+    game::ResCountUIComponent* ui = MakeHud();
+    game::InfoBubblePanel& bubble = *ui->infoBubbleUI;
+    engine::GameObject& target = activeScene().CreateGameObject("Target");
+    target.transform().set_position({2.0f, 0.0f, 1.0f});
+    bus->OnShowResCountUIInfoBubble(nullptr, "MAX CAPACITY", {1.0f, 0.0f, 0.0f, 1.0f}, &target.transform());
+    EXPECT_EQ(bubble.text->text, "MAX CAPACITY");
+    Frames(20);
+    EXPECT_TRUE(bubble.scaleBounceAnimation->IsMaximized());
+    Frames(120);
+    EXPECT_TRUE(bubble.scaleBounceAnimation->IsMaximized()) << "2.8 s: still shown";
+    Frames(30);
+    EXPECT_TRUE(bubble.scaleBounceAnimation->IsMinimized()) << "gone after 3 s and its shrink";
 }
 
 TEST_F(ResCountUITest, ARepeatedJoyAfterTheResetSetsTheFaceAgain) {
