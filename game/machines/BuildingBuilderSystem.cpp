@@ -22,9 +22,9 @@ void BuildingBuilderSystem::SetupEvents() {
     ConnectAfterSetup<&BuildingBuilderSystem::OnAfterSetupComponent>(*chunk);
 
     GameEvent& e = *gameEvent;
-    Connect(e.OnBuildBuildingPartly, [this](BuildingBuilderComponent* b, float ratio) { BuildPartly(b, ratio); });
-    Connect(e.OnBuildBuildingCompletely, [this](BuildingBuilderComponent* b) { BuildCompletely(b); });
-    Connect(e.OnUnbuildBuilding, [this](BuildingBuilderComponent* b) { Unbuild(b); });
+    Connect(e.OnBuildBuildingPartly, engine::Bind<&BuildingBuilderSystem::BuildPartly>(this));
+    Connect(e.OnBuildBuildingCompletely, engine::Bind<&BuildingBuilderSystem::BuildCompletely>(this));
+    Connect(e.OnUnbuildBuilding, engine::Bind<&BuildingBuilderSystem::Unbuild>(this));
 }
 
 void BuildingBuilderSystem::Load(SaveData& saveData) {

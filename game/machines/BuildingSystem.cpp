@@ -16,8 +16,8 @@ namespace game {
 void BuildingSystem::SetupEvents() {
     chunk = ConnectSetup<&BuildingSystem::OnSetupComponent>(entityManager->ChunkOf<BuildingComponentGroup>());
 
-    Assign(gameEvent->GetNearestBuilding, [this](const GetBuildingParameters& p) { return GetNearestBuilding(p); });
-    Assign(gameEvent->GetAllBuildings, [this] { return GetAllBuildings(); });
+    Assign(gameEvent->GetNearestBuilding, engine::Bind<&BuildingSystem::GetNearestBuilding>(this));
+    Assign(gameEvent->GetAllBuildings, engine::Bind<&BuildingSystem::GetAllBuildings>(this));
 }
 
 void BuildingSystem::OnSetupComponent(ComponentGroup* group) {

@@ -39,17 +39,9 @@ void ResConverterSpawnerSystem::SetupEvents() {
     chunk = ConnectSetup<&ResConverterSpawnerSystem::OnSetupComponent>(entityManager->ChunkOf(groupIndex));
 
     GameEvent& e = *gameEvent;
-    Assign(e.OnResConverterSpawnDisplayModels, [this](Spawner* s, const std::vector<ResCount>& output) {
-        SpawnDisplayModels(s, output);
-    });
-    Assign(e.OnResConverterSpawnMultipleDisplayModels,
-           [this](Spawner* s, const std::vector<ResCount>& batch, const std::vector<ResCount>& total) {
-               SpawnMultipleDisplayModels(s, batch, total);
-           });
-    Assign(e.OnResConverterSpawnDisplayModelsBySaveData,
-           [this](Spawner* s, const SaveData::ResConverterData& data, ResItemList* list) {
-               SpawnDisplayModelsBySaveData(s, data, list);
-           });
+    Assign(e.OnResConverterSpawnDisplayModels, engine::Bind<&ResConverterSpawnerSystem::SpawnDisplayModels>(this));
+    Assign(e.OnResConverterSpawnMultipleDisplayModels, engine::Bind<&ResConverterSpawnerSystem::SpawnMultipleDisplayModels>(this));
+    Assign(e.OnResConverterSpawnDisplayModelsBySaveData, engine::Bind<&ResConverterSpawnerSystem::SpawnDisplayModelsBySaveData>(this));
 }
 
 void ResConverterSpawnerSystem::OnSetupComponent(ComponentGroup* group) {

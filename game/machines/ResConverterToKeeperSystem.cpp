@@ -12,10 +12,12 @@ namespace game {
 
 void ResConverterToKeeperSystem::SetupEvents() {
     groupIndex = ECSDefinition::GetComponentGroupIDSlot<ResConverterToKeeperComponentGroup>();
-    chunk = &entityManager->ChunkOf(groupIndex);
-    Connect(chunk->OnSetupComponent,
-            [](ComponentGroup* g) { static_cast<ResConverterToKeeperComponentGroup*>(g)->data1->resKeeper = nullptr; });
-    Assign(gameEvent->OnReevaluateResConverterToKeeper, [](ResConverterToKeeperComponent* link) { Reevaluate(link); });
+    chunk = ConnectSetup<&ResConverterToKeeperSystem::OnSetupComponent>(entityManager->ChunkOf(groupIndex));
+    Assign(gameEvent->OnReevaluateResConverterToKeeper, &ResConverterToKeeperSystem::Reevaluate);
+}
+
+void ResConverterToKeeperSystem::OnSetupComponent(ComponentGroup* group) {
+    static_cast<ResConverterToKeeperComponentGroup*>(group)->data1->resKeeper = nullptr;
 }
 
 void ResConverterToKeeperSystem::Reevaluate(ResConverterToKeeperComponent* link) {

@@ -4,6 +4,7 @@
 namespace game {
 
 class ComponentChunk;
+class ComponentGroup;
 struct ResConverterToKeeperComponent;
 
 // Finds the storage pile a converter sends its single conversions to.
@@ -15,6 +16,8 @@ public:
     static void Reevaluate(ResConverterToKeeperComponent* link);
 
 private:
+    void OnSetupComponent(ComponentGroup* group);
+
     int groupIndex = -1;
     ComponentChunk* chunk = nullptr;
 };

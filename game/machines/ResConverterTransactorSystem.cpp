@@ -45,42 +45,60 @@ void ResConverterTransactorSystem::SetupEvents() {
     chunk = ConnectSetup<&ResConverterTransactorSystem::OnSetupComponent>(entityManager->ChunkOf(groupIndex));
 
     GameEvent& e = *gameEvent;
-    Assign(e.OnEnableResConverterTransactor, [](Transactor* t) {
-        if (t->transactionCollider)
-            if (engine::Collider* col = t->transactionCollider->Collider()) col->set_enabled(true);
-    });
-    Assign(e.OnDisableResConverterTransactor, [this](Transactor* t) {
-        if (t->transactionCollider)
-            if (engine::Collider* col = t->transactionCollider->Collider()) col->set_enabled(false);
-        // A disabled trigger reports no exit, so whoever stands in it is let go here; else the
-        // transaction would go on taking payments wherever the player walks.
-        StopTransaction(t);
-        RemoveStopHandler(t);
-    });
-    Assign(e.OnSetResConverterTransferCooldownDurationIncrement, [](Transactor* t, int key, float seconds) {
-        t->transferCooldownDurationIncrements.Set(key, seconds);
-        RecalculateCooldownDuration(t);
-    });
-    Assign(e.OnRemoveResConverterTransferCooldownDurationIncrement, [](Transactor* t, int key) {
-        t->transferCooldownDurationIncrements.Remove(key);
-        RecalculateCooldownDuration(t);
-    });
-    Assign(e.OnSetResConverterTransferColliderScaleIncrement, [](Transactor* t, int key, float value) {
-        if (!t->transactionCollider) return;
-        t->colliderScaleIncrements.Set(key, value);
-        RecalculateColliderScale(t);
-    });
-    Assign(e.OnRemoveResConverterTransferColliderScaleIncrement, [](Transactor* t, int key) {
-        if (!t->transactionCollider) return;
-        t->colliderScaleIncrements.Remove(key);
-        RecalculateColliderScale(t);
-    });
-    Assign(e.GetAllResConvertersTransactors, [this] {
-        std::vector<Transactor*> all;
-        chunk->Iterate<ResConverterTransactorComponentGroup>(
-            [&](ResConverterTransactorComponentGroup& g) { all.push_back(g.data1); });
-        return all;
-    });
+    Assign(e.OnEnableResConverterTransactor, engine::Bind<&ResConverterTransactorSystem::OnEnableResConverterTransactor>(this));
+    Assign(e.OnDisableResConverterTransactor, engine::Bind<&ResConverterTransactorSystem::OnDisableResConverterTransactor>(this));
+    Assign(e.OnSetResConverterTransferCooldownDurationIncrement,
+           engine::Bind<&ResConverterTransactorSystem::OnSetResConverterTransferCooldownDurationIncrement>(this));
+    Assign(e.OnRemoveResConverterTransferCooldownDurationIncrement,
+           engine::Bind<&ResConverterTransactorSystem::OnRemoveResConverterTransferCooldownDurationIncrement>(this));
+    Assign(e.OnSetResConverterTransferColliderScaleIncrement,
+           engine::Bind<&ResConverterTransactorSystem::OnSetResConverterTransferColliderScaleIncrement>(this));
+    Assign(e.OnRemoveResConverterTransferColliderScaleIncrement,
+           engine::Bind<&ResConverterTransactorSystem::OnRemoveResConverterTransferColliderScaleIncrement>(this));
+    Assign(e.GetAllResConvertersTransactors, engine::Bind<&ResConverterTransactorSystem::GetAllResConvertersTransactors>(this));
+}
+
+void ResConverterTransactorSystem::OnEnableResConverterTransactor(Transactor* t) {
+    if (t->transactionCollider)
+        if (engine::Collider* col = t->transactionCollider->Collider()) col->set_enabled(true);
+}
+
+void ResConverterTransactorSystem::OnDisableResConverterTransactor(Transactor* t) {
+    if (t->transactionCollider)
+        if (engine::Collider* col = t->transactionCollider->Collider()) col->set_enabled(false);
+    // A disabled trigger reports no exit, so whoever stands in it is let go here; else the
+    // transaction would go on taking payments wherever the player walks.
+    StopTransaction(t);
+    RemoveStopHandler(t);
+}
+
+void ResConverterTransactorSystem::OnSetResConverterTransferCooldownDurationIncrement(Transactor* t, int key, float seconds) {
+    t->transferCooldownDurationIncrements.Set(key, seconds);
+    RecalculateCooldownDuration(t);
+}
+
+void ResConverterTransactorSystem::OnRemoveResConverterTransferCooldownDurationIncrement(Transactor* t, int key) {
+    t->transferCooldownDurationIncrements.Remove(key);
+    RecalculateCooldownDuration(t);
+}
+
+void ResConverterTransactorSystem::OnSetResConverterTransferColliderScaleIncrement(Transactor* t, int key, float value) {
+    if (!t->transactionCollider) return;
+    t->colliderScaleIncrements.Set(key, value);
+    RecalculateColliderScale(t);
+}
+
+void ResConverterTransactorSystem::OnRemoveResConverterTransferColliderScaleIncrement(Transactor* t, int key) {
+    if (!t->transactionCollider) return;
+    t->colliderScaleIncrements.Remove(key);
+    RecalculateColliderScale(t);
+}
+
+std::vector<Transactor*> ResConverterTransactorSystem::GetAllResConvertersTransactors() {
+    std::vector<Transactor*> all;
+    chunk->Iterate<ResConverterTransactorComponentGroup>(
+        [&](ResConverterTransactorComponentGroup& g) { all.push_back(g.data1); });
+    return all;
 }
 
 void ResConverterTransactorSystem::OnSetupComponent(ComponentGroup* group) {

@@ -32,6 +32,15 @@ public:
     void OnUpdate(float deltaTime) override;
 
 private:
+    void OnEnableResConverterTransactor(ResConverterTransactorComponent* t);
+    void OnDisableResConverterTransactor(ResConverterTransactorComponent* t);
+    void OnSetResConverterTransferCooldownDurationIncrement(ResConverterTransactorComponent* t, int key,
+                                                            float seconds);
+    void OnRemoveResConverterTransferCooldownDurationIncrement(ResConverterTransactorComponent* t, int key);
+    void OnSetResConverterTransferColliderScaleIncrement(ResConverterTransactorComponent* t, int key, float value);
+    void OnRemoveResConverterTransferColliderScaleIncrement(ResConverterTransactorComponent* t, int key);
+    std::vector<ResConverterTransactorComponent*> GetAllResConvertersTransactors();
+
     void OnSetupComponent(ComponentGroup* group);
     void WireConverter(ResConverterTransactorComponent* t, ResConverterComponent* c);
     void WireGrinder(ResConverterTransactorComponent* t, ResConverterTreasureComponent* grinder);
