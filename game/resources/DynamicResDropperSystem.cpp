@@ -10,19 +10,16 @@
 namespace game {
 
 void DynamicResDropperSystem::SetupEvents() {
-    Connect(gameEvent->OnSetupEntity, [this](Entity* entity) {
-        DynamicResDropperComponent* dropper = nullptr;
-        if (component || !entity || !entity->TryGetComponent(dropper)) return;
-        component = dropper;
-        Disconnect(gameEvent->OnSetupEntity);
-    });
-    Assign(gameEvent->OnSpawnDynamicResDrop,
-           [this](EntityComponent* prefab, engine::MeshRenderer* renderer, engine::MeshFilter* filter,
-                  engine::Vector3 scale) { return OnSpawnDynamicResDrop(prefab, renderer, filter, scale); });
-    Assign(gameEvent->OnSpawnDynamicResDropProp,
-           [this](engine::MeshRenderer* renderer, engine::MeshFilter* filter, engine::Vector3 scale) {
-               return OnSpawnDynamicResDropProp(renderer, filter, scale);
-           });
+    Connect(gameEvent->OnSetupEntity, engine::Bind<&DynamicResDropperSystem::OnSetupEntity>(this));
+    Assign(gameEvent->OnSpawnDynamicResDrop, engine::Bind<&DynamicResDropperSystem::OnSpawnDynamicResDrop>(this));
+    Assign(gameEvent->OnSpawnDynamicResDropProp, engine::Bind<&DynamicResDropperSystem::OnSpawnDynamicResDropProp>(this));
+}
+
+void DynamicResDropperSystem::OnSetupEntity(Entity* entity) {
+    DynamicResDropperComponent* dropper = nullptr;
+    if (component || !entity || !entity->TryGetComponent(dropper)) return;
+    component = dropper;
+    Disconnect(gameEvent->OnSetupEntity);
 }
 
 ResDropComponent* DynamicResDropperSystem::OnSpawnDynamicResDrop(EntityComponent* prefab,

@@ -10,6 +10,7 @@ class MeshRenderer;
 
 namespace game {
 
+class Entity;
 class EntityComponent;
 struct DynamicResDropperComponent;
 struct ResDropComponent;
@@ -28,6 +29,10 @@ public:
     // Null while the scene has no dropper.
     ResDropComponent* OnSpawnDynamicResDropProp(engine::MeshRenderer* renderer, engine::MeshFilter* filter,
                                                 engine::Vector3 scale);
+
+private:
+    // Keeps the first dropper set up, then stops listening.
+    void OnSetupEntity(Entity* entity);
 };
 
 }  // namespace game

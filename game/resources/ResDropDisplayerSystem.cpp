@@ -21,17 +21,11 @@ void ResDropDisplayerSystem::SetupEvents() {
     chunk = ConnectSetup<&ResDropDisplayerSystem::OnSetupComponent>(entityManager->ChunkOf(groupIndex));
 
     GameEvent& e = *gameEvent;
-    Assign(e.OnAddToResDropDisplayer,
-           [this](ResDropDisplayerComponent* d, const AddParameters& p) { AddResDropModels(d, p); });
-    Assign(e.OnRemoveFromResDropDisplayer, [this](ResDropDisplayerComponent* d, const RemoveParameters& p) {
-        RemoveResDrops(d, p);
-    });
-    Connect(e.OnDespawnAllFromResDropDisplayer, [this](ResDropDisplayerComponent* d) { DespawnAllResDrops(d); });
-    Connect(e.OnSetResDropDisplayerBenderPos,
-            [this](ResDropDisplayerComponent* d, engine::Transform* t) { SetBenderPos(d, t); });
-    Assign(e.GetResDropDisplayVacantCollectPos, [this](ResDropDisplayerComponent* d) {
-        return GetResDropDisplayVacantCollectPos(d);
-    });
+    Assign(e.OnAddToResDropDisplayer, engine::Bind<&ResDropDisplayerSystem::AddResDropModels>(this));
+    Assign(e.OnRemoveFromResDropDisplayer, engine::Bind<&ResDropDisplayerSystem::RemoveResDrops>(this));
+    Connect(e.OnDespawnAllFromResDropDisplayer, engine::Bind<&ResDropDisplayerSystem::DespawnAllResDrops>(this));
+    Connect(e.OnSetResDropDisplayerBenderPos, engine::Bind<&ResDropDisplayerSystem::SetBenderPos>(this));
+    Assign(e.GetResDropDisplayVacantCollectPos, engine::Bind<&ResDropDisplayerSystem::GetResDropDisplayVacantCollectPos>(this));
 }
 
 void ResDropDisplayerSystem::OnSetupComponent(ComponentGroup* group) {
