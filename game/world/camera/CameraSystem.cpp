@@ -34,19 +34,23 @@ void CameraSystem::SetupEvents() {
     Connect(gameEvent->OnSetupEntity, engine::Bind<&CameraSystem::OnSetupEntity>(this));
     Assign(gameEvent->OnChangeCameraTarget, engine::Bind<&CameraSystem::ChangeTarget>(this));
     Assign(gameEvent->OnChangeCameraTargetToPlayer, engine::Bind<&CameraSystem::ChangeTargetToPlayer>(this));
-    Assign(gameEvent->OnPullCamera, [this](float distance) {
-        isPulledByInterest_ = false;
-        PullCamera(distance);
-    });
-    Assign(gameEvent->OnResetPullCamera, [this] {
-        isPulledByInterest_ = false;
-        ResetPullCamera();
-    });
+    Assign(gameEvent->OnPullCamera, engine::Bind<&CameraSystem::OnPullCamera>(this));
+    Assign(gameEvent->OnResetPullCamera, engine::Bind<&CameraSystem::OnResetPullCamera>(this));
     Assign(gameEvent->OnSetCameraFOVIncrement, engine::Bind<&CameraSystem::SetCameraFOVIncrement>(this));
     Assign(gameEvent->OnRemoveCameraFOVIncrement, engine::Bind<&CameraSystem::RemoveCameraFOVIncrement>(this));
     Assign(gameEvent->GetCamera, engine::Bind<&CameraSystem::GetCamera>(this));
     Assign(gameEvent->GetCameraOffset, engine::Bind<&CameraSystem::GetCameraOffset>(this));
     Assign(gameEvent->GetCameraFlyingIconTargetPos, engine::Bind<&CameraSystem::GetFlyingIconTargetPos>(this));
+}
+
+void CameraSystem::OnPullCamera(float distance) {
+    isPulledByInterest_ = false;
+    PullCamera(distance);
+}
+
+void CameraSystem::OnResetPullCamera() {
+    isPulledByInterest_ = false;
+    ResetPullCamera();
 }
 
 void CameraSystem::OnSetupEntity(Entity* entity) {

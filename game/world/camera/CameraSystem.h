@@ -37,6 +37,9 @@ public:
 
 private:
     void OnSetupEntity(Entity* entity);
+    // A pull or reset asked for on the bus, which the interest check then leaves alone.
+    void OnPullCamera(float distance);
+    void OnResetPullCamera();
     void CooldownAndHandleInterestPos(float deltaTime);
     void HandleInterestPos();
     void Follow(engine::Transform& rig, engine::Transform& target, float deltaTime);

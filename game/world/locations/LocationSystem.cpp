@@ -29,10 +29,10 @@ void LocationSystem::SetupEvents() {
     componentGroupID = ECSDefinition::GetComponentGroupIDSlot<LocationComponentGroup>();
     componentChunk = ConnectSetup<&LocationSystem::SetupComponent>(entityManager->ChunkOf(componentGroupID));
     Assign(gameEvent->GetLocationByID, engine::Bind<&LocationSystem::GetLocationByIDWithCache>(this));
-    Assign(gameEvent->GetLocationsByID, [this](const std::string& id) { return GetLocationsByIDWithCache(id); });
+    Assign(gameEvent->GetLocationsByID, engine::Bind<&LocationSystem::GetLocationsByIDWithCache>(this));
     Assign(gameEvent->GetNearestLocationByID, engine::Bind<&LocationSystem::GetNearestLocationByIDWithCache>(this));
     Assign(gameEvent->GetLocationByTag, engine::Bind<&LocationSystem::GetLocationByTag>(this));
-    Assign(gameEvent->GetLocationsByTag, [this](const LocationTag* tag) { return GetLocationsByTagWithCache(tag); });
+    Assign(gameEvent->GetLocationsByTag, engine::Bind<&LocationSystem::GetLocationsByTagWithCache>(this));
     Assign(gameEvent->OnOverrideLocationRuntimeIcon,
            engine::Bind<&LocationSystem::OnOverrideLocationRuntimeIcon>(this));
 }
