@@ -6,7 +6,7 @@
 #include "game/framework/ECSDefinition.h"
 #include "game/framework/EntityManager.h"
 #include "game/framework/GameEvent.h"
-#include "game/host/AutoDisableComponent.h"
+#include "game/common/AutoDisableComponent.h"
 
 namespace game {
 

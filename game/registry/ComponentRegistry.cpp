@@ -16,7 +16,7 @@
 #include "game/dormant/StaminaBarComponent.h"
 #include "game/dormant/StaminaComponent.h"
 #include "game/dormant/UpgradeDotPoleComponent.h"
-#include "game/host/AutoDisableComponent.h"
+#include "game/common/AutoDisableComponent.h"
 #include "game/host/PlayerDataComponent.h"
 #include "game/host/UICoordinatorComponent.h"
 #include "game/machines/BuildingBuilderComponent.h"

@@ -10,7 +10,7 @@
 #include "game/framework/Entity.h"
 #include "game/framework/EntityComponent.h"
 #include "game/framework/GameEvent.h"
-#include "game/host/AutoDisableComponent.h"
+#include "game/common/AutoDisableComponent.h"
 #include "game/ui/SFXComponent.h"
 
 namespace game {

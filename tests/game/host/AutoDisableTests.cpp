@@ -9,7 +9,7 @@
 #include "game/framework/EntityComponent.h"
 #include "game/framework/MasterSystem.h"
 #include "game/framework/PoolSystem.h"
-#include "game/host/AutoDisableComponent.h"
+#include "game/common/AutoDisableComponent.h"
 #include "game/host/AutoDisableSystem.h"
 #include "game/registry/ComponentRegistry.h"
 #include "support/EngineFixture.h"

@@ -16,7 +16,7 @@
 #include "game/framework/GameEvent.h"
 #include "game/framework/MasterSystem.h"
 #include "game/framework/PoolSystem.h"
-#include "game/host/AutoDisableComponent.h"
+#include "game/common/AutoDisableComponent.h"
 #include "game/host/AutoDisableSystem.h"
 #include "game/registry/ComponentRegistry.h"
 #include "game/ui/BGMComponent.h"

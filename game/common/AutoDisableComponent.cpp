@@ -1,4 +1,4 @@
-#include "game/host/AutoDisableComponent.h"
+#include "game/common/AutoDisableComponent.h"
 
 #include "engine/core/TypeRegistry.h"
 

@@ -4,6 +4,8 @@
 
 namespace game {
 
+// Takes its entity out of play a while after each initialisation; the host's AutoDisableSystem
+// runs it, and the features that spawn such entities (the sound player) set its duration.
 struct AutoDisableComponent : IComponent {
     // Seconds of frame time after each initialisation; a feature may overwrite it before it
     // initialises the entity (the sound player sets it to its clip's length).
