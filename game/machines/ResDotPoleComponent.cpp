@@ -4,10 +4,9 @@
 
 namespace game {
 
-ZX_REGISTER(ResDotPoleComponent, ZX_BASES(game::IComponent), countTextTemplate, titleText, counterPrefab,
-            counterParent, mainCanvasGroup, poleCanvasGroup, checkCanvasGroup, showDuration, showScaleCurve,
-            showOpacityCurve, idleDuration, poleIdleOpacityCurve, beatDuration, beatScaleCurve, completedDuration,
+ZX_REGISTER(ResDotPoleComponent, ZX_BASES(game::SignLookRecord, game::IComponent), countTextTemplate, titleText,
+            counterPrefab, counterParent, checkCanvasGroup, beatDuration, beatScaleCurve, completedDuration,
             checkScaleCurve, checkRotationCurve);
-ZX_NON_NEGATIVE(ResDotPoleComponent, showDuration, idleDuration, beatDuration, completedDuration);
+ZX_NON_NEGATIVE(ResDotPoleComponent, beatDuration, completedDuration);
 
 }  // namespace game

@@ -15,13 +15,14 @@
 #include "game/framework/IComponent.h"
 #include "game/machines/ResDotPoleCounter.h"
 #include "game/machines/ResDotPoleSystem.h"
+#include "game/machines/SignLooks.h"
 
 namespace game {
 
 class ResItem;
 
 // A price sign: an optional title and one counter row per price item.
-struct ResDotPoleComponent : IComponent {
+struct ResDotPoleComponent : SignLookRecord {
     static constexpr const char* CURRENT_COUNT = "{currentCount}";
     static constexpr const char* MAX_COUNT = "{maxCount}";
 
@@ -29,19 +30,7 @@ struct ResDotPoleComponent : IComponent {
     engine::Ref<engine::Text> titleText;
     engine::Ref<ResDotPoleCounter> counterPrefab;
     engine::Ref<engine::RectTransform> counterParent;
-    // Scale and opacity of the whole sign.
-    engine::Ref<engine::CanvasGroup> mainCanvasGroup;
-    // Pulses while idle; may be absent.
-    engine::Ref<engine::CanvasGroup> poleCanvasGroup;
     engine::Ref<engine::CanvasGroup> checkCanvasGroup;
-    // Seconds, for showing and hiding.
-    float showDuration = 0.2f;
-    // Over 0..1.
-    engine::AnimationCurve showScaleCurve;
-    engine::AnimationCurve showOpacityCurve;
-    // Seconds per pulse.
-    float idleDuration = 0.2f;
-    engine::AnimationCurve poleIdleOpacityCurve;
     // Seconds.
     float beatDuration = 0.2f;
     engine::AnimationCurve beatScaleCurve;
@@ -54,21 +43,18 @@ struct ResDotPoleComponent : IComponent {
     engine::Ref<engine::Transform> target;
     std::unordered_map<ResItem*, engine::Ref<ResDotPoleCounter>> counters;
 
+    ResDotPoleComponent() : SignLookRecord(0.2f) {}
+
     // What the sign is showing. A copy starts without a look: the states belong to the original.
-    struct Looks {
-        ResDotPoleSystem::AnimationState* currentAnimationState = nullptr;
+    struct Looks : SignLookStates<ResDotPoleComponent> {
         // The check mark's authored pose, taken at the sign's first set-up and put back at every
         // later one, so a pooled sign does not come back with the mark its last completion left.
         bool checkRestPoseTaken = false;
         engine::Vector3 checkRestScale = engine::Vector3::one();
         engine::Quaternion checkRestRotation = engine::Quaternion::identity();
 
-        // The sign's own state objects; currentAnimationState points at one of them.
-        ResDotPoleSystem::AnimationState_Show showState;
+        // The price sign's own looks besides the shared ones.
         ResDotPoleSystem::AnimationState_Beat beatState;
-        ResDotPoleSystem::AnimationState_Idle idleState;
-        ResDotPoleSystem::AnimationState_Hide hideState;
-        ResDotPoleSystem::AnimationState_Hidden hiddenState;
         ResDotPoleSystem::AnimationState_Complete completeState;
     };
     FreshOnCopy<Looks> looks;

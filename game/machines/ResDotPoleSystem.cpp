@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,20 +26,6 @@ using corvash::MathUtility;
 
 namespace {
 
-void SetScale(ResDotPoleComponent* c, float scale) {
-    if (engine::CanvasGroup* main = c->mainCanvasGroup.get())
-        main->transform().set_localScale(engine::Vector3(scale, scale, scale));
-}
-
-void SetOpacity(ResDotPoleComponent* c, float opacity) {
-    if (engine::CanvasGroup* main = c->mainCanvasGroup.get()) main->alpha = opacity;
-}
-
-void SetShowLook(ResDotPoleComponent* c, float u) {
-    SetScale(c, c->showScaleCurve.Evaluate(u));
-    SetOpacity(c, c->showOpacityCurve.Evaluate(u));
-}
-
 // The check mark's pose at point v of the completion: scale, and turns about its own z axis.
 void SetCheckPose(ResDotPoleComponent* c, float v) {
     engine::CanvasGroup* check = c->checkCanvasGroup.get();
@@ -51,15 +35,6 @@ void SetCheckPose(ResDotPoleComponent* c, float v) {
     t.set_localScale(engine::Vector3(scale, scale, scale));
     const engine::Vector3 euler = t.localEulerAngles();
     t.set_localEulerAngles(engine::Vector3(euler.x, euler.y, c->checkRotationCurve.Evaluate(v) * 360.0f));
-}
-
-void Place(ResDotPoleComponent* c, const engine::Camera* camera) {
-    engine::Transform* target = c->target.get();
-    Entity* entity = c->owner();
-    if (!target || !camera || !entity) return;
-    engine::Vector3 screen = camera->WorldToScreenPoint(target->position());
-    screen.z = 0.0f;
-    entity->transform->set_position(screen);
 }
 
 std::string CountText(const std::string& textTemplate, int current, int max) {
@@ -72,46 +47,15 @@ std::string CountText(const std::string& textTemplate, int current, int max) {
 
 }  // namespace
 
-void ResDotPoleSystem::AnimationState_Show::Update(float deltaTime) {
-    if (IsDone) return;
-    ResDotPoleComponent* c = Component;
-    if (Time <= c->showDuration) {
-        Time += deltaTime;
-        SetShowLook(c, MathUtility::TimeRatio(Time, c->showDuration));
-        return;
-    }
-    SetShowLook(c, 1.0f);
-    Finish();
-}
-
 void ResDotPoleSystem::AnimationState_Beat::Update(float deltaTime) {
     if (IsDone) return;
     ResDotPoleComponent* c = Component;
     if (Time <= c->beatDuration) {
         Time += deltaTime;
-        SetScale(c, c->beatScaleCurve.Evaluate(MathUtility::TimeRatio(Time, c->beatDuration)));
+        SignLooks::SetScale(*c, c->beatScaleCurve.Evaluate(MathUtility::TimeRatio(Time, c->beatDuration)));
         return;
     }
-    SetScale(c, c->beatScaleCurve.Evaluate(1.0f));
-    Finish();
-}
-
-void ResDotPoleSystem::AnimationState_Idle::Update(float deltaTime) {
-    ResDotPoleComponent* c = Component;
-    Time = c->idleDuration > 0.0f ? std::fmod(Time + deltaTime, c->idleDuration) : 0.0f;
-    if (engine::CanvasGroup* pole = c->poleCanvasGroup.get())
-        pole->alpha = c->poleIdleOpacityCurve.Evaluate(c->idleDuration > 0.0f ? Time / c->idleDuration : 0.0f);
-}
-
-void ResDotPoleSystem::AnimationState_Hide::Update(float deltaTime) {
-    if (IsDone) return;
-    ResDotPoleComponent* c = Component;
-    if (Time <= c->showDuration) {
-        Time += deltaTime;
-        SetShowLook(c, 1.0f - MathUtility::TimeRatio(Time, c->showDuration));
-        return;
-    }
-    SetShowLook(c, 0.0f);
+    SignLooks::SetScale(*c, c->beatScaleCurve.Evaluate(1.0f));
     Finish();
 }
 
@@ -120,11 +64,11 @@ void ResDotPoleSystem::AnimationState_Complete::Update(float deltaTime) {
     ResDotPoleComponent* c = Component;
     if (Time <= c->completedDuration) {
         Time += deltaTime;
-        SetShowLook(c, std::clamp(1.0f - MathUtility::TimeRatio(Time, c->showDuration), 0.0f, 1.0f));
+        SignLooks::SetShowLook(*c, std::clamp(1.0f - MathUtility::TimeRatio(Time, c->showDuration), 0.0f, 1.0f));
         SetCheckPose(c, std::clamp(MathUtility::TimeRatio(Time, c->completedDuration), 0.0f, 1.0f));
         return;
     }
-    SetShowLook(c, 0.0f);
+    SignLooks::SetShowLook(*c, 0.0f);
     SetCheckPose(c, 1.0f);
     Finish();
 }
@@ -148,7 +92,6 @@ void ResDotPoleSystem::OnSetupComponent(ComponentGroup* group) {
         corvash::ComponentUtility::DestroyChildren(parent->transform());
     c->target.reset();
     c->counters.clear();
-    c->looks.currentAnimationState = nullptr;
     if (engine::CanvasGroup* check = c->checkCanvasGroup.get()) {
         engine::Transform& t = check->transform();
         if (!c->looks.checkRestPoseTaken) {
@@ -162,13 +105,10 @@ void ResDotPoleSystem::OnSetupComponent(ComponentGroup* group) {
     }
 
     ResDotPoleComponent::Looks& looks = c->looks;
-    for (AnimationState* s : std::initializer_list<AnimationState*>{&looks.showState, &looks.beatState,
-                                                                   &looks.idleState, &looks.hideState,
-                                                                   &looks.hiddenState, &looks.completeState})
-        s->Component = c;
-    c->looks.showState.OnDone = [this, c] { Idle(c); };
-    c->looks.beatState.OnDone = [this, c] { Idle(c); };
-    c->looks.hideState.OnDone = [this, c] { Hidden(c); };
+    looks.Setup(c);
+    looks.beatState.Component = looks.completeState.Component = c;
+    looks.beatState.OnDone = [&looks] { looks.Idle(); };
+    looks.hideState.OnDone = [&looks] { looks.Hidden(); };
 
     ShowResDotPole(c);
 }
@@ -178,8 +118,8 @@ void ResDotPoleSystem::OnUpdate(float deltaTime) {
     chunk->Iterate<ResDotPoleComponentGroup>(
         [camera](ResDotPoleComponentGroup& g, float dt) {
             ResDotPoleComponent* c = g.data1;
-            Place(c, camera);
-            if (c->looks.currentAnimationState) c->looks.currentAnimationState->Update(dt);
+            SignLooks::PlaceOver(c->owner(), c->target.get(), camera);
+            c->looks.Update(dt);
         },
         deltaTime);
 }
@@ -208,52 +148,27 @@ void ResDotPoleSystem::UpdateResDotPole(ResDotPoleComponent* c, const ResDotPole
             text->text = CountText(c->countTextTemplate, entry.CurrentCount, entry.MaxCount);
     }
 
-    Place(c, engine::Camera::main());
+    SignLooks::PlaceOver(c->owner(), c->target.get(), engine::Camera::main());
 }
 
 void ResDotPoleSystem::ShowResDotPole(ResDotPoleComponent* c) {
-    if (!c || c->looks.currentAnimationState == &c->looks.showState) return;
-    c->looks.showState.Reset();
-    SetScale(c, 0.0f);
-    c->looks.currentAnimationState = &c->looks.showState;
+    if (c && c->looks.Start(c->looks.showState)) SignLooks::SetScale(*c, 0.0f);
 }
 
 void ResDotPoleSystem::BeatResDotPole(ResDotPoleComponent* c) {
     if (!c) return;
     // A Beat that is running starts again, so quick payments keep the sign beating.
-    c->looks.beatState.Reset();
-    SetScale(c, 0.0f);
-    c->looks.currentAnimationState = &c->looks.beatState;
-}
-
-void ResDotPoleSystem::Idle(ResDotPoleComponent* c) {
-    if (c->looks.currentAnimationState == &c->looks.idleState) return;
-    c->looks.idleState.Reset();
-    c->looks.currentAnimationState = &c->looks.idleState;
+    c->looks.Restart(c->looks.beatState);
+    SignLooks::SetScale(*c, 0.0f);
 }
 
 void ResDotPoleSystem::HideResDotPole(ResDotPoleComponent* c) {
-    if (!c || c->looks.currentAnimationState == &c->looks.hideState) return;
-    c->looks.hideState.Reset();
-    c->looks.currentAnimationState = &c->looks.hideState;
-}
-
-void ResDotPoleSystem::Hidden(ResDotPoleComponent* c) {
-    if (c->looks.currentAnimationState == &c->looks.hiddenState) return;
-    c->looks.hiddenState.Reset();
-    SetShowLook(c, 0.0f);
-    c->looks.currentAnimationState = &c->looks.hiddenState;
+    if (c) c->looks.Start(c->looks.hideState);
 }
 
 void ResDotPoleSystem::CompleteResDotPole(ResDotPoleComponent* c, std::function<void()> onFinished) {
-    if (!c || c->looks.currentAnimationState == &c->looks.completeState) return;
-    c->looks.completeState.Reset();
-    c->looks.completeState.OnDone = [this, c, finish = std::move(onFinished)] {
-        if (finish) finish();
-        // The finish action may already have taken the sign into play again.
-        if (c->looks.currentAnimationState == &c->looks.completeState) Hidden(c);
-    };
-    c->looks.currentAnimationState = &c->looks.completeState;
+    if (!c || !c->looks.Start(c->looks.completeState)) return;
+    c->looks.HideWhenDone(c->looks.completeState, std::move(onFinished));
 }
 
 }  // namespace game

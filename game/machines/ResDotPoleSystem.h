@@ -6,7 +6,7 @@
 #include "game/framework/AGameSystem.h"
 #include "game/framework/IUpdateSystem.h"
 #include "game/machines/ResDotPoleData.h"
-#include "game/machines/SignAnimationState.h"
+#include "game/machines/SignLooks.h"
 
 namespace engine {
 class Transform;
@@ -28,26 +28,14 @@ public:
 
     using AnimationState = SignAnimationState<ResDotPoleComponent>;
     using FinishingAnimationState = SignFinishingAnimationState<ResDotPoleComponent>;
+    using AnimationState_Show = SignShowState<ResDotPoleComponent>;
+    using AnimationState_Idle = SignIdleState<ResDotPoleComponent>;
+    using AnimationState_Hide = SignHideState<ResDotPoleComponent>;
+    using AnimationState_Hidden = SignHiddenState<ResDotPoleComponent>;
 
-    class AnimationState_Show final : public FinishingAnimationState {
-    public:
-        void Update(float deltaTime) override;
-    };
     class AnimationState_Beat final : public FinishingAnimationState {
     public:
         void Update(float deltaTime) override;
-    };
-    class AnimationState_Idle final : public AnimationState {
-    public:
-        void Update(float deltaTime) override;
-    };
-    class AnimationState_Hide final : public FinishingAnimationState {
-    public:
-        void Update(float deltaTime) override;
-    };
-    class AnimationState_Hidden final : public AnimationState {
-    public:
-        void Update(float /*deltaTime*/) override {}
     };
     class AnimationState_Complete final : public FinishingAnimationState {
     public:
@@ -65,8 +53,6 @@ public:
 
 private:
     void OnSetupComponent(ComponentGroup* group);
-    void Idle(ResDotPoleComponent* component);
-    void Hidden(ResDotPoleComponent* component);
 
     int groupIndex = -1;
     ComponentChunk* chunk = nullptr;

@@ -1,6 +1,5 @@
 #include "game/machines/ResDotPoleUISystem.h"
 
-#include "corvash/ComponentUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/runtime/Runtime.h"
@@ -25,7 +24,7 @@ void ResDotPoleUISystem::OnSetupEntity(Entity* entity) {
     if (!entity->TryGetComponent(record)) return;
     component = record;
     Disconnect(gameEvent->OnSetupEntity);
-    corvash::ComponentUtility::DestroyChildren(*entity->transform);
+    SignLooks::ClearHolder(*entity);
 }
 
 ResDotPoleComponent* ResDotPoleUISystem::SpawnResDotPole() {
@@ -35,24 +34,14 @@ ResDotPoleComponent* ResDotPoleUISystem::SpawnResDotPole() {
 ResDotPoleComponent* ResDotPoleUISystem::SpawnCustomResDotPole(EntityComponent* prefab) {
     // Signs live under the holder's canvas; before it is found there is nowhere to show one.
     if (!component || !prefab) return nullptr;
-    Entity* entity = gameEvent->OnSpawnEntityFromPool(prefab);
-    if (!entity) return nullptr;
-    entity->transform->SetParent(component->owner()->transform);
-    entity->transform->set_localScale(prefab->transform().localScale());
-    gameEvent->OnInitializeEntity(entity);
+    Entity* entity = SignLooks::Spawn(*gameEvent, *component->owner(), *prefab, true);
     ResDotPoleComponent* pole = nullptr;
-    entity->TryGetComponent(pole);
+    if (entity) entity->TryGetComponent(pole);
     return pole;
 }
 
 void ResDotPoleUISystem::RemoveResDotPoleCompleted(ResDotPoleComponent* pole) {
-    if (!pole) return;
-    Entity* entity = pole->owner();
-    GameEvent* bus = gameEvent;
-    gameEvent->OnCompleteResDotPole(pole, [bus, entity] {
-        entity->sceneObject->SetActive(false);
-        bus->OnUninitializeEntity(entity);
-    });
+    if (pole) gameEvent->OnCompleteResDotPole(pole, SignLooks::ReturnToPool(*gameEvent, pole->owner()));
 }
 
 }  // namespace game

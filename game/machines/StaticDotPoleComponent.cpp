@@ -4,8 +4,6 @@
 
 namespace game {
 
-ZX_REGISTER(StaticDotPoleComponent, ZX_BASES(game::IComponent), mainCanvasGroup, poleCanvasGroup, text, iconImage,
-            showDuration, showScaleCurve, showOpacityCurve, idleDuration, poleIdleOpacityCurve);
-ZX_NON_NEGATIVE(StaticDotPoleComponent, showDuration, idleDuration);
+ZX_REGISTER(StaticDotPoleComponent, ZX_BASES(game::SignLookRecord, game::IComponent), text, iconImage);
 
 }  // namespace game

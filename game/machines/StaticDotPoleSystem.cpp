@@ -1,10 +1,7 @@
 #include "game/machines/StaticDotPoleSystem.h"
 
-#include <cmath>
-#include <initializer_list>
 #include <utility>
 
-#include "corvash/MathUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/framework/ComponentChunk.h"
@@ -14,60 +11,6 @@
 #include "game/machines/StaticDotPoleComponent.h"
 
 namespace game {
-
-using corvash::MathUtility;
-
-namespace {
-
-void SetShowLook(StaticDotPoleComponent* c, float u) {
-    engine::CanvasGroup* main = c->mainCanvasGroup.get();
-    if (!main) return;
-    const float scale = c->showScaleCurve.Evaluate(u);
-    main->transform().set_localScale(engine::Vector3(scale, scale, scale));
-    main->alpha = c->showOpacityCurve.Evaluate(u);
-}
-
-void Place(StaticDotPoleComponent* c, const engine::Camera* camera) {
-    engine::Transform* target = c->targetPos.get();
-    Entity* entity = c->owner();
-    if (!target || !camera || !entity) return;
-    engine::Vector3 screen = camera->WorldToScreenPoint(target->position());
-    screen.z = 0.0f;
-    entity->transform->set_position(screen);
-}
-
-}  // namespace
-
-void StaticDotPoleSystem::AnimationState_Show::Update(float deltaTime) {
-    if (IsDone) return;
-    StaticDotPoleComponent* c = Component;
-    if (Time <= c->showDuration) {
-        Time += deltaTime;
-        SetShowLook(c, MathUtility::TimeRatio(Time, c->showDuration));
-        return;
-    }
-    SetShowLook(c, 1.0f);
-    Finish();
-}
-
-void StaticDotPoleSystem::AnimationState_Idle::Update(float deltaTime) {
-    StaticDotPoleComponent* c = Component;
-    Time = c->idleDuration > 0.0f ? std::fmod(Time + deltaTime, c->idleDuration) : 0.0f;
-    if (engine::CanvasGroup* pole = c->poleCanvasGroup.get())
-        pole->alpha = c->poleIdleOpacityCurve.Evaluate(c->idleDuration > 0.0f ? Time / c->idleDuration : 0.0f);
-}
-
-void StaticDotPoleSystem::AnimationState_Hide::Update(float deltaTime) {
-    if (IsDone) return;
-    StaticDotPoleComponent* c = Component;
-    if (Time <= c->showDuration) {
-        Time += deltaTime;
-        SetShowLook(c, 1.0f - MathUtility::TimeRatio(Time, c->showDuration));
-        return;
-    }
-    SetShowLook(c, 0.0f);
-    Finish();
-}
 
 void StaticDotPoleSystem::SetupEvents() {
     groupIndex = ECSDefinition::GetComponentGroupIDSlot<StaticDotPoleComponentGroup>();
@@ -82,12 +25,7 @@ void StaticDotPoleSystem::SetupEvents() {
 void StaticDotPoleSystem::OnSetupComponent(ComponentGroup* group) {
     StaticDotPoleComponent* c = static_cast<StaticDotPoleComponentGroup*>(group)->data1;
     c->targetPos.reset();
-    c->looks.currentAnimationState = nullptr;
-    StaticDotPoleComponent::Looks& looks = c->looks;
-    for (AnimationState* s : std::initializer_list<AnimationState*>{&looks.showState, &looks.idleState,
-                                                                   &looks.hideState, &looks.hiddenState})
-        s->Component = c;
-    c->looks.showState.OnDone = [this, c] { Idle(c); };
+    c->looks.Setup(c);
 }
 
 void StaticDotPoleSystem::OnUpdate(float deltaTime) {
@@ -95,8 +33,8 @@ void StaticDotPoleSystem::OnUpdate(float deltaTime) {
     chunk->Iterate<StaticDotPoleComponentGroup>(
         [camera](StaticDotPoleComponentGroup& g, float dt) {
             StaticDotPoleComponent* c = g.data1;
-            Place(c, camera);
-            if (c->looks.currentAnimationState) c->looks.currentAnimationState->Update(dt);
+            SignLooks::PlaceOver(c->owner(), c->targetPos.get(), camera);
+            c->looks.Update(dt);
         },
         deltaTime);
 }
@@ -114,33 +52,14 @@ void StaticDotPoleSystem::UpdateStaticDotPole(StaticDotPoleComponent* c, const S
 
 void StaticDotPoleSystem::ShowStaticDotPole(StaticDotPoleComponent* c) {
     if (!c) return;
-    c->looks.showState.Reset();
-    if (engine::CanvasGroup* main = c->mainCanvasGroup.get()) main->transform().set_localScale(engine::Vector3::zero());
-    c->looks.currentAnimationState = &c->looks.showState;
-}
-
-void StaticDotPoleSystem::Idle(StaticDotPoleComponent* c) {
-    if (c->looks.currentAnimationState == &c->looks.idleState) return;
-    c->looks.idleState.Reset();
-    c->looks.currentAnimationState = &c->looks.idleState;
+    c->looks.Restart(c->looks.showState);
+    SignLooks::SetScale(*c, 0.0f);
 }
 
 void StaticDotPoleSystem::HideStaticDotPole(StaticDotPoleComponent* c, std::function<void()> onFinished) {
     if (!c) return;
-    c->looks.hideState.Reset();
-    c->looks.hideState.OnDone = [this, c, finish = std::move(onFinished)] {
-        if (finish) finish();
-        // The finish action may already have taken the sign into play again.
-        if (c->looks.currentAnimationState == &c->looks.hideState) Hidden(c);
-    };
-    c->looks.currentAnimationState = &c->looks.hideState;
-}
-
-void StaticDotPoleSystem::Hidden(StaticDotPoleComponent* c) {
-    if (c->looks.currentAnimationState == &c->looks.hiddenState) return;
-    c->looks.hiddenState.Reset();
-    SetShowLook(c, 0.0f);
-    c->looks.currentAnimationState = &c->looks.hiddenState;
+    c->looks.Restart(c->looks.hideState);
+    c->looks.HideWhenDone(c->looks.hideState, std::move(onFinished));
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 
 #include "game/framework/AGameSystem.h"
 #include "game/framework/IUpdateSystem.h"
-#include "game/machines/SignAnimationState.h"
+#include "game/machines/SignLooks.h"
 #include "game/machines/StaticDotPoleData.h"
 
 namespace engine {
@@ -26,24 +26,10 @@ public:
     using StaticDotPoleData = ::game::StaticDotPoleData;
 
     using AnimationState = SignAnimationState<StaticDotPoleComponent>;
-    using FinishingAnimationState = SignFinishingAnimationState<StaticDotPoleComponent>;
-
-    class AnimationState_Show final : public FinishingAnimationState {
-    public:
-        void Update(float deltaTime) override;
-    };
-    class AnimationState_Idle final : public AnimationState {
-    public:
-        void Update(float deltaTime) override;
-    };
-    class AnimationState_Hide final : public FinishingAnimationState {
-    public:
-        void Update(float deltaTime) override;
-    };
-    class AnimationState_Hidden final : public AnimationState {
-    public:
-        void Update(float /*deltaTime*/) override {}
-    };
+    using AnimationState_Show = SignShowState<StaticDotPoleComponent>;
+    using AnimationState_Idle = SignIdleState<StaticDotPoleComponent>;
+    using AnimationState_Hide = SignHideState<StaticDotPoleComponent>;
+    using AnimationState_Hidden = SignHiddenState<StaticDotPoleComponent>;
 
     void SetupEvents() override;
     void OnUpdate(float deltaTime) override;
@@ -54,8 +40,6 @@ public:
 
 private:
     void OnSetupComponent(ComponentGroup* group);
-    void Idle(StaticDotPoleComponent* component);
-    void Hidden(StaticDotPoleComponent* component);
 
     int groupIndex = -1;
     ComponentChunk* chunk = nullptr;

@@ -1,6 +1,5 @@
 #include "game/machines/StaticDotPoleUISystem.h"
 
-#include "corvash/ComponentUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/runtime/Runtime.h"
@@ -24,7 +23,7 @@ void StaticDotPoleUISystem::OnSetupEntity(Entity* entity) {
     if (!entity->TryGetComponent(record)) return;
     component = record;
     Disconnect(gameEvent->OnSetupEntity);
-    corvash::ComponentUtility::DestroyChildren(*entity->transform);
+    SignLooks::ClearHolder(*entity);
 }
 
 StaticDotPoleComponent* StaticDotPoleUISystem::SpawnStaticDotPole(const StaticDotPoleData& data) {
@@ -32,25 +31,16 @@ StaticDotPoleComponent* StaticDotPoleUISystem::SpawnStaticDotPole(const StaticDo
     if (!component) return nullptr;
     EntityComponent* prefab = data.OverridePrefab ? data.OverridePrefab : component->defaultDotPolePrefab.get();
     if (!prefab) return nullptr;
-    Entity* entity = gameEvent->OnSpawnEntityFromPool(prefab);
-    if (!entity) return nullptr;
-    entity->transform->SetParent(component->owner()->transform);
-    gameEvent->OnInitializeEntity(entity);
+    Entity* entity = SignLooks::Spawn(*gameEvent, *component->owner(), *prefab, false);
     StaticDotPoleComponent* pole = nullptr;
-    if (!entity->TryGetComponent(pole)) return nullptr;
+    if (!entity || !entity->TryGetComponent(pole)) return nullptr;
     gameEvent->OnUpdateStaticDotPole(pole, data);
     gameEvent->OnShowStaticDotPole(pole);
     return pole;
 }
 
 void StaticDotPoleUISystem::RemoveStaticDotPole(StaticDotPoleComponent* pole) {
-    if (!pole) return;
-    Entity* entity = pole->owner();
-    GameEvent* bus = gameEvent;
-    gameEvent->OnHideStaticDotPole(pole, [bus, entity] {
-        entity->sceneObject->SetActive(false);
-        bus->OnUninitializeEntity(entity);
-    });
+    if (pole) gameEvent->OnHideStaticDotPole(pole, SignLooks::ReturnToPool(*gameEvent, pole->owner()));
 }
 
 }  // namespace game

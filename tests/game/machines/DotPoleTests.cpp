@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Time.h"
@@ -572,6 +575,37 @@ TEST_F(DotPoleTest, SignsInPlayAllocateNothingPerFrameNorOnBeatsShowsAndHides) {
     EXPECT_EQ(counter.Count(), 0u);
     EXPECT_EQ(pole->looks.currentAnimationState, &pole->looks.beatState);
     ExpectAt(*sign->owner()->transform, *target);
+}
+
+// The show and idle fields are declared once for both signs: content still names them on either
+// record, each sign keeps its own pulse default, and the duration rules hold on both.
+TEST(SignRecordContent, BothSignsReadTheSharedLookFieldsAndKeepTheirOwnDefaults) {
+    auto read = [](auto& record, const char* text) {
+        engine::LoadContext ctx("prefabs/sign.json");
+        engine::TypeRegistry::ReadFields(*engine::TypeRegistry::Of<std::decay_t<decltype(record)>>(), &record,
+                                         engine::Json::parse(text), ctx);
+    };
+    EXPECT_EQ(game::ResDotPoleComponent().idleDuration, 0.2f);
+    EXPECT_EQ(game::StaticDotPoleComponent().idleDuration, 1.0f);
+
+    game::ResDotPoleComponent price;
+    read(price, R"({"showDuration": 0.5, "idleDuration": 2, "beatDuration": 0.125})");
+    EXPECT_EQ(price.showDuration, 0.5f);
+    EXPECT_EQ(price.idleDuration, 2.0f);
+    EXPECT_EQ(price.beatDuration, 0.125f);
+    game::StaticDotPoleComponent machine;
+    read(machine, R"({"showDuration": 0.5, "idleDuration": 2, "text": null})");
+    EXPECT_EQ(machine.showDuration, 0.5f);
+    EXPECT_EQ(machine.idleDuration, 2.0f);
+
+    for (const char* negative : {R"({"showDuration": -1})", R"({"idleDuration": -0.5})"}) {
+        game::ResDotPoleComponent p;
+        EXPECT_THROW(read(p, negative), engine::ContentError) << negative;
+        game::StaticDotPoleComponent m;
+        EXPECT_THROW(read(m, negative), engine::ContentError) << negative;
+    }
+    game::ResDotPoleComponent p;
+    EXPECT_THROW(read(p, R"({"completedDuration": -1})"), engine::ContentError);
 }
 
 }  // namespace
