@@ -6,6 +6,7 @@ namespace game {
 
 struct HealthComponent;
 struct ResObjComponent;
+struct StaminaComponent;
 
 struct DormantEvents {
     engine::Delegate<void()> OnHideBagUI;
@@ -14,6 +15,7 @@ struct DormantEvents {
     engine::Delegate<void(HealthComponent*)> OnForceDie;
     engine::Delegate<void(ResObjComponent*)> OnForceRegenerateResObj;
     engine::Delegate<void(HealthComponent*)> OnSetHealthCanBeDamaged;
+    engine::Delegate<bool(StaminaComponent*, int)> OnSetMaxStaminaIncrement;
 };
 
 }  // namespace game

@@ -15,6 +15,9 @@ class EntityComponent;
 struct BuildingBuilderComponent;
 struct CharacterSpawnerComponent;
 struct VehicleExcavatorComponent;
+struct VehicleBulldozerComponent;
+struct VehicleWreckingBallComponent;
+struct SplitterComponent;
 
 struct BuildingComponent;
 class BuildingTag;
@@ -117,6 +120,13 @@ struct MachineEvents {
     engine::Delegate<void(StaticDotPoleComponent*)> OnShowStaticDotPole;
     // The action runs when the hide look has ended.
     engine::Delegate<void(StaticDotPoleComponent*, std::function<void()>)> OnHideStaticDotPole;
+    // Levels bought for vehicles and splitters: plain setters, except the splitter's keyed level.
+    engine::Delegate<void(VehicleBulldozerComponent*, float)> OnSetBulldozerIncrementScale;
+    engine::Delegate<void(VehicleExcavatorComponent*, int)> OnSetExcavatorIncrementCapacity;
+    engine::Delegate<void(VehicleExcavatorComponent*, float)> OnSetExcavatorIncrementScale;
+    engine::Delegate<void(VehicleWreckingBallComponent*, int)> OnSetWreckingBallSplitterLevel;
+    engine::Delegate<void(VehicleWreckingBallComponent*, float)> OnSetWreckingBallIncrementScale;
+    engine::Delegate<void(SplitterComponent*, int, int)> OnAddSplitterLevelIncrement;
 };
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #pragma once
 #include <optional>
+#include <utility>
 
 #include "engine/core/Delegate.h"
+#include "game/progression/UpgradeHolderComponent.h"
 #include "game/progression/UpgradeScreenUIComponent.h"
 
 namespace game {
@@ -10,6 +12,7 @@ class BuffContainer;
 class ResItem;
 struct BuffApplierComponent;
 struct PollutionAreaComponent;
+class Upgrade;
 
 struct ProgressionEvents {
     engine::Delegate<void(PollutionAreaComponent*)> OnQuest_PollutionAreaUnpolluted;
@@ -31,6 +34,18 @@ struct ProgressionEvents {
     engine::Delegate<void(UpgradeScreenUIComponent::UpgradeScreenUIID)> OnShowUpgradeScreenUITutorial;
     // Shows that upgrade screen when it is active and not showing.
     engine::Delegate<void(UpgradeScreenUIComponent::UpgradeScreenUIID)> OnShowUpgradeScreenUI;
+    engine::Delegate<void(UpgradeScreenUIComponent::UpgradeScreenUIID)> OnHideUpgradeScreenUI;
+    // Upgrade holders: level models, queries of the screens, the holder's keyed scale.
+    engine::Delegate<void(UpgradeHolderComponent*, UpgradeHolderComponent::UpgradeRuntime*)> OnReapplyUpgradeModel;
+    engine::Delegate<void(UpgradeHolderComponent*)> OnReapplyUpgradeModels;
+    engine::Delegate<UpgradeHolderComponent::UpgradeRuntime*(UpgradeHolderComponent*, Upgrade*)> GetUpgradeRuntime;
+    // The first active holder owning the upgrade, with its runtime; both null when none does.
+    engine::Delegate<std::pair<UpgradeHolderComponent*, UpgradeHolderComponent::UpgradeRuntime*>(Upgrade*)>
+        GetUpgradeHolderWithUpgrade;
+    // Returns the key under which the increment was stored.
+    engine::Delegate<int(UpgradeHolderComponent*, float)> OnSetScaleIncrement;
+    engine::Delegate<void(UpgradeHolderComponent*, int)> OnRemoveScaleIncrement;
+    engine::Delegate<void(UpgradeHolderComponent*)> OnSpawnUpgradeHolderVFX;
 };
 
 }  // namespace game

@@ -316,6 +316,10 @@ public:
         const std::string& ID() const { return id; }
         int Level() const { return level; }
         int SubLevel() const { return subLevel; }
+        void Set(int newLevel, int newSubLevel) {
+            level = newLevel;
+            subLevel = newSubLevel;
+        }
 
     private:
         std::string id;

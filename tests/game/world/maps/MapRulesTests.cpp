@@ -14,7 +14,7 @@
 #include "game/machines/BuildingTransactorComponent.h"
 #include "game/machines/FacilityMachineGroup.h"
 #include "game/machines/ResConverterComponent.h"
-#include "game/progression/Upgrade.h"
+#include "game/progression/Upgrade_MaxCapacity.h"
 #include "game/resources/ResKeeperComponent.h"
 
 namespace game::test {
@@ -101,7 +101,7 @@ TEST_F(MapRulesTest, InflationByTotalClears) {
         {3, {8.0f * 0.5f}, 18.0f, 8, 16, 24},
         {7, {20.0f * 0.5f}, 42.0f, 20, 40, 60},
     };
-    Upgrade magnet;
+    Upgrade_MaxCapacity magnet;
     rules.upgradeRules.push_back({&magnet, -1, -1, 2.0f});
     rules.buildingRules.push_back({&tagHouse, &houseKey, 0.5f});
     houseKey.key = 42;
@@ -274,7 +274,7 @@ TEST_F(MapRulesTest, CustomerPaysProductPricesWithATip) {
 }
 
 TEST(MapDataTest, UpgradeRuleLookups) {
-    Upgrade both, baseOnly, capped, none;
+    Upgrade_MaxCapacity both, baseOnly, capped, none;
     MapRules rules;
     rules.upgradeRules.push_back({&both, 2, 5, 3.0f});
     rules.upgradeRules.push_back({&baseOnly, -1, 3, 1.5f});
