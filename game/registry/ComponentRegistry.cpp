@@ -70,6 +70,7 @@
 #include "game/resources/ResDropDisplayerComponent.h"
 #include "game/resources/ResFlyComponent.h"
 #include "game/resources/ResKeeperComponent.h"
+#include "game/services/MaxBridgeComponent.h"
 #include "game/shop/CollectorComponent.h"
 #include "game/ui/LeftSideUIComponent.h"
 #include "game/ui/MenuButtonsUIComponent.h"
@@ -145,6 +146,7 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<LocationUIComponent>("LocationUIComponent"),
         RecordClassOf<LookedAtPosComponent>("LookedAtPosComponent"),
         RecordClassOf<MapsUIComponent>("MapsUIComponent"),
+        RecordClassOf<MaxBridgeComponent>("MaxBridgeComponent"),
         RecordClassOf<MenuButtonsUIComponent>("MenuButtonsUIComponent"),
         RecordClassOf<ModelFaderComponent>("ModelFaderComponent"),
         RecordClassOf<MoveComponent>("MoveComponent"),

@@ -4,8 +4,16 @@ namespace game {
 
 class SaleTriggerConditions {
 public:
-    // Only the triggers that other features raise so far; the values are the stored ids.
-    enum class SaleTriggerID : int { VIPPack = 0, NoAdsInfiniteFuel = 2, InfiniteFuelOneHour = 4, SpeedDrinkOneHour = 5 };
+    // The values are the stored ids.
+    enum class SaleTriggerID : int {
+        VIPPack = 0,
+        NoAdsPack = 1,
+        NoAdsInfiniteFuel = 2,
+        NoAdsOneDay = 3,
+        InfiniteFuelOneHour = 4,
+        SpeedDrinkOneHour = 5,
+        Diamond100 = 6,
+    };
 };
 
 }  // namespace game

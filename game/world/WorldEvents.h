@@ -199,8 +199,6 @@ struct WorldEvents {
     // Raised by the clear for features that keep per-play state; owned by those features.
     engine::Delegate<void(VehicleFuelComponent*)> OnResetVehicleFuelRuntime;
     engine::Delegate<void()> OnResetMapUpgradeRuntime;
-    // (group id, clear count after this clear).
-    engine::Delegate<void(std::string, int)> OnByteBrew_Event_MapCleared;
 
     // Travel: where the player reappears the next time the current group is entered in this run.
     engine::Delegate<void(engine::Vector3)> OnSetIntersceneMidLoad;
