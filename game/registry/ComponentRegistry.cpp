@@ -72,6 +72,7 @@
 #include "game/resources/ResKeeperComponent.h"
 #include "game/services/MaxBridgeComponent.h"
 #include "game/shop/CollectorComponent.h"
+#include "game/shop/OpenCollectionPackUIComponent.h"
 #include "game/ui/LeftSideUIComponent.h"
 #include "game/ui/MenuButtonsUIComponent.h"
 #include "game/ui/ModelFaderComponent.h"
@@ -151,6 +152,7 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<ModelFaderComponent>("ModelFaderComponent"),
         RecordClassOf<MoveComponent>("MoveComponent"),
         RecordClassOf<NextMapUIComponent>("NextMapUIComponent"),
+        RecordClassOf<OpenCollectionPackUIComponent>("OpenCollectionPackUIComponent"),
         RecordClassOf<PlayerAnimationComponent>("PlayerAnimationComponent"),
         RecordClassOf<PlayerComponent>("PlayerComponent"),
         RecordClassOf<PlayerDataComponent>("PlayerDataComponent"),
