@@ -1,7 +1,6 @@
 #include "engine/core/InvariantNumber.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <cmath>
 #include <limits>
 #include <system_error>
@@ -81,7 +80,8 @@ std::string FormatInvariantOptionalDecimals(double value, int maxDecimals, int s
     const char* p = buffer;
     for (; p != end && *p != 'e'; ++p)
         if (*p != '.') digits += *p;
-    const int exponent = p != end ? std::atoi(p + 1) : 0;
+    int exponent = 0;
+    if (p != end) std::from_chars(p + (p[1] == '+' ? 2 : 1), end, exponent);
     // Digits as an integer part and decimals: the first digit stands at 10^exponent.
     int pointAt = exponent + 1;
     if (pointAt <= 0) {

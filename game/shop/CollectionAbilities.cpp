@@ -181,7 +181,7 @@ ZX_REGISTER_AS(CA_IncreaseSpeed::Level_IncreaseSpeed, "CA_IncreaseSpeed.Level_In
                moveSpeedIncrement);
 ZX_REGISTER(CA_IncreaseSpeed, ZX_BASES(game::ACollectionAbility), multiplierKey, referenceBaseMoveSpeed, levels);
 ZX_REGISTER(CA_ReduceMachineCost, ZX_BASES(game::ACollectionAbility), multiplierKey, levels);
-ZX_REGISTER(CA_GetCollection, ZX_BASES(game::ACoolDownCollectionAbility), collectionPack);
-ZX_REGISTER(CA_GetResItem, ZX_BASES(game::ACoolDownCollectionAbility), resCount);
+ZX_REGISTER(CA_GetCollection, ZX_BASES(game::ACoolDownCollectionAbility, game::ACollectionAbility), collectionPack);
+ZX_REGISTER(CA_GetResItem, ZX_BASES(game::ACoolDownCollectionAbility, game::ACollectionAbility), resCount);
 
 }  // namespace game
