@@ -4,6 +4,8 @@
 
 namespace game {
 
-ZX_REGISTER(CollideToVFXComponent, ZX_BASES(game::IComponent));
+ZX_REGISTER(CollideToVFXComponent, ZX_BASES(game::IComponent), rb, vfxPrefab, colliderProxy, targetLayers,
+            minVelocity, cooldownDuration);
+ZX_NON_NEGATIVE(CollideToVFXComponent, minVelocity, cooldownDuration);
 
 }  // namespace game

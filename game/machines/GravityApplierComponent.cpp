@@ -4,6 +4,6 @@
 
 namespace game {
 
-ZX_REGISTER(GravityApplierComponent, ZX_BASES(game::IComponent));
+ZX_REGISTER(GravityApplierComponent, ZX_BASES(game::IComponent), gravityForce, rb, points);
 
 }  // namespace game

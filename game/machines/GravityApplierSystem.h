@@ -4,9 +4,18 @@
 
 namespace game {
 
+class ComponentChunk;
+
 class GravityApplierSystem : public AGameSystem, public IFixedUpdateSystem {
 public:
-    void OnFixedUpdate(float /*deltaTime*/) override {}
+    void SetupEvents() override;
+    // Seconds of one physics step.
+    void OnFixedUpdate(float deltaTime) override;
+
+private:
+    void OnSetupComponent(ComponentGroup* group);
+
+    ComponentChunk* chunk = nullptr;
 };
 
 }  // namespace game

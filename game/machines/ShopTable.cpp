@@ -5,9 +5,9 @@
 namespace game {
 
 void ShopTable::SetIcon(engine::Sprite* icon) {
-    if (engine::SpriteRenderer* renderer = iconRenderer.get()) renderer->sprite = icon;
+    if (engine::SpriteRenderer* renderer = iconSR.get()) renderer->sprite = icon;
 }
 
-ZX_REGISTER(ShopTable, ZX_BASES(engine::Behaviour), iconRenderer);
+ZX_REGISTER(ShopTable, ZX_BASES(engine::Behaviour), iconSR);
 
 }  // namespace game

@@ -12,7 +12,7 @@ namespace game {
 // Scene script of a shop table.
 class ShopTable : public engine::Behaviour {
 public:
-    engine::Ref<engine::SpriteRenderer> iconRenderer;
+    engine::Ref<engine::SpriteRenderer> iconSR;
 
     void SetIcon(engine::Sprite* icon);
 };

@@ -11,6 +11,7 @@ namespace game {
 class BuffContainer;
 class ResItem;
 struct BuffApplierComponent;
+struct BuffDropperParkingLotComponent;
 struct PollutionAreaComponent;
 class Upgrade;
 
@@ -46,6 +47,8 @@ struct ProgressionEvents {
     engine::Delegate<int(UpgradeHolderComponent*, float)> OnSetScaleIncrement;
     engine::Delegate<void(UpgradeHolderComponent*, int)> OnRemoveScaleIncrement;
     engine::Delegate<void(UpgradeHolderComponent*)> OnSpawnUpgradeHolderVFX;
+    // Raised by the parking-lot estate's scene events.
+    engine::Delegate<void(BuffDropperParkingLotComponent*)> OnActivateBuffDropperParkingLot;
 };
 
 }  // namespace game

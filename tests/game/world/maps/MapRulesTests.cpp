@@ -165,7 +165,7 @@ TEST_F(MapRulesTest, MachineRulesChainFacilityMachinesAndOverrideProducts) {
         tableHolder.ToEntity();
         auto& shopTable = table.AddComponent<ShopTable>();
         tableIcon = &table.AddComponent<engine::SpriteRenderer>();
-        shopTable.iconRenderer.reset(tableIcon);
+        shopTable.iconSR.reset(tableIcon);
         auto* facility = group.GetComponent<FacilityMachineGroup>();
         facility->shopTable.reset(&shopTable);
         facility->shopTableEC.reset(&tableHolder);
