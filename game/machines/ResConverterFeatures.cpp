@@ -9,20 +9,35 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Content.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "game/common/ColliderTriggerProxy.h"
 #include "game/common/EntityComponentProxyUtility.h"
 #include "game/framework/EntityComponent.h"
 #include "game/framework/GameEvent.h"
+#include "game/machines/FactoryMachineAnimator.h"
+#include "game/machines/Machine.h"
 #include "game/machines/ResConverterComponent.h"
 #include "game/machines/StaticDotPole.h"
 #include "game/machines/StaticDotPoleComponent.h"
+#include "game/resources/ResCountUtility.h"
 #include "game/resources/ResItem.h"
+#include "game/world/maps/TravelPos.h"
 #include "game/world/player/PlayerInputComponent.h"
 
 namespace game {
 
 using DotPole = ResConverterFeatures::Feature_DotPole;
+using Timer = ResConverterFeatures::Feature_DotPole_Timer;
+using Estate = ResConverterFeatures::Feature_Estate_Producer;
+using Progress = ResConverterFeatures::Feature_IncreaseProgress;
+using MachineFeature = ResConverterFeatures::Feature_Machine;
+using RendererFill = ResConverterFeatures::Feature_RendererFill;
+using TreasureAnimation = ResConverterFeatures::Feature_TreasureAnimation;
 
 namespace {
 
@@ -41,6 +56,20 @@ void SetImage(engine::Image* image, engine::Sprite* sprite) {
 
 void SetCountText(engine::Text* text, int count) {
     if (text) text->text = count > 0 ? std::to_string(count) : std::string();
+}
+
+// Share of the running conversion done, 0 to 1.
+float ConversionDone(const ResConverterFromProcessor::FromProcessor& from) {
+    return from.ProduceDuration > 0.0f ? 1.0f - from.ProduceCooldown / from.ProduceDuration : 1.0f;
+}
+
+const int ANIM_CONVERTING = engine::Animator::StringToHash("boo_converting");
+const int ANIM_SPIT = engine::Animator::StringToHash("spit");
+const int ANIM_SHOW = engine::Animator::StringToHash("boo_show");
+
+void DestroyChildren(engine::Transform* parent) {
+    if (!parent) return;
+    for (const auto& child : parent->children()) engine::Destroy(*child);
 }
 
 }  // namespace
@@ -118,7 +147,7 @@ void DotPole::HideDotPole() {
 void DotPole::UpdateDotPole() {
     if (!resConverter->isActive || !currentDotPole || !resConverter->fromProcessor) return;
     ResConverterFromProcessor::FromProcessor& from = *resConverter->fromProcessor;
-    const float done = from.ProduceDuration > 0.0f ? 1.0f - from.ProduceCooldown / from.ProduceDuration : 1.0f;
+    const float done = ConversionDone(from);
     const int percentage = static_cast<int>(std::floor(done * 100.0f));
     if (percentage != lastConversionRatePercentage) {
         lastConversionRatePercentage = percentage;
@@ -139,12 +168,268 @@ void DotPole::UpdateDotPole() {
     SetCountText(currentDotPole->ToCountText(), converted);
 }
 
+
+void Timer::Setup() {
+    isShowing = false;
+    currentDotPole.reset();
+    updateTimerCooldown = 0.0f;
+    ColliderTriggerProxy* proxy = collider.get();
+    if (!proxy || !dotPolePrefab) return;
+    proxy->ClearEvents();
+    proxy->OnTriggerEnterEvent += [this](engine::Collider& other) { OnColliderEnter(other); };
+    proxy->OnTriggerExitEvent += [this](engine::Collider& other) { OnColliderExit(other); };
+}
+
+void Timer::OnColliderEnter(engine::Collider& other) {
+    if (isShowing || !resConverter->isActive || !resConverter->fromProcessor ||
+        !resConverter->fromProcessor->IsConverting() || !PlayerInputOf(other))
+        return;
+    ShowDotPole();
+}
+
+void Timer::OnColliderExit(engine::Collider& other) {
+    if (isShowing && PlayerInputOf(other)) HideDotPole();
+}
+
+void Timer::OnActivate() {
+    if (collider)
+        if (engine::Collider* col = collider->Collider()) col->set_enabled(true);
+}
+
+void Timer::OnDeactivate() {
+    HideDotPole();
+    if (collider)
+        if (engine::Collider* col = collider->Collider()) col->set_enabled(false);
+}
+
+void Timer::ShowDotPole() {
+    if (isShowing || !resConverter->isActive || currentDotPole || !gameEvent->OnSpawnStaticDotPole) return;
+    isShowing = true;
+    StaticDotPoleComponent* sign =
+        gameEvent->OnSpawnStaticDotPole(StaticDotPoleData(pos.get(), nullptr, dotPoleTitle, dotPolePrefab.get()));
+    Entity* entity = sign ? sign->owner() : nullptr;
+    StaticDotPoleTimer* view =
+        entity && entity->sceneObject ? entity->sceneObject->GetComponent<StaticDotPoleTimer>() : nullptr;
+    if (!view) return;
+    currentDotPole = view;
+    // The first update after a show writes the timer at once.
+    updateTimerCooldown = 0.0f;
+    if (engine::Button* ads = view->AdsButton()) ads->onClick.RemoveAllListeners();
+    if (engine::Button* pay = view->PayButton()) {
+        pay->onClick.RemoveAllListeners();
+        pay->onClick.AddListener([this] { OnClickPay(); });
+    }
+    if (engine::Button* get = view->GetButton()) {
+        get->onClick.RemoveAllListeners();
+        get->onClick.AddListener([this] { OnClickGet(); });
+    }
+    // Whether the player can pay is decided once per show.
+    ResCollectorComponent* collector = gameEvent->GetPlayerResCollector ? gameEvent->GetPlayerResCollector() : nullptr;
+    const bool canPay = collector && gameEvent->DoesCollectorHaveItems(collector, skipPrices);
+    if (engine::Text* text = view->PayButtonText()) {
+        text->text = ResCountUtility::ToJoinedString(skipPrices);
+        text->color = canPay ? engine::Color(1, 1, 1, 1) : engine::Color(1, 0, 0, 1);
+    }
+    if (engine::Button* pay = view->PayButton()) pay->interactable = canPay;
+}
+
+void Timer::HideDotPole() {
+    StaticDotPoleComponent* sign = nullptr;
+    if (!isShowing || !currentDotPole || !currentDotPole->TryGetStaticDotPoleComponent(sign)) return;
+    isShowing = false;
+    if (gameEvent->OnRemoveStaticDotPole) gameEvent->OnRemoveStaticDotPole(sign);
+    currentDotPole.reset();
+}
+
+void Timer::OnUpdate(float deltaTime) {
+    StaticDotPoleTimer* view = currentDotPole.get();
+    if (!resConverter->isActive || !view || !resConverter->fromProcessor) return;
+    updateTimerCooldown -= deltaTime;
+    if (updateTimerCooldown >= 0.0f) return;
+    updateTimerCooldown = UPDATE_TIMER_COOLDOWN_DURATION;
+    if (engine::Text* text = view->TimerText())
+        text->text = corvash::MathUtility::SecondsToTimeString(resConverter->fromProcessor->ProduceCooldown);
+}
+
+void Timer::OnClickPay() {
+    ResCollectorComponent* collector = gameEvent->GetPlayerResCollector ? gameEvent->GetPlayerResCollector() : nullptr;
+    if (!collector || !gameEvent->DoesCollectorHaveItems(collector, skipPrices)) return;
+    gameEvent->OnDecreaseCollectorItems(collector, skipPrices);
+    Skip();
+}
+
+void Timer::Skip() {
+    if (ResConverterFromProcessor::FromProcessor* from = resConverter->fromProcessor.get()) {
+        from->ConsumeCooldown = 1.0f;
+        from->ProduceCooldown = 1.0f;
+    }
+    HideDotPole();
+}
+
+void Estate::Setup() {
+    produceCooldown = produceInterval;
+    for (const auto& travel : customerTravels)
+        if (TravelPos* t = travel.get()) {
+            t->Deactivate();
+            t->gameObject().SetActive(false);
+        }
+}
+
+void Estate::OnActivate() {
+    if (engine::Animator* a = animator.get()) a->SetBool(ANIM_CONVERTING, true);
+    for (const auto& travel : customerTravels)
+        if (TravelPos* t = travel.get()) t->gameObject().SetActive(true);
+    for (const auto& travel : customerTravels)
+        if (TravelPos* t = travel.get()) t->Activate();
+}
+
+void Estate::OnDeactivate() {
+    if (engine::Animator* a = animator.get()) a->SetBool(ANIM_CONVERTING, false);
+    for (const auto& travel : customerTravels)
+        if (TravelPos* t = travel.get()) t->Deactivate();
+}
+
+void Estate::OnUpdate(float deltaTime) {
+    if (!resConverter->isActive) return;
+    produceCooldown -= deltaTime;
+    if (produceCooldown >= 0.0f) return;
+    produceCooldown = produceInterval;
+    gameEvent->OnMultipleConvert(resConverter, produceCount);
+}
+
+void Estate::OnConvertedAll() {
+    if (engine::Animator* a = animator.get()) a->Play(ANIM_SPIT, 0, 0.0f);
+}
+
+void Progress::OnStartConverting(const std::vector<ResCount>& paid) {
+    int sum = 0;
+    for (const ResCount& entry : paid) {
+        int value = 0;
+        // One entry adds its item's meta once, whatever its count.
+        if (entry.item && entry.item->TryGetResMetaInt(targetResMeta, value)) sum += value;
+    }
+    if (sum > 0) gameEvent->OnIncreaseProgress(sum);
+}
+
+void MachineFeature::Setup() {
+    updateNumberSetterCooldown = 0.0f;
+    fromResCount = 0;
+    for (const ResRuntime& entry : resConverter->fromItems) fromResCount += entry.count;
+}
+
+void MachineFeature::OnStartConverting(const std::vector<ResCount>&) {
+    if (FactoryMachineAnimator* a = animator.get()) a->PlayConverting();
+}
+
+void MachineFeature::OnConverted() {
+    if (FactoryMachineAnimator* a = animator.get()) a->PlaySpit();
+}
+
+void MachineFeature::OnConvertedAll() {
+    if (FactoryMachineAnimator* a = animator.get()) a->PlayIdle();
+}
+
+void MachineFeature::OnUpdate(float deltaTime) {
+    updateNumberSetterCooldown -= deltaTime;
+    if (updateNumberSetterCooldown >= 0.0f) return;
+    updateNumberSetterCooldown = UPDATE_NUMBER_SETTER_INTERVAL;
+    int pending = 0;
+    if (resConverter->fromProcessor)
+        for (const auto& entry : resConverter->fromProcessor->PendingUnconverted) pending += entry.second.count;
+    if (Machine* m = machine.get()) m->UpdateNumberSetter(fromResCount - pending);
+}
+
+void RendererFill::Setup() {
+    propertyBlock.Clear();
+    fillPropertyNameId = engine::Shader::PropertyToID(fillPropertyName);
+    if (engine::Renderer* r = renderer.get()) r->GetPropertyBlock(propertyBlock);
+}
+
+void RendererFill::OnUpdate(float) {
+    engine::Renderer* r = renderer.get();
+    if (!resConverter->isActive || !r || !resConverter->fromProcessor) return;
+    propertyBlock.SetFloat(fillPropertyNameId, ConversionDone(*resConverter->fromProcessor));
+    r->SetPropertyBlock(propertyBlock);
+}
+
+void TreasureAnimation::Setup() {
+    state = State::None;
+    elapsedTime = 0.0f;
+    ClearTreasures();
+    if (engine::Animator* a = treasureAnimator.get()) a->gameObject().SetActive(false);
+}
+
+void TreasureAnimation::ClearTreasures() { DestroyChildren(treasureParent.get()); }
+
+void TreasureAnimation::ShowTreasure(const std::vector<ResCount>& list) {
+    for (ResItem* item : targetItems)
+        for (const ResCount& entry : list)
+            if (entry.item == item) {
+                EntityComponent* model = item ? item->DisplayModel() : nullptr;
+                if (model) engine::Instantiate(model->gameObject(), treasureParent.get());
+                state = State::Showing;
+                elapsedTime = 0.0f;
+                return;
+            }
+}
+
+void TreasureAnimation::OnUpdate(float deltaTime) {
+    engine::Animator* a = treasureAnimator.get();
+    switch (state) {
+        case State::None:
+            break;
+        case State::Showing:
+            elapsedTime += deltaTime;
+            if (elapsedTime > showAnimationTiming) {
+                if (a) {
+                    a->gameObject().SetActive(true);
+                    a->SetBool(ANIM_SHOW, true);
+                }
+                elapsedTime = 0.0f;
+                state = State::Idling;
+            }
+            break;
+        case State::Idling:
+            if (resConverter->fromProcessor && resConverter->fromProcessor->ProduceCooldown < hideAnimationTiming) {
+                elapsedTime = 0.0f;
+                if (a) a->SetBool(ANIM_SHOW, false);
+                state = State::Hiding;
+            }
+            break;
+        case State::Hiding:
+            elapsedTime += deltaTime;
+            if (elapsedTime > deactivationDelay) {
+                elapsedTime = 0.0f;
+                ClearTreasures();
+                if (a) a->gameObject().SetActive(false);
+                state = State::None;
+            }
+            break;
+    }
+}
+
 ZX_REGISTER_AS(ResConverterFeatures::Feature, "ResConverterFeatures.Feature", ZX_NO_BASES);
 ZX_REGISTER_AS(ResConverterFeatures::Feature_DotPole, "ResConverterFeatures.Feature_DotPole",
                ZX_BASES(ResConverterFeatures::Feature), initiallyShow, canShow, dotPolePrefab, collider, pos,
                fromItemIconOverride, toItemIconOverride);
 ZX_REGISTER_AS(ResConverterFeatures::Feature_Estate_Producer, "ResConverterFeatures.Feature_Estate_Producer",
-               ZX_BASES(ResConverterFeatures::Feature), produceCount, produceInterval);
+               ZX_BASES(ResConverterFeatures::Feature), produceCount, produceInterval, animator, customerTravels);
 ZX_NON_NEGATIVE(ResConverterFeatures::Feature_Estate_Producer, produceCount, produceInterval);
+ZX_REGISTER_AS(ResConverterFeatures::Feature_DotPole_Timer, "ResConverterFeatures.Feature_DotPole_Timer",
+               ZX_BASES(ResConverterFeatures::Feature), dotPoleTitle, dotPolePrefab, collider, pos, skipPrices);
+ZX_REGISTER_AS(ResConverterFeatures::Feature_IncreaseProgress, "ResConverterFeatures.Feature_IncreaseProgress",
+               ZX_BASES(ResConverterFeatures::Feature), targetResMeta);
+ZX_REGISTER_AS(ResConverterFeatures::Feature_Machine, "ResConverterFeatures.Feature_Machine",
+               ZX_BASES(ResConverterFeatures::Feature), machine, animator);
+ZX_REGISTER_AS(ResConverterFeatures::Feature_RendererFill, "ResConverterFeatures.Feature_RendererFill",
+               ZX_BASES(ResConverterFeatures::Feature), renderer, fillPropertyName);
+ZX_REGISTER_AS(ResConverterFeatures::Feature_TreasureAnimation, "ResConverterFeatures.Feature_TreasureAnimation",
+               ZX_BASES(ResConverterFeatures::Feature), treasureAnimator, treasureParent, showAnimationTiming,
+               hideAnimationTiming, deactivationDelay, targetItems);
+ZX_NON_NEGATIVE(ResConverterFeatures::Feature_TreasureAnimation, showAnimationTiming, hideAnimationTiming,
+                deactivationDelay);
+ZX_REGISTER_AS(ResConverterFeatures::Feature_EditorEvents, "ResConverterFeatures.Feature_EditorEvents",
+               ZX_BASES(ResConverterFeatures::Feature), onResetRuntimeData, onStartTransaction, onStartPaying,
+               onStartConverting, onStartConvertingAfterLoad, onConverted, onConvertedAll);
 
 }  // namespace game

@@ -356,13 +356,19 @@ void ResConverterTransactorSystem::Transfer(Transactor* t, const std::vector<Res
     for (const ResCount& entry : list) units += std::max(0, entry.count);
     // The models of one payment start one after another, all within three quarters of a second.
     const float step = ResConverterUtilities::GetDelayPerDrop(units);
-    // Each entry starts again at no delay; an entry without a model ends the run.
-    for (const ResCount& entry : list) {
-        EntityComponent* model = entry.item ? entry.item->DisplayModel() : nullptr;
-        if (!model) return;
+    // Each entry starts again at no delay; an entry without a model ends the run. The arrival is
+    // reported once per payment, with the last model that flies: a report per entry would let
+    // whatever counts arrivals (the progress feature) count a payment of several entries as many.
+    std::size_t flying = 0;
+    while (flying < list.size() && list[flying].item && list[flying].item->DisplayModel()) ++flying;
+    std::size_t last = flying;
+    while (last > 0 && list[last - 1].count <= 0) --last;
+    for (std::size_t k = 0; k < flying; ++k) {
+        const ResCount& entry = list[k];
+        EntityComponent* model = entry.item->DisplayModel();
         for (int i = 0; i < entry.count; ++i)
             TransferModel(t, model, start, step * static_cast<float>(i),
-                          i == entry.count - 1 ? done : std::function<void()>());
+                          k + 1 == last && i == entry.count - 1 ? done : std::function<void()>());
     }
 }
 
