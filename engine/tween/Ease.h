@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/core/EnumValues.h"
+
 namespace engine {
 
 class AnimationCurve;
@@ -42,6 +44,12 @@ enum class Ease : std::uint8_t {
     InOutBounce = 31,
     Curve = 100,  // an AnimationCurve; see EaseCurve
 };
+// The values an authored ease field may hold. Curve is left out: an ease field alone carries no
+// curve to follow.
+ZX_ENUM_VALUES(Ease, Unset, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic,
+               InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo,
+               InCirc, OutCirc, InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack, InOutBack, InBounce,
+               OutBounce, InOutBounce);
 
 // The overshoot of the back eases and the amplitude of the elastic ones when none is given.
 inline constexpr float kDefaultOvershoot = 1.70158f;

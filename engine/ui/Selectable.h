@@ -32,7 +32,7 @@ private:
 class Button final : public Selectable, public PointerClickHandler {
 public:
     Button() = default;
-    Button(const Button& other) : Selectable(other) {}
+    Button(const Button& other) : Selectable(other), onClick(other.onClick) {}
 
     UIEvent<void()> onClick;
 

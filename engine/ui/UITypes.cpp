@@ -22,7 +22,7 @@ ZX_REGISTER(Image, ZX_BASES(Graphic), sprite, type, fillMethod, fillAmount, fill
 ZX_REGISTER(Font, ZX_NO_BASES, glyphs);
 ZX_REGISTER(Text, ZX_BASES(Graphic), text, font, fontSize, alignment, richText);
 ZX_REGISTER(Selectable, ZX_BASES(Behaviour), interactable, targetGraphic);
-ZX_REGISTER(Button, ZX_BASES(Selectable));
+ZX_REGISTER(Button, ZX_BASES(Selectable), onClick);
 ZX_REGISTER(Slider, ZX_BASES(Selectable), minValue, maxValue, wholeNumbers);
 ZX_REGISTER(EventTrigger, ZX_BASES(Behaviour));
 ZX_REGISTER(ScrollRect, ZX_BASES(Behaviour), content, viewport, horizontal, vertical, inertia);

@@ -1,23 +1,16 @@
 #pragma once
-#include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
-#include "engine/core/Ref.h"
+#include "engine/core/PersistentCall.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace game {
 
-// One authored call of a scene event: a method without arguments of a component of the same
-// scene or prefab, named as the class registered it (see SceneEvent::RegisterMethod).
-struct SceneEventCall {
-    static constexpr bool zxRegisteredStruct = true;
-    engine::Ref<engine::Component> target;
-    std::string method;
-};
+// One authored call of a scene event: a method of a component of the same scene or prefab, made
+// callable by ZX_SCENE_METHOD (or ZX_PERSISTENT_METHOD), with its argument if it takes one.
+using SceneEventCall = engine::PersistentCall;
 
 // An event that level designers wire in content to operations of other scene scripts, authored as
 //   "onPlayerDetected": [{"target": {"$ref": "Spot", "component": "GEInvoker_PullCamera"}, "method": "InvokeGE"}]
@@ -44,23 +37,7 @@ public:
 
     void Invoke() const;
 
-    // Makes `Method` (void, no argument) of class C callable from content under `name`.
-    template <auto Method, class C>
-    static bool RegisterMethod(const char* name) {
-        AddMethod(name, [](engine::Component& target) {
-            auto* typed = dynamic_cast<C*>(&target);
-            if (!typed) return false;
-            (typed->*Method)();
-            return true;
-        });
-        return true;
-    }
-    static bool IsMethodName(std::string_view name);
-
 private:
-    using Caller = bool (*)(engine::Component&);
-    static void AddMethod(const char* name, Caller caller);
-
     engine::Delegate<void()> listeners_;
 };
 
@@ -68,15 +45,13 @@ private:
 
 namespace engine {
 
-// Method names are checked when the file is read, so a misspelt call is a content error.
 template <>
 struct FieldCodec<game::SceneEvent> {
-    static void Read(game::SceneEvent& e, const Json& j, LoadContext& ctx);
+    static void Read(game::SceneEvent& e, const Json& j, LoadContext& ctx) { ReadValue(e.calls, j, ctx); }
     static void Visit(game::SceneEvent& e, RefVisitor& v) { VisitValue(e.calls, v); }
 };
 
 }  // namespace engine
 
 // Registers a content-callable method of a scene script; put it beside the class's ZX_REGISTER.
-#define ZX_SCENE_METHOD(Class, Method) \
-    static const bool ZX_CAT(zxSceneMethod_, __LINE__) = ::game::SceneEvent::RegisterMethod<&Class::Method, Class>(#Method)
+#define ZX_SCENE_METHOD(Class, Method) ZX_PERSISTENT_METHOD(Class, Method)

@@ -7,10 +7,6 @@
 
 namespace game {
 
-void GEInvoker_RunAssets::OnEnable() {
-    if (invokeOnEnable) InvokeGE();
-}
-
 void GEInvoker_RunAssets::InvokeGE() {
     GameEvent* gameEvent = GEInvokerUtility::FindGameEvent();
     if (!gameEvent) return;
@@ -18,7 +14,7 @@ void GEInvoker_RunAssets::InvokeGE() {
         if (invoker) invoker->InvokeGE(gameEvent);
 }
 
-ZX_REGISTER(GEInvoker_RunAssets, ZX_BASES(engine::Behaviour), invokeOnEnable, invokers);
+ZX_REGISTER(GEInvoker_RunAssets, ZX_BASES(engine::Behaviour), invokers);
 ZX_SCENE_METHOD(GEInvoker_RunAssets, InvokeGE);
 
 }  // namespace game

@@ -170,11 +170,14 @@ ZX_REGISTER(ScaleAnimator, ZX_BASES(engine::Behaviour), target, xCurve, yCurve, 
 ZX_REGISTER(ScaleZero, ZX_BASES(engine::Behaviour), mode);
 ZX_REGISTER(SRColorLoopAnimator, ZX_BASES(engine::Behaviour), sr, targetColor, curve, duration);
 ZX_REGISTER(BlinkingImage, ZX_BASES(engine::Behaviour), curve, duration);
-ZX_REGISTER(ButtonAnimationTween, ZX_BASES(engine::Behaviour), button, rectTransform, duration);
+ZX_REGISTER(ButtonAnimationTween, ZX_BASES(engine::Behaviour), button, rectTransform, duration, ease);
 ZX_REGISTER(ImageFiller, ZX_BASES(engine::Behaviour), fillImage, duration, onFillComplete);
 ZX_REGISTER(ImageFrameAnimator, ZX_BASES(engine::Behaviour), sprites, changeEveryFrame);
 ZX_REGISTER(MaterialNumberSetter, ZX_BASES(engine::Behaviour), targetRenderer, initialNumber, autoHideIfBelow);
 ZX_SCENE_METHOD(ImageFiller, StartFilling);
 ZX_SCENE_METHOD(ImageFiller, StartUnfilling);
+ZX_SCENE_METHOD(SRColorLoopAnimator, StartAnimation);
+ZX_SCENE_METHOD(SRColorLoopAnimator, StopAnimation);
+ZX_SCENE_METHOD(MaterialNumberSetter, SetNumber);
 
 }  // namespace game

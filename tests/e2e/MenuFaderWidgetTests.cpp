@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/Time.h"
 #include "engine/runtime/Workers.h"
 #include "engine/services/DeviceServices.h"
 #include "engine/services/ServiceCore.h"
@@ -23,6 +24,7 @@
 #include "game/framework/Entity.h"
 #include "game/framework/EntityComponent.h"
 #include "game/machines/BuildingBuilderComponent.h"
+#include "game/machines/BuildingTransactorComponent.h"
 #include "game/save/SaveData.h"
 #include "game/save/SaveManager.h"
 #include "game/framework/GameEvent.h"
@@ -41,32 +43,40 @@ engine::GameObject* InScene(std::string_view scene, std::string_view root, std::
     if (!s) return nullptr;
     for (const auto& r : s->roots())
         if (r->name() == root) {
+            if (rest.empty()) return r.get();
             engine::Transform* t = r->transform().Find(rest);
             return t ? &t->gameObject() : nullptr;
         }
     return nullptr;
 }
 
-// A fresh save: the maps button is hidden on the first group until the workshop is built.
-TEST(MenuButtons, TheMapsButtonShowsOnceTheWorkshopIsBuilt) {
-    ShippedGame game(zx::test::FreshDataDir("zx_e2e_menu"));
+// A fresh save on the demo tour: the maps button's flag is recorded in the frame in which the hero
+// finishes paying the workshop, by the pay point's authored completion call.
+TEST(MenuButtons, TheMapsButtonShowsWhenTheTourFinishesPayingTheWorkshop) {
+    ShippedGame game(zx::test::FreshDataDir("zx_e2e_menu"), "content/demo/touches.json");
     ASSERT_TRUE(game.RunUntilStarted());
+    float paidAt = -1.0f, flagAt = -1.0f;
+    bool shownInTheYardBeforePaid = false;
+    while (engine::Time::time() < 50.0f && (paidAt < 0.0f || flagAt < 0.0f)) {
+        game.Frame();
+        if (!game.Started() || !engine::SceneManager::GetSceneByName("Scrapyard")) continue;
+        engine::GameObject* workshop = InScene("Scrapyard", "Workshop", "");
+        auto* holder = workshop ? workshop->GetComponent<game::EntityComponent>() : nullptr;
+        game::Entity* entity = holder ? holder->ToEntity() : nullptr;
+        auto* pay = entity ? entity->GetComponent<game::BuildingTransactorComponent>() : nullptr;
+        const float t = engine::Time::time();
+        if (pay && pay->isAllPaid && paidAt < 0.0f) paidAt = t;
+        if (game.Save()->Tutorial().HasTutorial(game::SaveData::OneTimeTutorialFixedID::HasShownMapsUIOnce) && flagAt < 0.0f)
+            flagAt = t;
+        engine::GameObject* maps = FindInBase("Canvas", "MenuButtons/MapsButton");
+        if (paidAt < 0.0f && maps && maps->activeInHierarchy()) shownInTheYardBeforePaid = true;
+    }
+    ASSERT_GT(paidAt, 0.0f) << "the tour pays the workshop";
+    EXPECT_FLOAT_EQ(flagAt, paidAt);
+    EXPECT_FALSE(shownInTheYardBeforePaid);
     engine::GameObject* maps = FindInBase("Canvas", "MenuButtons/MapsButton");
     ASSERT_NE(maps, nullptr);
-    game.Run(1.0f);
-    EXPECT_FALSE(maps->activeInHierarchy());
-    engine::Scene* yard = engine::SceneManager::GetSceneByName("Scrapyard");
-    ASSERT_NE(yard, nullptr);
-    game::BuildingBuilderComponent* workshop = nullptr;
-    for (const auto& r : yard->roots())
-        if (r->name() == "Workshop")
-            if (auto* ec = r->GetComponent<game::EntityComponent>()) workshop = ec->ToEntity()->GetComponent<game::BuildingBuilderComponent>();
-    ASSERT_NE(workshop, nullptr);
-    game.Bus()->OnBuildBuildingCompletely(workshop);
-    game.Run(1.0f);
-    EXPECT_TRUE(InScene("Scrapyard", "Workshop", "Recycler")->activeInHierarchy()) << "the workshop is built";
     EXPECT_TRUE(maps->activeInHierarchy());
-    EXPECT_TRUE(game.Save()->Tutorial().HasTutorial(game::SaveData::OneTimeTutorialFixedID::HasShownMapsUIOnce));
 }
 
 // The water tower in the Scrapyard turns see-through while the hero stands in its ground box.
