@@ -21,6 +21,11 @@ public:
 
     void TriggerEvent(const std::string& text);
     void TriggerEventInt(int value);
+    // Drops every handler of both notifications.
+    void ClearEvents() {
+        OnEvent = nullptr;
+        OnEventInt = nullptr;
+    }
 
     void OnAnimationEvent(const engine::AnimationEvent& event, engine::Animator& animator) override;
     void OnDestroy() override;

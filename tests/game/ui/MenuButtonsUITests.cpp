@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -150,6 +152,63 @@ TEST_F(MenuButtonsTest, EachButtonOpensItsScreen) {
     record.collectionButton->Press();
     EXPECT_EQ(log, (std::vector<std::string>{"click", "shop", "collection", "freeze"}));
     EXPECT_EQ(bus.GetCollectionButton(), record.collectionButton.get());
+}
+
+// Each button's animator carries its finger and its notification dot: the dot commands touch the
+// dot only, a click clears the dot of the collection, shop and maps buttons (the collection's
+// before its screen opens) and only the upgrade button's click clears its finger.
+TEST_F(MenuButtonsTest, NotificationDotsAndFingersFollowTheirCommandsAndClicks) {
+    engine::AnimatorController controller;
+    for (const char* name : {MenuButtonsUIComponent::Parameter_Finger, MenuButtonsUIComponent::Parameter_Notif}) {
+        engine::AnimatorControllerParameter p;
+        p.name = name;
+        p.type = engine::AnimatorControllerParameterType::Bool;
+        controller.parameters.push_back(p);
+    }
+    engine::AnimatorControllerLayer base;
+    base.name = "Base";
+    for (const char* name : {"idle", MenuButtonsUIComponent::Animation_Click}) {
+        engine::AnimatorState state;
+        state.name = name;
+        base.states.push_back(state);
+    }
+    controller.layers = {base};
+    controller.OnLoaded();
+    const engine::Ref<engine::Button>* slots[] = {&record.upgradeMagnetButton, &record.collectionButton,
+                                                  &record.shopButton, &record.mapsButton};
+    for (const auto* slot : slots)
+        (*slot)->gameObject().AddComponent<engine::Animator>().runtimeAnimatorController = &controller;
+    auto animator = [&slots](ID id) { return (*slots[static_cast<int>(id)])->gameObject().GetComponent<engine::Animator>(); };
+    auto dot = [&](ID id) { return animator(id)->GetBool(MenuButtonsUIComponent::Parameter_Notif); };
+    auto finger = [&](ID id) { return animator(id)->GetBool(MenuButtonsUIComponent::Parameter_Finger); };
+    Start();
+    bool dotWhenCollectionOpened = true;
+    bus.OnShowCollectionUI += [&] { dotWhenCollectionOpened = dot(ID::Collection); };
+
+    bus.OnShowMenuButtonWithTutorial(ID::Maps);
+    bus.OnShowMenuButtonNotif(ID::Maps);
+    EXPECT_TRUE(dot(ID::Maps));
+    EXPECT_TRUE(finger(ID::Maps)) << "the dot leaves the finger as it was";
+    EXPECT_FALSE(dot(ID::Shop));
+    bus.OnHideMenuButtonNotif(ID::Maps);
+    EXPECT_FALSE(dot(ID::Maps));
+    EXPECT_TRUE(Active(ID::Maps)) << "the dot commands leave the button shown";
+
+    for (ID id : {ID::UpgradeMagnet, ID::Collection, ID::Shop, ID::Maps}) {
+        bus.OnShowMenuButtonWithTutorial(id);
+        bus.OnShowMenuButtonNotif(id);
+        (*slots[static_cast<int>(id)])->Press();
+    }
+    EXPECT_FALSE(dotWhenCollectionOpened) << "the dot is cleared before the collection opens";
+    EXPECT_FALSE(dot(ID::Collection));
+    EXPECT_FALSE(dot(ID::Shop));
+    EXPECT_FALSE(dot(ID::Maps));
+    EXPECT_TRUE(dot(ID::UpgradeMagnet)) << "the upgrade click leaves its dot";
+    EXPECT_FALSE(finger(ID::UpgradeMagnet));
+    EXPECT_TRUE(finger(ID::Collection));
+    EXPECT_TRUE(finger(ID::Shop));
+    EXPECT_TRUE(finger(ID::Maps));
+    EXPECT_TRUE(animator(ID::UpgradeMagnet)->GetCurrentAnimatorStateInfo(0).IsName(MenuButtonsUIComponent::Animation_Click));
 }
 
 TEST_F(MenuButtonsTest, TheMenuStaysHiddenUntilAButtonShows) {
