@@ -80,9 +80,11 @@ void BM_SaveToJson(benchmark::State& state) {
     FillLargeTree(tree, static_cast<int>(state.range(0)));
     game::SaveDataModel_v3 model;
     game::SaveDataModel_v3_Converter::ConvertTo(tree, model);
+    // Into one reused buffer, as the store writes it.
+    std::string json;
     std::size_t bytes = 0;
     for (auto _ : state) {
-        std::string json = game::SaveJSONUtility::ToJson(model);
+        game::SaveJSONUtility::ToJson(model, json);
         bytes = json.size();
         benchmark::DoNotOptimize(json);
     }
@@ -90,15 +92,17 @@ void BM_SaveToJson(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
-// What SaveManager::Save does: convert into the reused model, serialise, replace the file atomically.
+// What SaveManager::Save does, all on this thread: convert into the reused model, serialise into
+// the reused buffer, replace the file atomically.
 void BM_SaveTreeToFile(benchmark::State& state) {
     SaveData tree;
     FillLargeTree(tree, static_cast<int>(state.range(0)));
     game::SaveDataModel_v3 model;
+    std::string json;
     const auto file = BenchFolder() / "vt_zx_sd.dat";
     for (auto _ : state) {
         game::SaveDataModel_v3_Converter::ConvertTo(tree, model);
-        std::string json = game::SaveJSONUtility::ToJson(model);
+        game::SaveJSONUtility::ToJson(model, json);
         if (!game::SaveJSONUtility::TrySaveJSONToFile(json, file, {})) state.SkipWithError("write failed");
     }
     std::filesystem::remove_all(file.parent_path());

@@ -195,7 +195,23 @@ bool LinkUnnamed(int fd, std::string_view target, std::string& name, int& code) 
 
 }  // namespace
 
-bool Files::PrepareReplace(std::string_view path, StagedReplace& prepared) {
+namespace {
+
+// Writes `count` zero bytes from the start of `fd` and goes back to the start.
+bool FillWithZeros(int fd, std::size_t count) {
+    static constexpr char kZeros[4096] = {};
+    int code = 0;
+    for (std::size_t left = count; left > 0;) {
+        const std::size_t n = std::min(left, sizeof kZeros);
+        if (!WriteFully(fd, std::string_view(kZeros, n), code)) return false;
+        left -= n;
+    }
+    return ::lseek(fd, 0, SEEK_SET) == 0;
+}
+
+}  // namespace
+
+bool Files::PrepareReplace(std::string_view path, StagedReplace& prepared, std::size_t reserve) {
     AbandonReplace(prepared);
     if (path.empty() || path.back() == '/' || gUnnamedLinkable.load(std::memory_order_relaxed) == 0) return false;
     int fd = OpenUnnamed(FolderOf(path), prepared.temporary);
@@ -211,9 +227,18 @@ bool Files::PrepareReplace(std::string_view path, StagedReplace& prepared) {
         fd = OpenUnnamed(FolderOf(path), prepared.temporary);
         if (fd < 0) return false;
     }
+    // A full disk leaves no reserve; the temporary still serves.
+    if (reserve > 0 && !FillWithZeros(fd, reserve)) {
+        if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0) {
+            ::close(fd);
+            return false;
+        }
+        reserve = 0;
+    }
     prepared.fd = fd;
     prepared.unnamed = true;
     prepared.prepared = true;
+    prepared.reserved = reserve;
     prepared.target.assign(path);
     return true;
 }
@@ -234,6 +259,7 @@ bool Files::StageReplace(std::string_view path, std::string_view text, StagedRep
     }
     int raw = staged.fd;
     if (raw < 0) {
+        staged.reserved = 0;
         // O_EXCL makes the name ours alone; a clash with a leftover or a concurrent writer just retries.
         for (unsigned attempt = 0; attempt < 16 && raw < 0; ++attempt) {
             TemporaryBeside(path, attempt, staged.temporary);
@@ -256,6 +282,7 @@ bool Files::StageReplace(std::string_view path, std::string_view text, StagedRep
         return false;
     }
     staged.fd = raw;
+    staged.length = text.size();
     staged.target.assign(path);
     return true;
 }
@@ -268,6 +295,8 @@ void Files::AbandonReplace(StagedReplace& staged) {
     if (!staged.unnamed) ::unlink(staged.temporary.c_str());
     staged.unnamed = false;
     staged.prepared = false;
+    staged.reserved = 0;
+    staged.length = 0;
 }
 
 bool Files::CommitReplace(StagedReplace& staged, std::string* error) {
@@ -279,12 +308,17 @@ bool Files::CommitReplace(StagedReplace& staged, std::string* error) {
     staged.fd = -1;
     bool named = !staged.unnamed;
     staged.unnamed = false;
+    const bool reservedPastText = staged.reserved > staged.length;
+    staged.reserved = 0;
     auto fail = [&](std::string_view what, int code) {
         SetErrno(error, what, named ? staged.temporary : staged.target, code);
         if (fd.get() >= 0) fd.Close();
         if (named) ::unlink(staged.temporary.c_str());
         return false;
     };
+    // Before the temporary can be seen under any name: the file is the text and nothing else.
+    if (reservedPastText && ::ftruncate(fd.get(), static_cast<off_t>(staged.length)) != 0)
+        return fail("cannot write", errno);
     if (Fsync(fd.get()) != 0) return fail("cannot sync", errno);
     if (!named) {
         int code = 0;

@@ -40,6 +40,10 @@ public:
         bool unnamed = false;
         // `fd` is a temporary made ahead of time by PrepareReplace, with nothing written yet.
         bool prepared = false;
+        // Zero bytes a prepared temporary holds from its start, so that staging writes into file
+        // pages that are already there; committing cuts the file to the `length` staged.
+        std::size_t reserved = 0;
+        std::size_t length = 0;
         bool staged() const { return fd >= 0 && !prepared; }
     };
     // Staging into a prepared `staged` whose target is in the same folder writes into its
@@ -48,9 +52,11 @@ public:
     static bool StageReplace(std::string_view path, std::string_view text, StagedReplace& staged,
                              std::string* error = nullptr);
     // Creates the temporary for a later StageReplace of a file in `path`'s folder, so that the
-    // thread that stages pays for the write alone. Only where the file system has temporaries
-    // with no name that can be linked afterwards; false (and `prepared` empty) otherwise.
-    static bool PrepareReplace(std::string_view path, StagedReplace& prepared);
+    // thread that stages pays for the write alone, and fills it with `reserve` zero bytes, so
+    // that the write of a text up to that size finds its pages made. Only where the file system
+    // has temporaries with no name that can be linked afterwards; false (and `prepared` empty)
+    // otherwise.
+    static bool PrepareReplace(std::string_view path, StagedReplace& prepared, std::size_t reserve = 0);
     // Empties `staged` whatever the outcome; on a failure before the rename the temporary is gone.
     static bool CommitReplace(StagedReplace& staged, std::string* error = nullptr);
     // Closes and removes the temporary of a staged or prepared replace that will not be committed.

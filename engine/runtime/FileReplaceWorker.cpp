@@ -73,6 +73,12 @@ State& GetState() {
     return *gState;
 }
 
+// Whole pages, at least one.
+std::size_t ReserveFor(std::size_t length) {
+    constexpr std::size_t kPage = 4096;
+    return (length + length / 8 + kPage) / kPage * kPage;
+}
+
 void Loop() {
     State& s = *gState;
     Files::StagedReplace made;
@@ -86,10 +92,12 @@ void Loop() {
         s.changed.notify_all();
         lock.unlock();
         std::string error;
+        const std::size_t length = s.current.staged.length;
         const bool ok = Files::CommitReplace(s.current.staged, &error);
         // Before the replace counts as finished, so that a caller that waited for it finds the
-        // next temporary ready.
-        if (ok && needSpare) Files::PrepareReplace(s.current.staged.target, made);
+        // next temporary ready. A file is written again at about its last size, so the next
+        // write finds its pages made when it is at most an eighth longer.
+        if (ok && needSpare) Files::PrepareReplace(s.current.staged.target, made, ReserveFor(length));
         lock.lock();
         // The spare was empty when the job was taken, and only the worker fills it.
         if (made.prepared) std::swap(s.spare, made);

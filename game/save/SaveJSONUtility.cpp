@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <thread>
 #include <type_traits>
@@ -243,34 +244,81 @@ void Describe(V& v, M1& x) {
 
 // ---- writing ----
 
+// The text being written, through a cursor into its own buffer: the string is sized ahead (its
+// size is what it may hold while writing) and cut to the written length at the end. Each piece
+// asks for the room it needs at most, so a piece is one capacity check and plain stores.
+class Sink {
+public:
+    explicit Sink(std::string& out) : out_(out) {
+        // Only the room past the previous text is cleared by the resize: a reused buffer pays
+        // nothing for its size.
+        out_.resize(std::max(out_.capacity(), kMinRoom));
+        begin_ = out_.data();
+        at_ = begin_;
+        end_ = begin_ + out_.size();
+    }
+    Sink(const Sink&) = delete;
+    Sink& operator=(const Sink&) = delete;
+    ~Sink() { out_.resize(static_cast<std::size_t>(at_ - begin_)); }
+
+    // Room for `n` more characters at the cursor.
+    char* Need(std::size_t n) {
+        if (static_cast<std::size_t>(end_ - at_) < n) [[unlikely]]
+            Grow(n);
+        return at_;
+    }
+    void Advance(char* to) { at_ = to; }
+    void Put(char c) { *Need(1) = c, ++at_; }
+    void Put(std::string_view text) {
+        char* p = Need(text.size());
+        std::memcpy(p, text.data(), text.size());
+        at_ = p + text.size();
+    }
+    // Takes back everything written after `mark`, a length (the buffer may move in between).
+    std::size_t Mark() const { return static_cast<std::size_t>(at_ - begin_); }
+    void Rewind(std::size_t mark) { at_ = begin_ + mark; }
+
+private:
+    static constexpr std::size_t kMinRoom = 4096;
+    void Grow(std::size_t n) {
+        const std::size_t used = static_cast<std::size_t>(at_ - begin_);
+        out_.resize(std::max(out_.size() * 2, used + n + kMinRoom));
+        begin_ = out_.data();
+        at_ = begin_ + used;
+        end_ = begin_ + out_.size();
+    }
+
+    std::string& out_;
+    char* begin_;
+    char* at_;
+    char* end_;
+};
+
 // Writes the compact text straight from the model, without building a document first: a save
 // runs every few seconds on the main thread, and the document's allocations were most of its
 // cost. Strings other than plain printable ASCII go through the engine's JSON writer, so their
 // escaping (and the replacement of invalid UTF-8) is the engine's.
 class TextWriter {
 public:
-    explicit TextWriter(std::string& out) : out_(out) {}
+    explicit TextWriter(Sink& out) : out_(out) {}
 
-    template <class X>
-    TextWriter& operator()(const char* key, const X& x) {
-        if (!first_) out_ += ',';
-        first_ = false;
-        out_ += '"';
-        out_ += key;
-        out_ += "\":";
+    // Keys are literals, so their length is known without a search for the end.
+    template <std::size_t N, class X>
+    TextWriter& operator()(const char (&key)[N], const X& x) {
+        Key(key, N - 1);
         Value(out_, x);
         return *this;
     }
-    template <class X>
-    TextWriter& operator()(const char* key, const X& x, MayLack) {
+    template <std::size_t N, class X>
+    TextWriter& operator()(const char (&key)[N], const X& x, MayLack) {
         return (*this)(key, x);
     }
     friend TextWriter& operator,(TextWriter& a, TextWriter&) { return a; }
 
     template <class X>
-    static void Value(std::string& out, const X& x) {
+    static void Value(Sink& out, const X& x) {
         if constexpr (std::is_same_v<X, bool>) {
-            out += x ? "true" : "false";
+            out.Put(x ? std::string_view("true") : std::string_view("false"));
         } else if constexpr (std::is_same_v<X, int> || std::is_enum_v<X>) {
             Int(out, static_cast<int>(x));
         } else if constexpr (std::is_same_v<X, float>) {
@@ -281,73 +329,103 @@ public:
             // A date the model does not hold yet is written as a zero date, never as null.
             Value(out, x ? *x : SaveDataModel_v3::DateTimeRaw{});
         } else if constexpr (requires { x.begin(); x.size(); }) {
-            out += '[';
+            out.Put('[');
             bool first = true;
             for (const auto& e : x) {
-                if (!first) out += ',';
+                if (!first) out.Put(',');
                 first = false;
                 Value(out, e);
             }
-            out += ']';
+            out.Put(']');
         } else {
-            out += '{';
+            out.Put('{');
             TextWriter w(out);
             Describe(w, const_cast<X&>(x));
-            out += '}';
+            out.Put('}');
         }
     }
 
 private:
-    static void Int(std::string& out, int v) {
-        char buffer[16];
-        auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
-        out.append(buffer, r.ptr);
+    void Key(const char* key, std::size_t length) {
+        char* p = out_.Need(length + 4);
+        if (!first_) *p++ = ',';
+        first_ = false;
+        *p++ = '"';
+        std::memcpy(p, key, length);
+        p += length;
+        *p++ = '"';
+        *p++ = ':';
+        out_.Advance(p);
+    }
+
+    static void Int(Sink& out, int v) {
+        char* p = out.Need(16);
+        out.Advance(std::to_chars(p, p + 16, v).ptr);
     }
 
     // The shortest text that reads back as the same single-precision value (a double has more
     // than 2 x 24 + 2 bits, so reading it as a double and rounding to float is exact). JSON has
     // no form for the non-finite values, and a null would make the whole file unreadable.
-    static void Float(std::string& out, float f) {
+    static void Float(Sink& out, float f) {
         if (!std::isfinite(f)) f = 0.0f;
-        char buffer[32];
-        auto r = std::to_chars(buffer, buffer + sizeof buffer, f);
-        out.append(buffer, r.ptr);
+        char* p = out.Need(40);
+        char* end = std::to_chars(p, p + 32, f).ptr;
         // "-0" would read back as the integer 0 and lose its sign; "1.0" also reads as a float.
-        if (std::find_if(buffer, r.ptr, [](char c) { return c == '.' || c == 'e'; }) == r.ptr) out += ".0";
+        if (std::find_if(p, end, [](char c) { return c == '.' || c == 'e'; }) == end) *end++ = '.', *end++ = '0';
+        out.Advance(end);
     }
 
     // Escapes as the engine's JSON writer does (the short forms, other control characters as
     // lower-case \u00xx, UTF-8 passed through), without its allocations; only a text that is not
-    // valid UTF-8 goes through the writer, for its replacement of the broken bytes.
-    static void String(std::string& out, const std::string& s) {
+    // valid UTF-8 goes through the writer, for its replacement of the broken bytes. Most texts
+    // are identifiers of plain printable ASCII, which are copied as they are.
+    static void String(Sink& out, const std::string& s) {
+        const std::size_t mark = out.Mark();
+        char* p = out.Need(s.size() + 2);
+        *p++ = '"';
+        for (const char ch : s) {
+            const auto c = static_cast<unsigned char>(ch);
+            if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') [[unlikely]] {
+                out.Rewind(mark);
+                Escaped(out, s);
+                return;
+            }
+            *p++ = ch;
+        }
+        *p++ = '"';
+        out.Advance(p);
+    }
+
+    static void Escaped(Sink& out, const std::string& s) {
         if (!IsValidUtf8(s)) {
-            out += engine::JsonDumpCompact(Json(s));
+            out.Put(engine::JsonDumpCompact(Json(s)));
             return;
         }
-        out += '"';
+        out.Put('"');
         std::size_t plain = 0;
+        const std::string_view text(s);
         for (std::size_t i = 0; i < s.size(); ++i) {
             const unsigned char c = static_cast<unsigned char>(s[i]);
             if (c >= 0x20 && c != '"' && c != '\\') continue;
-            out.append(s, plain, i - plain);
+            out.Put(text.substr(plain, i - plain));
             plain = i + 1;
             switch (c) {
-                case '"': out += "\\\""; break;
-                case '\\': out += "\\\\"; break;
-                case '\b': out += "\\b"; break;
-                case '\f': out += "\\f"; break;
-                case '\n': out += "\\n"; break;
-                case '\r': out += "\\r"; break;
-                case '\t': out += "\\t"; break;
+                case '"': out.Put("\\\""); break;
+                case '\\': out.Put("\\\\"); break;
+                case '\b': out.Put("\\b"); break;
+                case '\f': out.Put("\\f"); break;
+                case '\n': out.Put("\\n"); break;
+                case '\r': out.Put("\\r"); break;
+                case '\t': out.Put("\\t"); break;
                 default: {
                     static constexpr char kHex[] = "0123456789abcdef";
                     const char escaped[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
-                    out.append(escaped, sizeof escaped);
+                    out.Put(std::string_view(escaped, sizeof escaped));
                 }
             }
         }
-        out.append(s, plain, std::string::npos);
-        out += '"';
+        out.Put(text.substr(plain));
+        out.Put('"');
     }
 
     // Well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
@@ -384,7 +462,7 @@ private:
         return true;
     }
 
-    std::string& out_;
+    Sink& out_;
     bool first_ = true;
 };
 
@@ -721,15 +799,15 @@ std::string SaveJSONUtility::ToJson(const Model& model) {
     // Saves of one game grow slowly, so the last size is a good first guess.
     static thread_local std::size_t lastSize = 4096;
     out.reserve(lastSize + lastSize / 8);
-    TextWriter::Value(out, model);
+    ToJson(model, out);
     lastSize = out.size();
     return out;
 }
 
 template <class Model>
 void SaveJSONUtility::ToJson(const Model& model, std::string& out) {
-    out.clear();
-    TextWriter::Value(out, model);
+    Sink sink(out);
+    TextWriter::Value(sink, model);
 }
 
 template SaveDataJsonVersionProbe SaveJSONUtility::FromJson<SaveDataJsonVersionProbe>(std::string_view);

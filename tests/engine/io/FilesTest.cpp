@@ -180,6 +180,35 @@ TEST_F(FilesTest, APreparedTemporaryIsInvisibleUntilCommittedAndServesOnlyItsFol
     EXPECT_EQ(Files::ListFiles(temp.path()), std::vector<std::string>{"save.dat"});
 }
 
+// The zeros a prepared temporary holds ahead of the text never reach the file: a text shorter
+// than them, of their size, or longer than them lands exactly, and so does an empty one.
+TEST_F(FilesTest, APreparedReserveIsCutToTheStagedText) {
+    auto file = temp / "save.dat";
+    Files::StagedReplace staged;
+    if (!Files::PrepareReplace(file.native(), staged, 4096)) GTEST_SKIP() << "no linkable unnamed temporaries here";
+    Files::AbandonReplace(staged);
+    for (const std::size_t size : {std::size_t{0}, std::size_t{5}, std::size_t{4096}, std::size_t{10000}}) {
+        SCOPED_TRACE(size);
+        ASSERT_TRUE(Files::PrepareReplace(file.native(), staged, 4096));
+        EXPECT_EQ(staged.reserved, 4096u);
+        std::string text(size, 'x');
+        if (size > 0) text.front() = 'a', text.back() = 'z';
+        ASSERT_TRUE(Files::StageReplace(file.native(), text, staged));
+        ASSERT_TRUE(Files::CommitReplace(staged));
+        EXPECT_EQ(staged.reserved, 0u);
+        EXPECT_EQ(Files::ReadAllText(file), text);
+        EXPECT_EQ(Files::ListFiles(temp.path()), std::vector<std::string>{"save.dat"});
+    }
+    // Staged into another folder, the reserved temporary is dropped and the new one has none.
+    const auto other = temp / "other";
+    ASSERT_TRUE(Files::CreateDirectories(other));
+    ASSERT_TRUE(Files::PrepareReplace(file.native(), staged, 4096));
+    ASSERT_TRUE(Files::StageReplace((other / "save.dat").native(), "fresh", staged));
+    EXPECT_EQ(staged.reserved, 0u);
+    ASSERT_TRUE(Files::CommitReplace(staged));
+    EXPECT_EQ(Files::ReadAllText(other / "save.dat"), "fresh");
+}
+
 TEST_F(FilesTest, CopyHonoursOverwrite) {
     struct Case {
         bool targetExists;
