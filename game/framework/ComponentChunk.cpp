@@ -54,6 +54,7 @@ void ComponentChunk::RemoveEntity(Entity& entity) {
     const int index = entity.groupIds[static_cast<size_t>(groupSlotID)];
     Slot(static_cast<size_t>(index))->isActivated = false;
     bannedIndex.push_back(index);
+    ++frees_;
 }
 
 std::vector<Entity*> ComponentChunk::GetEntityCloseToPoint(const engine::Vector3& position, float distance) const {
@@ -96,6 +97,7 @@ void ComponentChunk::ReleasePages() {
 
 void ComponentChunk::OnDestroy() {
     ReleasePages();
+    ++frees_;
     // The freed indexes went with their groups.
     bannedIndex.clear();
 }

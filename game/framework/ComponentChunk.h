@@ -62,39 +62,25 @@ public:
     template <class G, class F>
     void Iterate(F&& callback) {
         CheckClass<G>();
-        const std::size_t count = count_;
-        for (std::size_t p = 0, first = 0; first < count; first += PageCapacity(p), ++p) {
-            std::byte* it = pages_[p];
-            std::byte* const end = it + std::min(PageCapacity(p), count - first) * sizeof(G);
-            for (; it != end; it += sizeof(G)) {
-                G& g = As<G>(it);
-                if (g.isActivated) callback(g);
-            }
-        }
+        Walk<G>(count_, [&callback](G& g) {
+            callback(g);
+            return true;
+        });
     }
     // The count is re-read every step: groups appended during the walk are visited in it.
     template <class G, class F>
     void Iterate(F&& callback, float deltaTime) {
         CheckClass<G>();
-        for (std::size_t p = 0, first = 0; first < count_; first += PageCapacity(p), ++p) {
-            std::byte* const page = pages_[p];
-            for (std::size_t k = 0, capacity = PageCapacity(p); k < capacity && first + k < count_; ++k) {
-                G& g = As<G>(page + k * sizeof(G));
-                if (g.isActivated) callback(g, deltaTime);
-            }
-        }
+        Walk<G>(kNoLimit, [&callback, deltaTime](G& g) {
+            callback(g, deltaTime);
+            return true;
+        });
     }
     // As the previous walk; stops at the first callback that returns false.
     template <class G, class F>
     void IterateIf(F&& callback) {
         CheckClass<G>();
-        for (std::size_t p = 0, first = 0; first < count_; first += PageCapacity(p), ++p) {
-            std::byte* const page = pages_[p];
-            for (std::size_t k = 0, capacity = PageCapacity(p); k < capacity && first + k < count_; ++k) {
-                G& g = As<G>(page + k * sizeof(G));
-                if (g.isActivated && !callback(g)) return;
-            }
-        }
+        Walk<G>(kNoLimit, [&callback](G& g) { return static_cast<bool>(callback(g)); });
     }
 
     // Inclusive: squared distance <= distance squared. In index order.
@@ -107,6 +93,52 @@ public:
     void OnDestroy();
 
 private:
+    static constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
+    static constexpr std::size_t kStop = std::numeric_limits<std::size_t>::max();
+
+    // Visits the active groups below `limit` in index order until a visit returns false. Groups
+    // appended by a visit lie past the run being walked, so the count is read again at the end
+    // of each run; a destroyed chunk ends the walk.
+    template <class G, class Visit>
+    void Walk(std::size_t limit, Visit&& visit) {
+        for (std::size_t p = 0, first = 0; first < std::min(limit, count_); first += PageCapacity(p), ++p) {
+            std::byte* const page = pages_[p];
+            for (std::size_t k = 0;;) {
+                const std::size_t count = std::min(limit, count_);
+                const std::size_t end = count > first ? std::min(PageCapacity(p), count - first) : 0;
+                if (k >= end) break;
+                k = WalkRun<G>(page, k, end, visit);
+                if (k == kStop) return;
+            }
+        }
+    }
+    // Visits the groups [k, end) of `page` up to the first visit that frees a group: the index
+    // after it, `end`, or kStop when a visit says so. While none is freed, every group is active
+    // (see isActivated) and no flag needs reading; the compiler drops the check of `frees_` from
+    // loops whose visits cannot free, and such a loop of a few instructions gains from being
+    // unrolled.
+    template <class G, class Visit>
+    std::size_t WalkRun(std::byte* const page, std::size_t k, std::size_t end, Visit& visit) {
+        std::byte* it = page + k * sizeof(G);
+        std::byte* const stop = page + end * sizeof(G);
+        const std::uint64_t seen = frees_;
+        if (bannedIndex.empty()) {
+#pragma GCC unroll 4
+            do {
+                G& g = As<G>(it);
+                it += sizeof(G);
+                if (!visit(g)) return kStop;
+            } while (it != stop && frees_ == seen);
+        } else {
+            do {
+                G& g = As<G>(it);
+                it += sizeof(G);
+                if (g.isActivated && !visit(g)) return kStop;
+            } while (it != stop && frees_ == seen);
+        }
+        return static_cast<std::size_t>(it - page) / sizeof(G);
+    }
+
     static constexpr std::size_t kFirstPage = 16;
     static constexpr std::size_t PageCapacity(std::size_t page) { return kFirstPage << page; }
     template <class G>
@@ -128,6 +160,8 @@ private:
     std::size_t stride_;
     std::size_t align_;
     std::size_t count_ = 0;
+    // Counts the frees and destructions, so that a walk sees one happen during a visit.
+    std::uint64_t frees_ = 0;
     std::vector<std::byte*> pages_;
 };
 

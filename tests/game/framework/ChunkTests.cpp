@@ -125,6 +125,30 @@ TEST_F(ChunkTest, ADestroyedChunkStartsOverEmpty) {
     EXPECT_EQ(Walk(), std::vector<int>{3});
 }
 
+// A visit that destroys the chunk ends every kind of walk there, on a full first page and with
+// no group freed before, so that nothing reads the released storage.
+TEST_F(ChunkTest, AWalkEndsWhereAVisitDestroysTheChunk) {
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        chunk->OnDestroy();
+        for (int i = 0; i < 20; ++i) chunk->AddEntity(Alpha("e" + std::to_string(i), i));
+        std::vector<int> seen;
+        auto visit = [&](AlphaComponentGroup& g) {
+            seen.push_back(g.data1->value);
+            if (g.data1->value == 2) chunk->OnDestroy();
+        };
+        if (round == 0) chunk->Iterate<AlphaComponentGroup>(visit);
+        if (round == 1) chunk->Iterate<AlphaComponentGroup>([&](AlphaComponentGroup& g, float) { visit(g); }, 0.0f);
+        if (round == 2)
+            chunk->IterateIf<AlphaComponentGroup>([&](AlphaComponentGroup& g) {
+                visit(g);
+                return true;
+            });
+        EXPECT_EQ(seen, (std::vector<int>{0, 1, 2}));
+        EXPECT_EQ(chunk->GroupCount(), 0u);
+    }
+}
+
 TEST_F(ChunkTest, WalksAndAppendsDuringTheWalk) {
     chunk->AddEntity(Alpha("a", 1));
     chunk->AddEntity(Alpha("b", 2));
