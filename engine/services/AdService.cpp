@@ -16,7 +16,7 @@ void After(double seconds, std::function<void()> f) {
 }  // namespace
 
 AdService::AdService() {
-    for (int i = 0; i < 3; ++i) behaviour_[i].reward = AdReward{"reward", 1};
+    for (int i = 0; i < kAdFormatCount; ++i) behaviour_[i].reward = AdReward{"reward", 1};
 }
 
 const char* AdService::Name(AdFormat format) {
@@ -24,6 +24,8 @@ const char* AdService::Name(AdFormat format) {
         case AdFormat::Banner: return "banner";
         case AdFormat::Interstitial: return "interstitial";
         case AdFormat::Rewarded: return "rewarded";
+        case AdFormat::AppOpen: return "appOpen";
+        case AdFormat::MRec: return "mrec";
     }
     return "";
 }

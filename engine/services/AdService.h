@@ -11,7 +11,10 @@
 
 namespace engine {
 
-enum class AdFormat : std::uint8_t { Banner, Interstitial, Rewarded };
+// App-open and MREC advertisements are not served by the game; the service still reports their
+// revenue, so their notifications exist.
+enum class AdFormat : std::uint8_t { Banner, Interstitial, Rewarded, AppOpen, MRec };
+inline constexpr int kAdFormatCount = 5;
 enum class BannerPosition : std::uint8_t { TopCenter, BottomCenter };
 
 struct AdInfo {
@@ -145,9 +148,9 @@ private:
     bool tablet_ = false;
     int shown_ = 0;
     AdConfiguration configuration_{2};
-    std::string units_[3];
-    AdEvents events_[3];
-    AdBehaviour behaviour_[3];
+    std::string units_[kAdFormatCount];
+    AdEvents events_[kAdFormatCount];
+    AdBehaviour behaviour_[kAdFormatCount];
     std::map<std::string, Unit> state_;
 };
 

@@ -19,8 +19,11 @@ struct AnalyticsEvent {
     EventParameters parameters;  // in the order given
 };
 
+// The ad types the analytics client knows.
+enum class AdRevenueType : std::uint8_t { Interstitial, Reward, Banner };
+
 struct AdRevenueReport {
-    AdFormat adType = AdFormat::Banner;
+    AdRevenueType adType = AdRevenueType::Banner;
     std::string provider;
     std::string adUnitName;
     std::string location;

@@ -70,7 +70,9 @@
 #include "game/resources/ResDropDisplayerComponent.h"
 #include "game/resources/ResFlyComponent.h"
 #include "game/resources/ResKeeperComponent.h"
+#include "game/services/ByteBrewBridgeComponent.h"
 #include "game/services/MaxBridgeComponent.h"
+#include "game/services/TenjinBridgeComponent.h"
 #include "game/shop/CollectorComponent.h"
 #include "game/shop/OpenCollectionPackUIComponent.h"
 #include "game/ui/LeftSideUIComponent.h"
@@ -122,6 +124,7 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<BuildingBuilderComponent>("BuildingBuilderComponent"),
         RecordClassOf<BuildingComponent>("BuildingComponent"),
         RecordClassOf<BuildingTransactorComponent>("BuildingTransactorComponent"),
+        RecordClassOf<ByteBrewBridgeComponent>("ByteBrewBridgeComponent"),
         RecordClassOf<CameraComponent>("CameraComponent"),
         RecordClassOf<CameraInterestPosComponent>("CameraInterestPosComponent"),
         RecordClassOf<CameraPosDetectorComponent>("CameraPosDetectorComponent"),
@@ -199,6 +202,7 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<StaticDotPoleShowerComponent>("StaticDotPoleShowerComponent"),
         RecordClassOf<StaticDotPoleUIComponent>("StaticDotPoleUIComponent"),
         RecordClassOf<StickerOverlayUIComponent>("StickerOverlayUIComponent"),
+        RecordClassOf<TenjinBridgeComponent>("TenjinBridgeComponent"),
         RecordClassOf<TutorialArrowComponent>("TutorialArrowComponent"),
         RecordClassOf<UICoordinatorComponent>("UICoordinatorComponent"),
         RecordClassOf<UpgradeCheckerComponent>("UpgradeCheckerComponent"),

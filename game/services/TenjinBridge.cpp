@@ -17,6 +17,13 @@ ZX_REGISTER(TenjinToMax, ZX_BASES(engine::Behaviour));
 
 const std::string& TenjinBridge::SdkKey() { return engine::Services::attribution().sdkKey(); }
 
+void TenjinBridge::Transaction(const std::string& productId, const std::string& currencyCode, int quantity,
+                               double unitPrice, const std::string& transactionId, const std::string& receipt,
+                               const std::string& signature) {
+    engine::Services::attribution().GetInstance(SdkKey()).Transaction(
+        {productId, currencyCode, quantity, unitPrice, transactionId, receipt, signature});
+}
+
 void TenjinBridge::Start() {
     MaxBridge* bridge = maxBridge.get();
     if (!bridge) {

@@ -23,6 +23,10 @@ public:
     void OnDestroy() override;
 
     static const std::string& SdkKey();
+    // Hands a completed purchase to the attribution client for validation.
+    static void Transaction(const std::string& productId, const std::string& currencyCode, int quantity,
+                            double unitPrice, const std::string& transactionId, const std::string& receipt,
+                            const std::string& signature);
 
 private:
     void InitWithConfiguration(const engine::AdConfiguration& configuration);
