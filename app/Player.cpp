@@ -37,6 +37,7 @@
 #include "game/resources/ResCount.h"
 #include "game/resources/ResItem.h"
 #include "game/save/SaveManager.h"
+#include "game/services/MaxBridgeSystem.h"
 #include "game/ui/PopUpUISystem.h"
 #include "game/world/player/PlayerComponent.h"
 #include "game/framework/Entity.h"
@@ -137,9 +138,17 @@ std::string Carried(game::GameEvent* bus) {
 
 // What the presentation and the service stand-ins did over the run.
 void Presentation() {
-    fmt::print("summary sounds={} popups={} vibrations={} analytics={} ads={}\n", engine::AudioSource::playedCount(),
-               game::PopUpUISystem::spawnedCount, engine::Services::vibrator().vibrations().size(),
-               engine::Services::analytics().events().size(), engine::Services::ads().shownCount());
+    auto& analytics = engine::Services::analytics();
+    auto& ads = engine::Services::ads();
+    std::string events;
+    for (const char* name : {"MapCleared", "Progress", "Interstitial", "InterstitialReceived"})
+        events += fmt::format("{}{}:{}", events.empty() ? "" : ",", name, analytics.Count(name));
+    fmt::print(
+        "summary sounds={} popups={} vibrations={} analytics={} ads={} events={} banner={} interstitialMoney={}\n",
+        engine::AudioSource::playedCount(), game::PopUpUISystem::spawnedCount,
+        engine::Services::vibrator().vibrations().size(), analytics.events().size(), ads.shownCount(), events,
+        ads.IsBannerShowing(ads.unitId(engine::AdFormat::Banner)) ? "shown" : "hidden",
+        game::MaxBridgeSystem::paidInterstitialMoney);
 }
 
 void SeedRandom() {

@@ -61,7 +61,13 @@ void AdService::Apply(const nlohmann::ordered_json& s) {
 
 void AdService::Initialize() {
     log_.Record("Initialize", "<key>");
-    if (initialized_ || initializing_) return;
+    // A client started again (the scene that starts it was reloaded) answers again, so that the
+    // new listeners learn it has started.
+    if (initialized_) {
+        Later([this] { initialized(configuration_); });
+        return;
+    }
+    if (initializing_) return;
     initializing_ = true;
     Later([this] {
         initialized_ = true;

@@ -75,7 +75,7 @@ struct AdBehaviour {
 };
 
 // Stand-in for an advertisement mediation client. Answers follow the real client's order:
-//   Initialize             -> initialized(configuration)
+//   Initialize             -> initialized(configuration), again for every later call
 //   Load* / CreateBanner   -> loaded, or loadFailed
 //   Show* (ready)          -> displayed, revenuePaid, [clicked], then after the watch time
 //                             [receivedReward] (rewarded, when it rewards), hidden;

@@ -244,7 +244,9 @@ ResCount MaxBridgeSystem::GetInterstitialReward() const {
 void MaxBridgeSystem::ApplyInterstitialReward() {
     if (!HasRecord("ApplyInterstitialReward")) return;
     const ResCount reward = GetInterstitialReward();
-    gameEvent->OnIncreaseCollectorItem(gameEvent->GetPlayerResCollector(), reward.item, reward.count);
+    ResCollectorComponent* collector = gameEvent->GetPlayerResCollector();
+    gameEvent->OnIncreaseCollectorItem(collector, reward.item, reward.count);
+    if (collector && reward.item && reward.count > 0) paidInterstitialMoney += reward.count;
     if (auto* alert = component->interstitialAlertUI.get()) alert->ShowThankYouUI();
     gameEvent->OnByteBrew_Event_InterstitialReceived();
     gameEvent->OnStartSaleByTriggerID(Trigger::NoAdsOneDay);

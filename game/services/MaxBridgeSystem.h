@@ -26,6 +26,9 @@ public:
     static constexpr float REMOTE_1ST_DELAY_MIN = 0;
     static constexpr float REMOTE_1ST_DELAY_MAX = 3600;
 
+    // The money credited by interstitial rewards in this process, for the player's summary.
+    static inline long long paidInterstitialMoney = 0;
+
     MaxBridgeComponent* component = nullptr;
 
     void SetupEvents() override;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/services/AdService.h"
 #include "engine/services/ServiceCore.h"
 #include "game/services/MaxBridge.h"
@@ -106,6 +107,15 @@ TEST_F(MaxBridgeTest, APendingBannerShowAsksThePolicyAndAHideCancelsIt) {
     banner->ShowBannerAds();
     Step(2);
     EXPECT_FALSE(ads().IsBannerShowing("b000000000000001"));
+}
+
+TEST_F(MaxBridgeTest, AReloadedSceneLearnsThatTheServiceHasStarted) {
+    engine::SceneManager::LoadImmediately(0, engine::LoadSceneMode::Single);
+    ASSERT_FALSE(bridge->IsSdkInitialized) << "the scripts of the new scene";
+    Step(3);
+    EXPECT_TRUE(bridge->IsSdkInitialized);
+    EXPECT_TRUE(interstitial->isInitialized);
+    EXPECT_TRUE(ads().IsInterstitialReady("i000000000000001"));
 }
 
 }  // namespace
