@@ -343,6 +343,30 @@ TEST_F(MaxBridgeSystemTest, WithoutARecordRequestsAreRefusedWithAnError) {
     EXPECT_EQ(bus().GetMax_InterstitialInterval(), 0);
 }
 
+TEST_F(MaxBridgeSystemTest, TheAlertPanelCanBeShownAgainWhileHidingAndThanksAfterItHid) {
+    Start();
+    alert->ShowUI(5, &money, 50);
+    alert->HideUI();
+    StepSeconds(0.5f);
+    alert->ShowUI(4, &money, 50);  // within the hide animation
+    StepSeconds(2);
+    EXPECT_TRUE(alert->gameObject().activeSelf()) << "the pending hide was stopped";
+    EXPECT_EQ(alert->titleText->text, "AD Break! ...4");
+    alert->HideUI();
+    StepSeconds(1.5f);
+    EXPECT_FALSE(alert->gameObject().activeSelf());
+
+    alert->HideUI();  // an inactive panel has nothing to hide
+    EXPECT_FALSE(alert->isHidePending());
+    alert->ShowThankYouUI();
+    EXPECT_TRUE(alert->gameObject().activeSelf());
+    StepSeconds(2.5f);
+    EXPECT_TRUE(alert->gameObject().activeSelf());
+    StepSeconds(1);
+    EXPECT_FALSE(alert->gameObject().activeSelf());
+    EXPECT_EQ(InterstitialAlertUI::FormatText("{0}s {1} {2} {x", "3", "money"), "3s money {2} {x");
+}
+
 TEST(MaxBridgeSystemReward, InterstitialRewardAmounts) {
     struct Case {
         int money;
