@@ -316,11 +316,12 @@ void BuildingTransactorSystem::SpawnTransferModelAndAnimation(BuildingTransactor
     const float range = BuildingTransactorComponent::END_POS_RANDOM_RANGE;
     const engine::Vector3 end = (c->endPos ? c->endPos->position() : OwnPosition(c)) +
                                 corvash::MathUtility::GetRandomVector3(engine::Vector3(range, range, range));
-    auto onLanded = [bus, e] {
+    auto onLanded = [bus, e](engine::Transform* model) {
+        if (!model) return;
         e->sceneObject->SetActive(false);
         bus->OnUninitializeEntity(e);
     };
-    c->transferAnimations.emplace_back(e->transform, end, c->transferDuration, c->transferPosCurve,
+    c->transferAnimations.emplace_back(*e->transform, end, c->transferDuration, c->transferPosCurve,
                                        c->transferPosCurveExtraY, c->transferScaleCurve, onLanded, 0.0f);
 }
 

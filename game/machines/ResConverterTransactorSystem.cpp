@@ -385,10 +385,13 @@ void ResConverterTransactorSystem::TransferModel(Transactor* t, EntityComponent*
     const AnimationCurves_Transfer& curves = *t->transferCurves;
     GameEvent* bus = gameEvent;
     t->transferAnimations.push_back(std::make_shared<Animation>(
-        entity->transform, end, curves.duration, curves.posCurve, curves.posCurveExtraY, curves.scaleCurve,
-        [bus, entity, done = std::move(done)] {
-            entity->sceneObject->SetActive(false);
-            if (entity->inPlay() && bus->OnUninitializeEntity) bus->OnUninitializeEntity(entity);
+        *entity->transform, end, curves.duration, curves.posCurve, curves.posCurveExtraY, curves.scaleCurve,
+        [bus, entity, done = std::move(done)](engine::Transform* landed) {
+            // A model destroyed on the way has no entity left to return; the payment still lands.
+            if (landed) {
+                entity->sceneObject->SetActive(false);
+                if (entity->inPlay() && bus->OnUninitializeEntity) bus->OnUninitializeEntity(entity);
+            }
             if (done) done();
         },
         delay));

@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Ref.h"
+
 namespace engine {
 class Transform;
 }
@@ -23,7 +25,8 @@ struct ResDotPoleCounterData {
 struct ResDotPoleData {
     ResDotPoleData(engine::Transform* target, std::string title, std::vector<ResDotPoleCounterData> counters)
         : Target(target), Title(std::move(title)), Counters(std::move(counters)) {}
-    engine::Transform* Target = nullptr;
+    // A kept buffer may outlive the target; the sign then stays where it was.
+    engine::Ref<engine::Transform> Target;
     // Empty hides the title line.
     std::string Title;
     std::vector<ResDotPoleCounterData> Counters;

@@ -126,7 +126,7 @@ void ResDotPoleSystem::OnUpdate(float deltaTime) {
 
 void ResDotPoleSystem::UpdateResDotPole(ResDotPoleComponent* c, const ResDotPoleData& data) {
     if (!c) return;
-    c->target.reset(data.Target);
+    c->target = data.Target;
 
     if (engine::Text* title = c->titleText.get()) {
         const bool hasTitle = !data.Title.empty();

@@ -2,6 +2,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Ref.h"
+
 namespace engine {
 class Sprite;
 class Transform;
@@ -16,7 +18,7 @@ struct StaticDotPoleData {
     StaticDotPoleData(engine::Transform* targetPos, engine::Sprite* icon, std::string text,
                       EntityComponent* overridePrefab)
         : TargetPos(targetPos), Icon(icon), Text(std::move(text)), OverridePrefab(overridePrefab) {}
-    engine::Transform* TargetPos = nullptr;
+    engine::Ref<engine::Transform> TargetPos;
     // None hides the icon's holder.
     engine::Sprite* Icon = nullptr;
     std::string Text;

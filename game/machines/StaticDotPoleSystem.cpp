@@ -41,7 +41,7 @@ void StaticDotPoleSystem::OnUpdate(float deltaTime) {
 
 void StaticDotPoleSystem::UpdateStaticDotPole(StaticDotPoleComponent* c, const StaticDotPoleData& data) {
     if (!c) return;
-    c->targetPos.reset(data.TargetPos);
+    c->targetPos = data.TargetPos;
     if (engine::Text* text = c->text.get()) text->text = data.Text;
     if (engine::Image* icon = c->iconImage.get()) {
         if (data.Icon) icon->sprite = data.Icon;

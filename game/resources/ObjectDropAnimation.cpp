@@ -32,7 +32,7 @@ void ObjectDropAnimation::InitBase(engine::Transform* transform, const engine::V
     Transform = transform;
     StartPos = startPos;
     set_EndPos(endPos);
-    if (Transform) Transform->set_position(startPos);
+    if (transform) transform->set_position(startPos);
     Time = 0.0f;
     IsDone = false;
 }
@@ -60,7 +60,7 @@ void ObjectDropAnimation_Drop::SetupInitialMeshColor(const engine::MeshRenderer*
 
 void ObjectDropAnimation_Drop::InitDrop(engine::MaterialPropertyBlock& block) {
     isHalfway = false;
-    if (Transform) Transform->set_localScale(engine::Vector3::one());
+    if (engine::Transform* t = Transform.get()) t->set_localScale(engine::Vector3::one());
     block.SetColor(meshColorPropertyId, initialMeshColor);
 }
 
@@ -78,7 +78,15 @@ void ObjectDropAnimation_Drop::OnUpdate(float deltaTime) {
     const engine::Vector3 p(StartPos.x + (end.x - StartPos.x) * xz,
                             StartPos.y + (end.y - StartPos.y) * curveY.Evaluate(t),
                             StartPos.z + (end.z - StartPos.z) * xz);
-    if (Transform) Transform->set_position(p);
+    if (engine::Transform* moved = Transform.get()) moved->set_position(p);
+}
+
+void ObjectDropAnimation_Idle::InitIdle(engine::Transform* idleModel, engine::MeshRenderer* renderer,
+                                        engine::MaterialPropertyBlock* block) {
+    model = idleModel;
+    meshRenderer = renderer;
+    materialPropertyBlock = block;
+    timePosY = 0.0f;
 }
 
 void ObjectDropAnimation_Idle::SetupInitialMeshColor(const engine::MeshRenderer* renderer) {
@@ -102,17 +110,29 @@ void ObjectDropAnimation_Idle::OnUpdate(float deltaTime) {
     if (IsDone) return;
     Time += deltaTime;
     timePosY = posYCurveDuration > 0.0f ? std::fmod(timePosY + deltaTime, posYCurveDuration) : 0.0f;
-    if (model) {
+    if (engine::Transform* bobbed = model.get()) {
         const float s = posYCurveDuration > 0.0f ? timePosY / posYCurveDuration : 0.0f;
-        model->set_localPosition(engine::Vector3(0.0f, posYCurve.Evaluate(s), 0.0f));
-        model->Rotate(engine::Vector3(0.0f, rotateSpeed * deltaTime, 0.0f));
+        bobbed->set_localPosition(engine::Vector3(0.0f, posYCurve.Evaluate(s), 0.0f));
+        bobbed->Rotate(engine::Vector3(0.0f, rotateSpeed * deltaTime, 0.0f));
     }
     const float blend = duration > 0.0f ? toHideBlinkingColorCurve.Evaluate(Time / duration) : 1.0f;
-    ApplyColor(meshRenderer, materialPropertyBlock, meshColorPropertyId, Blend(initialMeshColor, collectColor, blend));
+    ApplyColor(meshRenderer.get(), materialPropertyBlock, meshColorPropertyId, Blend(initialMeshColor, collectColor, blend));
 }
 
 engine::Vector3 ObjectDropAnimation_Collect::EndPos() const {
-    return endPosTransform ? endPosTransform->position() : endPos;
+    const engine::Transform* target = endPosTransform.get();
+    return target ? target->position() : endPos;
+}
+
+void ObjectDropAnimation_Collect::InitCollect(engine::Transform* transform, const engine::Vector3& start,
+                                              engine::Transform* end, engine::MeshRenderer* renderer,
+                                              engine::MaterialPropertyBlock* block, float delaySeconds) {
+    endPosTransform = end;
+    InitBase(transform, start, EndPos());
+    meshRenderer = renderer;
+    materialPropertyBlock = block;
+    delay = delaySeconds;
+    delayTime = 0.0f;
 }
 
 void ObjectDropAnimation_Collect::SetupInitialMeshColor(const engine::MeshRenderer* renderer) {
@@ -129,23 +149,26 @@ void ObjectDropAnimation_Collect::OnUpdate(float deltaTime) {
     const float t = duration > 0.0f ? Time / duration : 1.0f;
     const float p = curvePos.Evaluate(t);
     const engine::Vector3 end = EndPos();
-    if (Transform) {
-        Transform->set_position(StartPos + (end - StartPos) * p + engine::Vector3(0.0f, curvePosExtraY.Evaluate(t), 0.0f));
-        Transform->set_localScale(engine::Vector3::one() * curveScale.Evaluate(t));
+    // Kept, so that a target destroyed from now on leaves the flight heading where it last was.
+    endPos = end;
+    if (engine::Transform* moved = Transform.get()) {
+        moved->set_position(StartPos + (end - StartPos) * p + engine::Vector3(0.0f, curvePosExtraY.Evaluate(t), 0.0f));
+        moved->set_localScale(engine::Vector3::one() * curveScale.Evaluate(t));
     }
-    ApplyColor(meshRenderer, materialPropertyBlock, meshColorPropertyId,
+    ApplyColor(meshRenderer.get(), materialPropertyBlock, meshColorPropertyId,
                Blend(initialMeshColor, collectColor, curveColor.Evaluate(t)));
 }
 
 engine::Vector3 ObjectDropAnimation_Hide::EndPos() const {
-    return Transform ? Transform->position() : endPos;
+    const engine::Transform* t = Transform.get();
+    return t ? t->position() : endPos;
 }
 
 void ObjectDropAnimation_Hide::OnUpdate(float deltaTime) {
     if (CheckDone()) return;
     Time = std::min(Time + deltaTime, duration);
     const float s = curveScale.Evaluate(duration > 0.0f ? Time / duration : 1.0f);
-    if (Transform) Transform->set_localScale(engine::Vector3(s, s, s));
+    if (engine::Transform* t = Transform.get()) t->set_localScale(engine::Vector3(s, s, s));
 }
 
 ZX_REGISTER(ObjectDropAnimation_Drop, ZX_NO_BASES, duration, curveY, curveXZ, meshColorPropertyName);

@@ -25,7 +25,8 @@ public:
     ObjectDropAnimation& operator=(const ObjectDropAnimation&) = default;
     virtual ~ObjectDropAnimation() = default;
 
-    engine::Transform* Transform = nullptr;
+    // The moved object; once it is destroyed the phase still runs its time but moves nothing.
+    engine::Ref<engine::Transform> Transform;
     engine::Vector3 StartPos;
     float Time = 0.0f;
     RuntimeCallback<void()> OnDone;
@@ -100,8 +101,9 @@ public:
     std::string meshColorPropertyName = "_EmissionColor";
     engine::Color collectColor{0.0f, 1.0f, 0.0f, 1.0f};
 
-    engine::Transform* model = nullptr;
-    engine::MeshRenderer* meshRenderer = nullptr;
+    engine::Ref<engine::Transform> model;
+    engine::Ref<engine::MeshRenderer> meshRenderer;
+    // The item's own block, which lives as long as this phase.
     engine::MaterialPropertyBlock* materialPropertyBlock = nullptr;
     int meshColorPropertyId = 0;
     engine::Color initialMeshColor;
@@ -116,14 +118,14 @@ public:
               engine::Transform* idleModel, engine::MeshRenderer* renderer, engine::MaterialPropertyBlock* block,
               D&& onDone) {
         ObjectDropAnimation::Init(transform, start, end, std::forward<D>(onDone));
-        model = idleModel;
-        meshRenderer = renderer;
-        materialPropertyBlock = block;
-        timePosY = 0.0f;
+        InitIdle(idleModel, renderer, block);
     }
     // The end-of-time step alone; true when the idle ended.
     bool TryDone();
     void OnUpdate(float deltaTime) override;
+
+private:
+    void InitIdle(engine::Transform* idleModel, engine::MeshRenderer* renderer, engine::MaterialPropertyBlock* block);
 };
 
 class ObjectDropAnimation_Collect final : public ObjectDropAnimation {
@@ -138,8 +140,10 @@ public:
     engine::Color collectColor{0.0f, 1.0f, 0.0f, 1.0f};
     engine::AnimationCurve curveColor = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
 
-    engine::Transform* endPosTransform = nullptr;
-    engine::MeshRenderer* meshRenderer = nullptr;
+    // The flight's target; once it is destroyed the flight ends where the target was last seen.
+    engine::Ref<engine::Transform> endPosTransform;
+    engine::Ref<engine::MeshRenderer> meshRenderer;
+    // The item's own block, which lives as long as this phase.
     engine::MaterialPropertyBlock* materialPropertyBlock = nullptr;
     engine::Color initialMeshColor;
     int meshColorPropertyId = 0;
@@ -156,14 +160,14 @@ public:
     template <class D>
     void Init(engine::Transform* transform, const engine::Vector3& start, engine::Transform* end,
               engine::MeshRenderer* renderer, engine::MaterialPropertyBlock* block, float delaySeconds, D&& onDone) {
-        endPosTransform = end;
-        ObjectDropAnimation::Init(transform, start, EndPos(), std::forward<D>(onDone));
-        meshRenderer = renderer;
-        materialPropertyBlock = block;
-        delay = delaySeconds;
-        delayTime = 0.0f;
+        InitCollect(transform, start, end, renderer, block, delaySeconds);
+        OnDone = std::forward<D>(onDone);
     }
     void OnUpdate(float deltaTime) override;
+
+private:
+    void InitCollect(engine::Transform* transform, const engine::Vector3& start, engine::Transform* end,
+                     engine::MeshRenderer* renderer, engine::MaterialPropertyBlock* block, float delaySeconds);
 };
 
 class ObjectDropAnimation_Hide final : public ObjectDropAnimation {

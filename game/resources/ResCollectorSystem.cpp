@@ -328,7 +328,7 @@ void ResCollectorSystem::WireStack(ResCollectorComponent* c, ResDropDisplayerCom
         bus->OnRemoveFromResDropDisplayer(stack, Parameters::RemoveParameters(item, n, slotter));
     };
     c->GetCurrentCollectPos = [c, stack]() -> engine::Transform* {
-        if (Slotter* slotter = stack->slotter.get()) return slotter->GetVacantSlot().Transform;
+        if (Slotter* slotter = stack->slotter.get()) return slotter->GetVacantSlot().Transform.get();
         return c->defaultCollectPos.get();
     };
 }

@@ -18,7 +18,10 @@ A::Animation_Pos::Animation_Pos(engine::Transform* transform, engine::Transform*
       CurvePos(std::move(curvePos)),
       CurvePosExtraY(std::move(curvePosExtraY)) {}
 
-engine::Vector3 A::Animation_Pos::EndPos() const { return EndPosTransform->position(); }
+engine::Vector3 A::Animation_Pos::EndPos() const {
+    const engine::Transform* target = EndPosTransform.get();
+    return target ? target->position() : endPos;
+}
 
 float A::Animation_Pos::Advance(float deltaTime) {
     if (!IsDone && Time >= Duration()) {
@@ -34,9 +37,13 @@ float A::Animation_Pos::Advance(float deltaTime) {
     Time = std::min(Time + deltaTime, Duration());
     const float t = Duration() > 0 ? Time / Duration() : 1.0f;
     const engine::Vector3 end = EndPos();
-    Transform->set_position(StartPos + (end - StartPos) * CurvePos.Evaluate(t) +
-                            engine::Vector3(0, CurvePosExtraY.Evaluate(t), 0));
-    Transform->set_rotation(engine::Quaternion::Lerp(Transform->rotation(), EndPosTransform->rotation(), t));
+    endPos = end;
+    engine::Transform* moved = Transform.get();
+    if (!moved) return t;
+    moved->set_position(StartPos + (end - StartPos) * CurvePos.Evaluate(t) +
+                        engine::Vector3(0, CurvePosExtraY.Evaluate(t), 0));
+    if (const engine::Transform* target = EndPosTransform.get())
+        moved->set_rotation(engine::Quaternion::Lerp(moved->rotation(), target->rotation(), t));
     return t;
 }
 
@@ -56,7 +63,8 @@ void A::Animation_Scale::OnUpdate(float deltaTime) {
         return;
     }
     Time += deltaTime;
-    Transform->set_localScale(engine::Vector3::one() * CurveScale.Evaluate(Duration() > 0 ? Time / Duration() : 1.0f));
+    if (engine::Transform* grown = Transform.get())
+        grown->set_localScale(engine::Vector3::one() * CurveScale.Evaluate(Duration() > 0 ? Time / Duration() : 1.0f));
 }
 
 A::Animation_PosAndScale::Animation_PosAndScale(engine::Transform* transform, engine::Transform* endPosTransform,
@@ -67,7 +75,8 @@ A::Animation_PosAndScale::Animation_PosAndScale(engine::Transform* transform, en
 
 void A::Animation_PosAndScale::OnUpdate(float deltaTime) {
     const float t = Advance(deltaTime);
-    if (t >= 0) Transform->set_localScale(engine::Vector3::one() * CurveScale.Evaluate(t));
+    if (t < 0) return;
+    if (engine::Transform* moved = Transform.get()) moved->set_localScale(engine::Vector3::one() * CurveScale.Evaluate(t));
 }
 
 ResDropDisplayerParameters::AddParameters_PosAndScaleAnimated::AddParameters_PosAndScaleAnimated(

@@ -25,7 +25,8 @@ class Entity;
 class ResItem;
 
 // The models' moves inside a stack; each checks its end at the start of a step, so the step that
-// reaches the duration shows the final pose.
+// reaches the duration shows the final pose. A move whose model is destroyed is dropped by the
+// stack's update; one whose target slot is destroyed ends where the slot was last seen.
 struct ResDropDisplayerAnimation {
     enum class AnimationEnum : int { Pos = 0, Scale = 1, PosAndScale = 2 };
 
@@ -34,15 +35,16 @@ struct ResDropDisplayerAnimation {
         Animation(engine::Transform* transform, engine::Vector3 endPos, float duration);
         virtual ~Animation() = default;
 
-        engine::Transform* Transform;
+        engine::Ref<engine::Transform> Transform;
         engine::Vector3 StartPos;
         float Time = 0;
         bool IsDone = false;
-        // The entity whose model moves: a model that leaves play ends its animation.
+        // The entity whose model moves: a model that leaves play ends its animation. It lives as
+        // long as the model's transform, so it is read only while that is there.
         Entity* Model = nullptr;
         // The slot layout and slot reserved for the model, released when the move is cancelled.
-        Slotter* TargetSlotter = nullptr;
-        engine::Transform* TargetSlot = nullptr;
+        engine::Ref<Slotter> TargetSlotter;
+        engine::Ref<engine::Transform> TargetSlot;
 
         virtual engine::Vector3 EndPos() const { return endPos; }
         virtual void SetEndPos(engine::Vector3 value) { endPos = value; }
@@ -59,7 +61,7 @@ struct ResDropDisplayerAnimation {
         Animation_Pos(engine::Transform* transform, engine::Transform* endPosTransform, float duration, float delay,
                       engine::AnimationCurve curvePos, engine::AnimationCurve curvePosExtraY);
 
-        engine::Transform* EndPosTransform;
+        engine::Ref<engine::Transform> EndPosTransform;
         float Delay;
         engine::AnimationCurve CurvePos;
         engine::AnimationCurve CurvePosExtraY;

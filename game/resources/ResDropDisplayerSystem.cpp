@@ -108,7 +108,7 @@ void ResDropDisplayerSystem::AddPosAnimation(ResDropDisplayerComponent* d, Entit
                                              float duration, const engine::AnimationCurve& curvePos,
                                              const engine::AnimationCurve& curvePosExtraY,
                                              const engine::AnimationCurve* curveScale) {
-    engine::Transform* slot = target->ReserveSlot().Transform;
+    engine::Transform* slot = target->ReserveSlot().Transform.get();
     std::shared_ptr<A::Animation_Pos> anim;
     if (curveScale)
         anim = std::make_shared<A::Animation_PosAndScale>(model->transform, slot, duration, delay, curvePos,
@@ -118,16 +118,18 @@ void ResDropDisplayerSystem::AddPosAnimation(ResDropDisplayerComponent* d, Entit
     anim->Model = model;
     anim->TargetSlotter = target;
     anim->TargetSlot = slot;
-    engine::Ref<Slotter> targetRef(target);
-    engine::Transform* modelTransform = model->transform;
-    anim->OnDone = [targetRef, slot, modelTransform] {
+    // Called only while the model is there (the update drops a move whose model is gone); a
+    // layout or slot destroyed meanwhile takes no model.
+    anim->OnDone = [targetRef = engine::Ref<Slotter>(target), slotRef = engine::Ref<engine::Transform>(slot),
+                    modelTransform = model->transform] {
         Slotter* s = targetRef.get();
         if (!s) return;
-        for (Slotter::Slot& candidate : s->Slots())
-            if (candidate.Transform == slot) {
-                s->InsertToSlot(modelTransform, candidate, true);
-                break;
-            }
+        if (const engine::Transform* slotNow = slotRef.get())
+            for (Slotter::Slot& candidate : s->Slots())
+                if (candidate.Transform == slotNow) {
+                    s->InsertToSlot(modelTransform, candidate, true);
+                    break;
+                }
         s->CompactSlots();
     };
     d->currentAnimations.push_back(std::move(anim));
@@ -145,9 +147,10 @@ void ResDropDisplayerSystem::CancelAnimations(ResDropDisplayerComponent* d, cons
     for (size_t i = list.size(); i-- > 0;) {
         A::Animation& a = *list[i];
         if (a.Model != model) continue;
-        if (a.TargetSlotter && a.TargetSlot) a.TargetSlotter->ReleaseSlot(a.TargetSlot);
+        ReleaseTargetSlot(a);
         // A model cut short while growing would keep a part scale in its next use.
-        if (!a.TargetSlotter) a.Transform->set_localScale(engine::Vector3::one());
+        if (!a.TargetSlotter.unsafeRaw())
+            if (engine::Transform* grown = a.Transform.get()) grown->set_localScale(engine::Vector3::one());
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
@@ -215,12 +218,18 @@ void ResDropDisplayerSystem::DespawnAllResDrops(ResDropDisplayerComponent* d) {
     }
 }
 
+void ResDropDisplayerSystem::ReleaseTargetSlot(A::Animation& a) {
+    Slotter* target = a.TargetSlotter.get();
+    engine::Transform* slot = a.TargetSlot.get();
+    if (target && slot) target->ReleaseSlot(slot);
+}
+
 void ResDropDisplayerSystem::SetBenderPos(ResDropDisplayerComponent* d, engine::Transform* target) {
     d->slotterTargetPos = engine::Ref<engine::Transform>(target);
 }
 
 engine::Transform* ResDropDisplayerSystem::GetResDropDisplayVacantCollectPos(ResDropDisplayerComponent* d) {
-    return d->slotter ? d->slotter->GetVacantSlot().Transform : nullptr;
+    return d->slotter ? d->slotter->GetVacantSlot().Transform.get() : nullptr;
 }
 
 void ResDropDisplayerSystem::FollowTarget(ResDropDisplayerComponent* d) {
@@ -238,9 +247,10 @@ void ResDropDisplayerSystem::UpdateAnimation(ResDropDisplayerComponent* d, float
     auto& list = d->currentAnimations;
     for (size_t i = list.size(); i-- > 0;) {
         A::Animation& a = *list[i];
-        // A model taken out of play by someone else must not be moved or slotted afterwards.
-        if (a.Model && !a.Model->inPlay()) {
-            if (a.TargetSlotter && a.TargetSlot) a.TargetSlotter->ReleaseSlot(a.TargetSlot);
+        // A model destroyed, or taken out of play by someone else, must not be moved or slotted
+        // afterwards; the entity is read only while its transform is there.
+        if (!a.Transform || (a.Model && !a.Model->inPlay())) {
+            ReleaseTargetSlot(a);
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }

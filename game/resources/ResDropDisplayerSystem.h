@@ -45,6 +45,8 @@ private:
                            const engine::AnimationCurve& curveScale);
     // Ends the moves of the model and frees the slots they had reserved.
     void CancelAnimations(ResDropDisplayerComponent* displayer, const Entity* model);
+    // Frees the slot a move had reserved, while both the layout and the slot are there.
+    static void ReleaseTargetSlot(ResDropDisplayerAnimation::Animation& animation);
     static void FollowTarget(ResDropDisplayerComponent* displayer);
     static void UpdateAnimation(ResDropDisplayerComponent* displayer, float deltaTime);
 

@@ -9,22 +9,22 @@ namespace game {
 
 using PA = ResDropTransferAnimation::ParabolaAnimation;
 
-PA::ParabolaAnimation(engine::Transform* model, engine::Vector3 endPos, float duration,
+PA::ParabolaAnimation(engine::Transform& model, engine::Vector3 endPos, float duration,
                       const engine::AnimationCurve& posCurve, const engine::AnimationCurve& posCurveExtraY,
-                      const engine::AnimationCurve& scaleCurve, std::function<void()> onFinished, float delay)
-    : ResDropModel(model),
+                      const engine::AnimationCurve& scaleCurve, Finished onFinished, float delay)
+    : ResDropModel(&model),
       EndPos(endPos),
       Duration(duration),
       PosCurve(&posCurve),
       PosCurveExtraY(&posCurveExtraY),
       ScaleCurve(&scaleCurve),
       OnFinished(std::move(onFinished)),
-      StartPos(model->position()),
+      StartPos(model.position()),
       Delay(delay) {
     const float x = engine::Random::Range(-INITIAL_ROTATION_RANGE, INITIAL_ROTATION_RANGE);
     const float y = engine::Random::Range(-INITIAL_ROTATION_RANGE, INITIAL_ROTATION_RANGE);
     const float z = engine::Random::Range(-INITIAL_ROTATION_RANGE, INITIAL_ROTATION_RANGE);
-    model->set_rotation(engine::Quaternion::Euler(x, y, z));
+    model.set_rotation(engine::Quaternion::Euler(x, y, z));
 }
 
 void PA::Update(float deltaTime) {
@@ -35,11 +35,14 @@ void PA::Update(float deltaTime) {
     if (Time > Duration) return;
     Time += deltaTime;
     const float t = Time / Duration;
-    ResDropModel->set_localScale(engine::Vector3::one() * ScaleCurve->Evaluate(t));
-    ResDropModel->set_position(StartPos + (EndPos - StartPos) * engine::Mathf::Clamp01(PosCurve->Evaluate(t)) +
-                               engine::Vector3(0, PosCurveExtraY->Evaluate(t), 0));
-    ResDropModel->Rotate(engine::Vector3(ROTATE_SPEED * deltaTime, 40.0f * deltaTime, 20.0f * deltaTime));
-    if (Time > Duration && OnFinished) OnFinished();
+    engine::Transform* model = ResDropModel.get();
+    if (model) {
+        model->set_localScale(engine::Vector3::one() * ScaleCurve->Evaluate(t));
+        model->set_position(StartPos + (EndPos - StartPos) * engine::Mathf::Clamp01(PosCurve->Evaluate(t)) +
+                            engine::Vector3(0, PosCurveExtraY->Evaluate(t), 0));
+        model->Rotate(engine::Vector3(ROTATE_SPEED * deltaTime, 40.0f * deltaTime, 20.0f * deltaTime));
+    }
+    if (Time > Duration && OnFinished) OnFinished(model);
 }
 
 }  // namespace game

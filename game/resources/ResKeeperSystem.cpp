@@ -198,7 +198,7 @@ void ResKeeperSystem::WirePile(ResKeeperComponent* c, ResDropDisplayerComponent*
     };
     c->OnDespawnedAllCurrentItems = [bus, pile] { bus->OnDespawnAllFromResDropDisplayer(pile); };
     c->GetCurrentCollectPos = [c, pile]() -> engine::Transform* {
-        if (Slotter* slotter = pile->slotter.get()) return slotter->GetVacantSlot().Transform;
+        if (Slotter* slotter = pile->slotter.get()) return slotter->GetVacantSlot().Transform.get();
         return c->collectPos.get();
     };
 }
@@ -328,11 +328,12 @@ void ResKeeperSystem::SpawnTransferModel(ResKeeperComponent* c, ResItem* item, e
     const engine::Transform* to = c->GetCurrentCollectPos ? c->GetCurrentCollectPos() : nullptr;
     const engine::Vector3 end = (to ? to->position() : from->position()) +
                                 corvash::MathUtility::GetRandomVector3(c->collectPosRandomRange);
-    auto onLanded = [bus, model] {
+    auto onLanded = [bus, model](engine::Transform* landed) {
+        if (!landed) return;
         model->sceneObject->SetActive(false);
         bus->OnUninitializeEntity(model);
     };
-    c->transferAnimations.emplace_back(model->transform, end, c->transferDuration, c->transferPosCurve,
+    c->transferAnimations.emplace_back(*model->transform, end, c->transferDuration, c->transferPosCurve,
                                        c->transferPosCurveExtraY, c->transferScaleCurve, onLanded, 0.0f);
 }
 

@@ -24,15 +24,20 @@ void ResetLocal(Transform& t) {
 
 }  // namespace
 
-bool SlotterSlot::IsFree() const { return IsAvailable && Transform->childCount() == 0; }
+bool SlotterSlot::IsFree() const {
+    const engine::Transform* t = Transform.get();
+    return IsAvailable && t && t->childCount() == 0;
+}
 
 void SlotterSlotMode::SlotMode::Init(Transform* newParent) {
     if (!parent) parent = newParent;
 }
 
 void SlotterSlotMode::SlotMode::CreateEnoughSlots(std::vector<SlotterSlot>& slots, int newCount) {
+    Transform* under = parent.get();
+    if (!under) return;
     for (int i = static_cast<int>(slots.size()); i < newCount; ++i) {
-        engine::GameObject& go = parent->gameObject().scene()->CreateGameObject("Slot_" + std::to_string(i), parent);
+        engine::GameObject& go = under->gameObject().scene()->CreateGameObject("Slot_" + std::to_string(i), under);
         const SlotTransform pose = CalculateTransform(i);
         go.transform().set_localPosition(pose.position);
         go.transform().set_localRotation(pose.rotation);
@@ -121,7 +126,7 @@ bool Slotter::TryInsertToSlot(Transform* target, bool resetTransform) {
 }
 
 void Slotter::InsertToSlot(Transform* target, Slot& slot, bool resetTransform) {
-    target->SetParent(slot.Transform, true);
+    target->SetParent(slot.Transform.get(), true);
     slot.IsAvailable = false;
     if (resetTransform) ResetLocal(*target);
 }
@@ -161,12 +166,13 @@ void Slotter::ReleaseAllSlots() {
 void Slotter::CompactSlots() {
     size_t k = 0;
     for (size_t i = 0; i < slots.size(); ++i) {
-        if (slots[i].Transform->childCount() == 0) continue;
+        Transform* from = slots[i].Transform.get();
+        if (!from || from->childCount() == 0) continue;
         if (i > k)
-            while (k < i && (!slots[k].IsAvailable || slots[k].Transform->childCount() > 0)) ++k;
+            while (k < i && !slots[k].IsFree()) ++k;
         if (k < i) {
-            Transform& model = slots[i].Transform->GetChild(0);
-            model.SetParent(slots[k].Transform, true);
+            Transform& model = from->GetChild(0);
+            model.SetParent(slots[k].Transform.get(), true);
             model.set_localPosition(Vector3::zero());
             model.set_localRotation(Quaternion::identity());
             slots[i].IsAvailable = true;
@@ -177,7 +183,8 @@ void Slotter::CompactSlots() {
 }
 
 void Slotter::DeleteSlots() {
-    for (size_t i = slots.size(); i-- > 0;) engine::Destroy(slots[i].Transform->gameObject());
+    for (size_t i = slots.size(); i-- > 0;)
+        if (Transform* t = slots[i].Transform.get()) engine::Destroy(t->gameObject());
     slots.clear();
 }
 

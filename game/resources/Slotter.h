@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -26,9 +27,9 @@ struct SlotterSlotMode {
     class SlotMode {
     public:
         virtual ~SlotMode() = default;
-        engine::Transform* parent = nullptr;
+        engine::Ref<engine::Transform> parent;
 
-        // Keeps a parent that was set before.
+        // Keeps a parent that was set before and is still there.
         virtual void Init(engine::Transform* newParent);
         virtual void CreateEnoughSlots(std::vector<SlotterSlot>& slots, int newCount);
         virtual SlotTransform CalculateTransform(int index);
@@ -73,11 +74,12 @@ struct SlotterSlotMode {
 class SlotterSlot {
 public:
     explicit SlotterSlot(engine::Transform* transform) : Transform(transform) {}
-    engine::Transform* Transform;
+    // Reads as empty once the slot object is destroyed; such a slot holds nothing any more.
+    engine::Ref<engine::Transform> Transform;
     bool IsAvailable = true;
 
-    // Available and without a child: a reserved slot (not available, no child yet) waits for a
-    // model on its way.
+    // Still there, available and without a child: a reserved slot (not available, no child yet)
+    // waits for a model on its way.
     bool IsFree() const;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -351,6 +352,28 @@ TEST_F(DotPoleTest, FillingSetsTheTitleAndOneRowPerItemAndPlacesTheSign) {
     target->set_position({5, 0, 5});
     Frames(1);
     EXPECT_EQ(pole->owner()->transform->position(), kept) << "without a target the sign stays";
+}
+
+TEST_F(DotPoleTest, SignsWhoseTargetIsDestroyedStayWhereTheyWere) {
+    engine::Transform& spot = activeScene().CreateGameObject("Spot").transform();
+    spot.set_position({-2, 0, 4});
+    // Kept across updates, as a pay point keeps its sign's data between payments.
+    const PoleData kept(&spot, "Farm", {{a, 1, 5}});
+    game::ResDotPoleComponent* pole = bus->OnSpawnResDotPole();
+    bus->OnUpdateResDotPole(pole, kept);
+    game::StaticDotPoleComponent* sign = bus->OnSpawnStaticDotPole(StaticData(&spot, nullptr, "x", nullptr));
+    Frames(1);
+    ExpectAt(*sign->owner()->transform, spot);
+    const engine::Vector3 priceAt = pole->owner()->transform->position();
+    const engine::Vector3 signAt = sign->owner()->transform->position();
+
+    engine::DestroyImmediate(spot.gameObject());
+    Frames(2);
+    bus->OnUpdateResDotPole(pole, kept);
+    Frames(1);
+    EXPECT_FALSE(kept.Target);
+    EXPECT_EQ(pole->owner()->transform->position(), priceAt);
+    EXPECT_EQ(sign->owner()->transform->position(), signAt);
 }
 
 TEST_F(DotPoleTest, CompletionSpinsTheCheckMarkAndReturnsTheSignWhichComesBackClean) {

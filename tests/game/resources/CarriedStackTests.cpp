@@ -57,7 +57,7 @@ protected:
         return c;
     }
 
-    engine::Transform* SlotOf(int i) { return stack->slotter->Slots()[static_cast<size_t>(i)].Transform; }
+    engine::Transform* SlotOf(int i) { return stack->slotter->Slots()[static_cast<size_t>(i)].Transform.get(); }
     std::vector<Entity*> Models() {
         std::vector<Entity*> out;
         for (const auto& m : stack->currentModels) out.push_back(m.EntityModel);

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -13,6 +14,7 @@
 #include "game/framework/MasterSystem.h"
 #include "game/framework/PoolSystem.h"
 #include "game/registry/ComponentRegistry.h"
+#include "game/resources/ObjectDropAnimation.h"
 #include "game/resources/ResDropComponent.h"
 #include "game/resources/ResDropDisplayerComponent.h"
 #include "game/resources/ResDropDisplayerSystem.h"
@@ -90,7 +92,7 @@ protected:
         return out;
     }
     engine::Transform* SlotOf(ResDropDisplayerComponent* d, int i) {
-        return Layout(d).Slots()[static_cast<size_t>(i)].Transform;
+        return Layout(d).Slots()[static_cast<size_t>(i)].Transform.get();
     }
 
     std::unique_ptr<game::MasterSystem> master;
@@ -246,8 +248,12 @@ TEST(ParabolaAnimationTest, FliesToItsEndPointAndFinishesOnce) {
     go.transform().set_position({0, 0, 0});
     int finished = 0;
     const engine::AnimationCurve arc{{0, 0}, {0.5f, 1}, {1, 0}};
-    game::ResDropTransferAnimation::ParabolaAnimation anim(&go.transform(), {4, 0, 0}, 1.0f, kLinear, arc, kLinear,
-                                                           [&] { ++finished; }, 0.2f);
+    game::ResDropTransferAnimation::ParabolaAnimation anim(go.transform(), {4, 0, 0}, 1.0f, kLinear, arc, kLinear,
+                                                           [&](engine::Transform* model) {
+                                                               EXPECT_EQ(model, &go.transform());
+                                                               ++finished;
+                                                           },
+                                                           0.2f);
     anim.Update(0.25f);
     EXPECT_EQ(go.transform().position(), Vector3(0, 0, 0)) << "still waiting out its delay";
     anim.Update(0.5f);
@@ -260,6 +266,99 @@ TEST(ParabolaAnimationTest, FliesToItsEndPointAndFinishesOnce) {
     anim.Update(0.5f);
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(anim.IsFinished());
+}
+
+// Targets destroyed in the middle of a move: the frame after reads nothing of them.
+
+TEST_F(ResDropDisplayerTest, AFlightWhoseModelIsDestroyedMovesNothingAndStillLandsOnTime) {
+    engine::GameObject& go = activeScene().CreateGameObject("Flying");
+    std::vector<engine::Transform*> landed;
+    game::ResDropTransferAnimation::ParabolaAnimation flight(
+        go.transform(), {4, 0, 0}, 1.0f, kLinear, kZero, kLinear,
+        [&](engine::Transform* model) { landed.push_back(model); }, 0.0f);
+    flight.Update(0.5f);
+    engine::DestroyImmediate(go);
+    flight.Update(0.25f);
+    EXPECT_TRUE(landed.empty()) << "a payment waiting for the landing still waits for its time";
+    flight.Update(0.5f);
+    EXPECT_EQ(landed, (std::vector<engine::Transform*>{nullptr})) << "landed once, told the model is gone";
+    EXPECT_TRUE(flight.IsFinished());
+}
+
+TEST_F(ResDropDisplayerTest, DropPhasesSkipADestroyedModelAndACollectEndsWhereItsTargetWasLastSeen) {
+    engine::Transform& item = activeScene().CreateGameObject("Item").transform();
+    engine::GameObject& hand = activeScene().CreateGameObject("Hand");
+    hand.transform().set_position({4, 0, 0});
+    game::ObjectDropAnimation_Collect collect;
+    collect.duration = 1.0f;
+    collect.curvePos = kLinear;
+    collect.curvePosExtraY = kZero;
+    int done = 0;
+    collect.Init(&item, {0, 0, 0}, &hand.transform(), nullptr, nullptr, 0.0f, [&] { ++done; });
+    collect.OnUpdate(0.5f);
+    EXPECT_NEAR(item.position().x, 2.0f, 1e-4f);
+    hand.transform().set_position({8, 0, 0});
+    collect.OnUpdate(0.25f);
+    EXPECT_NEAR(item.position().x, 6.0f, 1e-4f) << "the flight follows its moving target";
+    engine::DestroyImmediate(hand);
+    collect.OnUpdate(0.25f);
+    EXPECT_NEAR(item.position().x, 8.0f, 1e-4f);
+    collect.OnUpdate(0.1f);
+    EXPECT_EQ(done, 1);
+
+    engine::GameObject& model = activeScene().CreateGameObject("Model", &item);
+    game::ObjectDropAnimation_Idle idle;
+    idle.Init(&item, item.position(), item.position(), &model.transform(), nullptr, nullptr, [] {});
+    idle.OnUpdate(0.1f);
+    EXPECT_NE(model.transform().localPosition(), Vector3::zero()) << "the model bobs";
+    engine::DestroyImmediate(model);
+    idle.OnUpdate(0.1f);
+    EXPECT_FALSE(idle.IsDone);
+
+    item.set_position({1, 2, 3});
+    game::ObjectDropAnimation_Hide hide;
+    hide.Init(&item, item.position(), item.position(), [] {});
+    hide.OnUpdate(0.1f);
+    engine::DestroyImmediate(item.gameObject());
+    hide.OnUpdate(0.1f);
+    EXPECT_EQ(hide.EndPos(), Vector3(1, 2, 3)) << "a hide without its item ends where it began";
+}
+
+TEST_F(ResDropDisplayerTest, AFlyInWhoseSlotOrLayoutIsDestroyedEndsWhereTheSlotWasWithoutSlottingTheModel) {
+    bus->OnAddToResDropDisplayer(stack, P::AddParameters(a, 2));
+    const std::vector<Entity*> m = Models(stack);
+    bus->OnRemoveFromResDropDisplayer(stack, P::RemoveParameters(a, 1, &Layout(pile)));
+    Step(2, 0.05f);
+    const Vector3 slotPos = SlotOf(pile, 0)->position();
+    engine::DestroyImmediate(SlotOf(pile, 0)->gameObject());
+    Step(6, 0.05f);
+    EXPECT_EQ(m[1]->transform->parent(), nullptr);
+    EXPECT_NEAR((m[1]->transform->position() - slotPos).magnitude(), 0.0f, 1e-4f);
+    EXPECT_TRUE(stack->currentAnimations.empty());
+    EXPECT_FALSE(Layout(pile).Slots()[0].IsFree()) << "a destroyed slot takes no model";
+    EXPECT_EQ(Layout(pile).GetVacantSlot().Transform.get(), SlotOf(pile, 1));
+
+    // The whole layout of the target goes while the next model is on its way.
+    bus->OnRemoveFromResDropDisplayer(stack, P::RemoveParameters(a, 1, &Layout(pile)));
+    Step(2, 0.05f);
+    engine::DestroyImmediate(Layout(pile).gameObject());
+    Step(6, 0.05f);
+    EXPECT_EQ(m[0]->transform->parent(), nullptr);
+    EXPECT_TRUE(stack->currentAnimations.empty());
+}
+
+TEST_F(ResDropDisplayerTest, AModelDestroyedOnItsWayIsDroppedAndItsReservedSlotFreed) {
+    engine::Transform& from = activeScene().CreateGameObject("From").transform();
+    from.set_position({0, 5, 0});
+    bus->OnAddToResDropDisplayer(stack, P::AddParameters_PosAnimated(a, 1, {&from}, 0.2f, kLinear, kZero));
+    Entity* flying = Models(stack)[0];
+    Step(1, 0.05f);
+    ASSERT_FALSE(Layout(stack).Slots()[0].IsFree());
+    stack->currentModels.clear();  // the stack no longer lists it, as after a removal elsewhere
+    engine::DestroyImmediate(*flying->sceneObject);
+    Step(1, 0.05f);
+    EXPECT_TRUE(stack->currentAnimations.empty());
+    EXPECT_TRUE(Layout(stack).Slots()[0].IsFree());
 }
 
 }  // namespace

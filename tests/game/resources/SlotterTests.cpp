@@ -61,7 +61,7 @@ TEST_F(SlotterTest, SphereShellsRunFromTopToBottomAndGrowOutwards) {
     for (int i = 6; i < 16; ++i) EXPECT_NEAR(s.Slots()[i].Transform->localPosition().magnitude(), 0.30f, 1e-4f);
     EXPECT_NEAR(s.Slots()[16].Transform->localPosition().magnitude(), 0.45f, 1e-4f);
     // Off the axis a slot faces outwards.
-    const engine::Transform* side = s.Slots()[2].Transform;
+    const engine::Transform* side = s.Slots()[2].Transform.get();
     ExpectNear(side->localRotation() * Vector3::forward(), side->localPosition().normalized());
 }
 
@@ -92,23 +92,23 @@ TEST_F(SlotterTest, VacancyAndReservationGrowTheLayoutByOneSlot) {
     Slotter& full = Make();
     for (int i = 0; i < 10; ++i) full.ReserveAndInsertToSlot(Model(), true);
     EXPECT_FALSE(full.TryInsertToSlot(Model(), true));
-    engine::Transform* vacant = full.GetVacantSlot().Transform;
+    engine::Transform* vacant = full.GetVacantSlot().Transform.get();
     EXPECT_EQ(full.Slots().size(), 11u);
     EXPECT_EQ(vacant, full.Slots()[10].Transform);
     EXPECT_EQ(full.GetVacantSlot().Transform, vacant) << "a vacancy is not reserved";
 
-    full.ReleaseSlot(full.Slots()[3].Transform);
+    full.ReleaseSlot(full.Slots()[3].Transform.get());
     EXPECT_FALSE(full.Slots()[3].IsFree()) << "released while its model is still its child";
     full.ReleaseSlot(Model());  // not a slot: nothing changes
     EXPECT_TRUE(full.Slots()[10].IsFree());
 
     Slotter& empty = Make(false);
     EXPECT_TRUE(empty.Slots().empty());
-    engine::Transform* first = empty.GetVacantSlot().Transform;
+    engine::Transform* first = empty.GetVacantSlot().Transform.get();
     EXPECT_EQ(first, empty.Slots().back().Transform);
     EXPECT_EQ(empty.Slots().size(), 11u);
     Slotter& empty2 = Make(false);
-    engine::Transform* reserved = empty2.ReserveSlot().Transform;
+    engine::Transform* reserved = empty2.ReserveSlot().Transform.get();
     EXPECT_EQ(reserved, empty2.Slots().front().Transform);
     EXPECT_EQ(empty2.Slots().size(), 11u);
     EXPECT_FALSE(empty2.Slots().front().IsAvailable);
