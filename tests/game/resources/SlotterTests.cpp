@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "game/resources/Bender.h"
 #include "game/resources/BenderAB.h"
@@ -112,6 +113,21 @@ TEST_F(SlotterTest, VacancyAndReservationGrowTheLayoutByOneSlot) {
     EXPECT_EQ(reserved, empty2.Slots().front().Transform);
     EXPECT_EQ(empty2.Slots().size(), 11u);
     EXPECT_FALSE(empty2.Slots().front().IsAvailable);
+}
+
+TEST_F(SlotterTest, ADestroyedSlotHoldsNothingAndCompactionAndVacancyPassIt) {
+    Slotter& s = Make();
+    engine::Transform* first = Model();
+    engine::Transform* third = Model();
+    s.InsertToSlot(first, s.Slots()[0], true);
+    s.InsertToSlot(third, s.Slots()[2], true);
+    engine::DestroyImmediate(s.Slots()[1].Transform->gameObject());
+    EXPECT_FALSE(s.Slots()[1].IsFree());
+    s.CompactSlots();
+    EXPECT_EQ(third->parent(), s.Slots()[2].Transform.get()) << "not moved into the destroyed slot";
+    EXPECT_EQ(s.GetVacantSlot().Transform.get(), s.Slots()[3].Transform.get());
+    s.DeleteSlots();
+    EXPECT_TRUE(s.Slots().empty());
 }
 
 TEST_F(SlotterTest, BenderColumnsBendByCurveAndSignRule) {
