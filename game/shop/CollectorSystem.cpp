@@ -121,6 +121,8 @@ void CollectorSystem::OnTryUpgradeCollection(CollectorComponent* holder, Collect
     record->level += 1;
     if (ACollectionAbility* ability = card->CollectionAbility()) ability->ApplyAbility(gameEvent, card, *record);
     if (gameEvent->OnUpdateCollectionUI) gameEvent->OnUpdateCollectionUI();
+    if (gameEvent->OnByteBrew_Event_CollectionUpgraded)
+        gameEvent->OnByteBrew_Event_CollectionUpgraded(std::to_string(card->id), record->level);
 }
 
 void CollectorSystem::OnOpenCollectionPack(CollectorComponent* holder, CollectionPack* pack) {

@@ -109,6 +109,8 @@ TEST_F(Collector, AddingCopiesCreatesTheCardOnceAndAppliesItsAbilityOnce) {
 TEST_F(Collector, UpgradesSpendCopiesAndItemsUntilTheTableRunsOut) {
     Collection* card = Card(12);
     Start();
+    std::vector<std::pair<std::string, int>> analytics;
+    bus->OnByteBrew_Event_CollectionUpgraded += [&](std::string id, int level) { analytics.emplace_back(id, level); };
     MakePlayer();
     bus->OnAddCollection(holderRecord, card, 3);
     Give(battery, 25);
@@ -118,6 +120,7 @@ TEST_F(Collector, UpgradesSpendCopiesAndItemsUntilTheTableRunsOut) {
     EXPECT_EQ(Owned(card)->count, 1);
     EXPECT_EQ(Items(battery), 5);
     EXPECT_EQ(probe->raised, (std::vector<std::string>{"update"}));
+    EXPECT_EQ(analytics, (std::vector<std::pair<std::string, int>>{{"12", 2}}));
 
     // Level 3 needs 3 copies and 30 batteries: neither is there.
     bus->OnTryUpgradeCollection(holderRecord, card);
@@ -133,6 +136,8 @@ TEST_F(Collector, UpgradesSpendCopiesAndItemsUntilTheTableRunsOut) {
     int count = 0;
     const std::vector<ResCount>* required = nullptr;
     EXPECT_FALSE(collection->CanUpgrade(itemHolder, card, *Owned(card), count, required));
+    EXPECT_EQ(analytics.back(), (std::pair<std::string, int>{"12", 4}));
+    EXPECT_EQ(analytics.size(), 3u) << "failed upgrades send nothing";
 }
 
 TEST_F(Collector, PassiveAbilityReappliedAfterAnUpgradeReplacesItsValue) {
