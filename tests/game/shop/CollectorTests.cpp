@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -200,6 +201,37 @@ TEST_F(Collector, OpeningAPackCreditsCardsAndItemsThenPresentsThem) {
     EXPECT_EQ(item->Level(), 0);
     EXPECT_EQ(std::vector<std::string>(probe->raised.end() - 3, probe->raised.end()),
               (std::vector<std::string>{"pack", "button 1", "notif 1"}));
+}
+
+TEST_F(Collector, ACardTwiceInAPackIsAddedOnceAndAPackFromItsOwnGiftOnlyAddsCopies) {
+    Collection* a = Card(1);
+    auto* tip = Ability<CA_TipMultiplier>(a);
+    tip->levels = {0.5f};
+    int applied = 0;
+    Collection* giver = Card(2);
+    auto* self = Asset<CollectionPack>("self");
+    self->fixedCollections = {{giver, 4}};
+    self->randomCollectionCount = 0;
+    Ability<CA_GetCollection>(giver)->collectionPack = self;
+    auto* pack = Asset<CollectionPack>("pack");
+    pack->fixedCollections = {{a, 1}, {giver, 1}};
+    pack->rarityRates = {{Rarity::Normal, 1, 1}};
+    pack->randomCollectionCount = 3;
+    Start();
+    bus->OnAddTipPriceMultiplier += [&](int, float) { ++applied; };
+    MakePlayer();
+    bus->OnOpenCollectionPack(holderRecord, pack);
+    EXPECT_EQ(applied, 1) << "a new card's ability runs once, however many copies the pack holds";
+    ASSERT_NE(Owned(giver), nullptr);
+    // The giver's own pack arrived while it was being added: its 4 copies joined the record the
+    // outer pack created, and it did not open a pack again.
+    int drawnGiver = 0;
+    for (const auto& preview : probe->lastPreviews)
+        if (auto* c = dynamic_cast<const PreviewCard_Collection*>(preview.get()); c && c->Collection() == giver)
+            drawnGiver = c->Count();
+    EXPECT_EQ(Owned(giver)->count, drawnGiver + 4);
+    EXPECT_EQ(std::count(probe->raised.begin(), probe->raised.end(), "pack"), 2);
+    EXPECT_EQ(Owned(a)->count + Owned(giver)->count, 1 + 1 + 7 + 4);
 }
 
 TEST_F(Collector, TreasurePacksJoinTheTreasureItemsWithThePackRewards) {
