@@ -4,6 +4,6 @@
 
 namespace game {
 
-ZX_REGISTER(UpgradeScreenUIShowerComponent, ZX_BASES(game::IComponent));
+ZX_REGISTER(UpgradeScreenUIShowerComponent, ZX_BASES(game::IComponent), upgradeScreenUIID, colliderProxy);
 
 }  // namespace game

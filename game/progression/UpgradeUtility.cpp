@@ -61,6 +61,7 @@ bool UpgradeUtility::ApplyUpgrade(UpgradeHolderComponent* holder, UpgradeHolderC
     runtime->set_SubLevel(0);
     upgrade->ApplyUpgrade(holder, runtime->Level(), gameEvent);
     gameEvent->OnReapplyUpgradeModel(holder, runtime);
+    gameEvent->OnByteBrew_Event_Upgraded(upgrade->id, runtime->Level());
     if (onSubUpgraded) onSubUpgraded();
     if (onUpgraded) onUpgraded();
     return true;
