@@ -209,20 +209,31 @@ void PhysicsWorld::Integrate(float dt) {
             v *= std::max(0.0f, 1.0f - r.drag * dt);
             r.velocity_ = v;
 
-            Vector3 w = r.angularVelocity_;
-            bool torque = r.torque_.sqrMagnitude() > 0 || r.angularImpulse_.sqrMagnitude() > 0;
-            float invInertia = torque ? 1.0f / r.Inertia() : 0.0f;
-            w += (r.torque_ * invInertia + r.angularAccel_) * dt + r.angularImpulse_ * invInertia + r.deltaW_;
-            w *= std::max(0.0f, 1.0f - r.angularDrag * dt);
-            float wmax = std::max(0.0f, r.maxAngularVelocity);
-            float wlen = w.magnitude();
-            if (wlen > wmax) w *= wmax / wlen;
+            // Most bodies never turn: with no spin and nothing to start one the angular step
+            // below would leave a zero spin and the rotation as they are.
+            const Vector3 zero = Vector3::zero();
+            const bool turns = r.angularVelocity_ != zero || r.torque_ != zero || r.angularAccel_ != zero ||
+                               r.angularImpulse_ != zero || r.deltaW_ != zero;
+            Vector3 w = zero;
+            if (turns) {
+                w = r.angularVelocity_;
+                bool torque = r.torque_.sqrMagnitude() > 0 || r.angularImpulse_.sqrMagnitude() > 0;
+                float invInertia = torque ? 1.0f / r.Inertia() : 0.0f;
+                w += (r.torque_ * invInertia + r.angularAccel_) * dt + r.angularImpulse_ * invInertia + r.deltaW_;
+                w *= std::max(0.0f, 1.0f - r.angularDrag * dt);
+                float wmax = std::max(0.0f, r.maxAngularVelocity);
+                float wlen = w.magnitude();
+                if (wlen > wmax) w *= wmax / wlen;
+            }
             r.angularVelocity_ = w;
 
             Transform& t = r.transform();
             if (v.sqrMagnitude() > 0) t.set_position(t.position() + v * dt);
-            wlen = w.magnitude();
-            if (wlen > 1e-9f) t.set_rotation(Quaternion::AngleAxis(wlen * dt * Mathf::Rad2Deg, w / wlen) * t.rotation());
+            if (turns) {
+                const float wlen = w.magnitude();
+                if (wlen > 1e-9f)
+                    t.set_rotation(Quaternion::AngleAxis(wlen * dt * Mathf::Rad2Deg, w / wlen) * t.rotation());
+            }
         }
         r.force_ = r.accel_ = r.impulse_ = r.deltaV_ = Vector3::zero();
         r.torque_ = r.angularAccel_ = r.angularImpulse_ = r.deltaW_ = Vector3::zero();
@@ -624,12 +635,8 @@ void PhysicsWorld::DiffPairs() {
     auto idA = [](std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); };
     auto idB = [](std::uint64_t key) { return static_cast<std::uint32_t>(key); };
     auto push = [&](EventKind kind, std::uint64_t key, const Pair* p, std::uint32_t ia, std::uint32_t ib) {
-        Event e{kind, idA(key), idB(key), ia, ib, {}, {}};
-        if (p) {
-            e.contact = p->contact;
-            e.relativeVelocity = p->relativeVelocity;
-        }
-        events_.push_back(e);
+        const auto pair = p ? static_cast<std::uint32_t>(p - pairs_.data()) : kNone;
+        events_.push_back(Event{kind, idA(key), idB(key), ia, ib, pair});
     };
     auto exit = [&](const PreviousPair& old) {
         // Only an overlap of two colliders that are still enabled ends with an exit; a collider
@@ -694,16 +701,19 @@ void PhysicsWorld::Deliver(const Event& ev, Collider& self, Collider& other, boo
     bool isCollision = ev.kind == EventKind::CollisionEnter || ev.kind == EventKind::CollisionStay ||
                        ev.kind == EventKind::CollisionExit;
     if (isCollision) {
+        const Pair* pair = ev.pair != kNone ? &pairs_[ev.pair] : nullptr;
+        const Vector3 relativeVelocity = pair ? pair->relativeVelocity : Vector3::zero();
         collision.collider = &other;
         collision.rigidbody = other.attachedRigidbody();
         collision.gameObject = &other.gameObject();
         collision.transform = &other.transform();
-        collision.relativeVelocity = selfIsA ? ev.relativeVelocity : -ev.relativeVelocity;
-        if (ev.kind != EventKind::CollisionExit) {
+        collision.relativeVelocity = selfIsA ? relativeVelocity : -relativeVelocity;
+        if (pair && ev.kind != EventKind::CollisionExit) {
+            const Contact& contact = pair->contact;
             collision.contactCount = 1;
-            collision.contact.point = ev.contact.point;
-            collision.contact.normal = selfIsA ? -ev.contact.normal : ev.contact.normal;
-            collision.contact.separation = -ev.contact.depth;
+            collision.contact.point = contact.point;
+            collision.contact.normal = selfIsA ? -contact.normal : contact.normal;
+            collision.contact.separation = -contact.depth;
             collision.contact.thisCollider = &self;
             collision.contact.otherCollider = &other;
         }

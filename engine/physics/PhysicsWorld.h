@@ -72,8 +72,9 @@ private:
         EventKind kind;
         std::uint32_t idA, idB;
         std::uint32_t ia, ib;  // positions in colliders_, stable while events are delivered
-        Contact contact;
-        Vector3 relativeVelocity;  // of B relative to A
+        // In pairs_, which holds the contact and the relative velocity (of B to A) until the
+        // next step; none for an exit.
+        std::uint32_t pair;
     };
     struct Proxy {
         Rigidbody* body;  // attached body, or null
