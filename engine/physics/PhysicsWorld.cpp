@@ -520,8 +520,14 @@ void PhysicsWorld::FindPairs() {
         if (!colliders_[i] || !proxies_[i].body) continue;
         const auto index = static_cast<std::uint32_t>(i);
         const WorldShape& s = cache_[i].shape;
-        CellRange r;
-        if (LevelOf(s, r) != Level::Fine) {
+        // Most movers are small: their fine cells are taken here, and LevelOf decides only for
+        // the others.
+        CellRange r{CellOf(s.min.x, inv), CellOf(s.min.y, inv), CellOf(s.min.z, inv),
+                    CellOf(s.max.x, inv), CellOf(s.max.y, inv), CellOf(s.max.z, inv)};
+        const int sx = r.x1 - r.x0 + 1, sy = r.y1 - r.y0 + 1, sz = r.z1 - r.z0 + 1;
+        const bool small = sx >= 1 && sy >= 1 && sz >= 1 && sx <= kMaxCellsPerCollider && sy <= kMaxCellsPerCollider &&
+                           sz <= kMaxCellsPerCollider && sx * sy * sz <= kMaxCellsPerCollider;
+        if (!small && LevelOf(s, r) != Level::Fine) {
             proxies_[i].large = true;
             largeMovers_.push_back(index);
             continue;
