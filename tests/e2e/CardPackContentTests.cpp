@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "engine/input/InputSystem.h"
 #include "engine/runtime/Time.h"
@@ -82,53 +83,74 @@ TEST(CardPackContent, EightCardsTwoPerRarityWithTheirAbilitiesAndOwnKeys) {
     engine::Content::Reset();
 }
 
+// Ids, levels and copies of the player's cards, in the holder's order.
+std::vector<std::string> Owned(ShippedGame& game) {
+    game::PlayerComponent* player = game.Bus()->GetPlayer();
+    std::vector<std::string> out;
+    if (!player) return out;
+    for (const auto& [card, record] : player->owner()->GetComponent<game::CollectorComponent>()->runtimeCollections)
+        out.push_back(std::to_string(card->id) + " L" + std::to_string(record->level) + " x" +
+                      std::to_string(record->count));
+    return out;
+}
+
 TEST(CardPackContent, ThePlayerOpensAPackHoldsItAndTheCardsAreKept) {
-    ShippedGame game(zx::test::FreshDataDir("zx-cards"));
-    ASSERT_TRUE(game.RunUntilStarted());
-    game.Run(1.0f);
-    game::GameEvent* bus = game.Bus();
-    game::PlayerComponent* player = bus->GetPlayer();
-    ASSERT_NE(player, nullptr);
-    game::CollectorComponent* holder = player->owner()->GetComponent<game::CollectorComponent>();
-    ASSERT_NE(holder, nullptr);
-    game::ResCollectorComponent* items = player->owner()->GetComponent<game::ResCollectorComponent>();
-    auto& battery = engine::Content::Load<game::ResItem>("items/battery");
-    const int batteriesBefore = bus->GetCollectorResCount(items, &battery);
+    std::vector<std::string> kept;
+    {  // The first session; its runtime is gone before the next one starts.
+        ShippedGame game(zx::test::FreshDataDir("zx-cards"));
+        ASSERT_TRUE(game.RunUntilStarted());
+        game.Run(1.0f);
+        game::GameEvent* bus = game.Bus();
+        game::PlayerComponent* player = bus->GetPlayer();
+        ASSERT_NE(player, nullptr);
+        game::CollectorComponent* holder = player->owner()->GetComponent<game::CollectorComponent>();
+        ASSERT_NE(holder, nullptr);
+        game::ResCollectorComponent* items = player->owner()->GetComponent<game::ResCollectorComponent>();
+        auto& battery = engine::Content::Load<game::ResItem>("items/battery");
+        const int batteriesBefore = bus->GetCollectorResCount(items, &battery);
 
-    engine::GameObject* screenObject = FindInBase("Canvas", "OpenCollectionPack");
-    ASSERT_NE(screenObject, nullptr);
-    game::OpenCollectionPackUIComponent* screen = nullptr;
-    ASSERT_TRUE(screenObject->GetComponent<game::EntityComponent>()->owner()->TryGetComponent(screen));
-    EXPECT_FALSE(screen->canvas->enabled());
+        engine::GameObject* screenObject = FindInBase("Canvas", "OpenCollectionPack");
+        ASSERT_NE(screenObject, nullptr);
+        game::OpenCollectionPackUIComponent* screen = nullptr;
+        ASSERT_TRUE(screenObject->GetComponent<game::EntityComponent>()->owner()->TryGetComponent(screen));
+        EXPECT_FALSE(screen->canvas->enabled());
 
-    bus->OnOpenCollectionPack(holder, &engine::Content::Load<game::CollectionPack>("packs/basic"));
-    EXPECT_EQ(bus->GetCollectorResCount(items, &battery), batteriesBefore + 10);
-    int copies = 0;
-    for (const auto& [card, record] : holder->runtimeCollections) copies += record->count;
-    EXPECT_EQ(copies, 7);
-    EXPECT_TRUE(screen->canvas->enabled());
+        bus->OnOpenCollectionPack(holder, &engine::Content::Load<game::CollectionPack>("packs/basic"));
+        EXPECT_EQ(bus->GetCollectorResCount(items, &battery), batteriesBefore + 10);
+        int copies = 0;
+        for (const auto& [card, record] : holder->runtimeCollections) copies += record->count;
+        EXPECT_EQ(copies, 7);
+        EXPECT_TRUE(screen->canvas->enabled());
 
-    game.Run(0.5f);
-    engine::PointerDriver::Press({540, 960});
-    game.Run(0.6f);
-    engine::PointerDriver::Release();
-    game.Run(0.1f);
-    ASSERT_TRUE(screen->hasRipped) << "a hold on the pack rips it";
-    EXPECT_EQ(screen->cards.size(), screen->collectionsToPreview.size());
-    EXPECT_TRUE(screen->hideButton->interactable);
+        game.Run(0.5f);
+        engine::PointerDriver::Press({540, 960});
+        game.Run(0.6f);
+        engine::PointerDriver::Release();
+        game.Run(0.1f);
+        ASSERT_TRUE(screen->hasRipped) << "a hold on the pack rips it";
+        EXPECT_EQ(screen->cards.size(), screen->collectionsToPreview.size());
+        EXPECT_TRUE(screen->hideButton->interactable);
 
-    game.Run(1.5f);
-    engine::PointerDriver::Press({540, 180});
-    game.Frame();
-    engine::PointerDriver::Release();
-    game.Frame();
-    EXPECT_FALSE(screen->isShowing) << "the button under the rows closes the screen";
-    game.Run(2.0f);
-    EXPECT_FALSE(screen->canvas->enabled());
+        game.Run(1.5f);
+        engine::PointerDriver::Press({540, 180});
+        game.Frame();
+        engine::PointerDriver::Release();
+        game.Frame();
+        EXPECT_FALSE(screen->isShowing) << "the button under the rows closes the screen";
+        game.Run(2.0f);
+        EXPECT_FALSE(screen->canvas->enabled());
 
-    // The cards are in the save.
-    game.Host()->SaveGameData();
-    EXPECT_EQ(game.Save()->Collections().size(), holder->runtimeCollections.size());
+        // The cards are in the save, and the next session starts with them.
+        game.Host()->SaveGameData();
+        EXPECT_EQ(game.Save()->Collections().size(), holder->runtimeCollections.size());
+        game.Run(0.5f);
+        kept = Owned(game);
+        ASSERT_FALSE(kept.empty());
+    }
+    ShippedGame again(zx::test::DataDir("zx-cards"));
+    ASSERT_TRUE(again.RunUntilStarted());
+    again.Run(0.5f);
+    EXPECT_EQ(Owned(again), kept);
 }
 
 }  // namespace
