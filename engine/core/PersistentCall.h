@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -84,9 +85,10 @@ private:
             out = argument.boolValue;
         } else if constexpr (std::is_integral_v<P>) {
             // Whole numbers within the parameter's range only: a cast of anything else is undefined.
+            // The bounds are powers of two, exact as doubles (the maximum of a 64-bit type is not).
             const double n = argument.number;
             if (!std::isfinite(n) || n != std::floor(n) || n < static_cast<double>(std::numeric_limits<P>::min()) ||
-                n > static_cast<double>(std::numeric_limits<P>::max()))
+                n >= std::ldexp(1.0, std::numeric_limits<P>::digits))
                 return false;
             out = static_cast<P>(n);
         } else if constexpr (std::is_floating_point_v<P>) {

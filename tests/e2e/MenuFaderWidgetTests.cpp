@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -51,14 +52,18 @@ engine::GameObject* InScene(std::string_view scene, std::string_view root, std::
 }
 
 // A fresh save on the demo tour: the maps button's flag is recorded in the frame in which the hero
-// finishes paying the workshop, by the pay point's authored completion call.
+// finishes paying the workshop, by the pay point's authored completion call; the tour's later tap
+// on the button presses it in to 0.95 and lets it go back to full size.
 TEST(MenuButtons, TheMapsButtonShowsWhenTheTourFinishesPayingTheWorkshop) {
     ShippedGame game(zx::test::FreshDataDir("zx_e2e_menu"), "content/demo/touches.json");
     ASSERT_TRUE(game.RunUntilStarted());
-    float paidAt = -1.0f, flagAt = -1.0f;
+    float paidAt = -1.0f, flagAt = -1.0f, smallest = 1.0f;
     bool shownInTheYardBeforePaid = false;
-    while (engine::Time::time() < 50.0f && (paidAt < 0.0f || flagAt < 0.0f)) {
+    // The tour taps the maps button at 54.9 s, in the Harbour.
+    while (engine::Time::time() < 56.0f) {
         game.Frame();
+        if (engine::GameObject* button = FindInBase("Canvas", "MenuButtons/MapsButton"))
+            smallest = std::min(smallest, button->transform().localScale().x);
         if (!game.Started() || !engine::SceneManager::GetSceneByName("Scrapyard")) continue;
         engine::GameObject* workshop = InScene("Scrapyard", "Workshop", "");
         auto* holder = workshop ? workshop->GetComponent<game::EntityComponent>() : nullptr;
@@ -77,6 +82,8 @@ TEST(MenuButtons, TheMapsButtonShowsWhenTheTourFinishesPayingTheWorkshop) {
     engine::GameObject* maps = FindInBase("Canvas", "MenuButtons/MapsButton");
     ASSERT_NE(maps, nullptr);
     EXPECT_TRUE(maps->activeInHierarchy());
+    EXPECT_NEAR(smallest, 0.95f, 1e-3f) << "the tour's taps press the button in";
+    EXPECT_FLOAT_EQ(maps->transform().localScale().x, 1.0f);
 }
 
 // The water tower in the Scrapyard turns see-through while the hero stands in its ground box.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class CallProbe : public engine::Behaviour {
 public:
     std::vector<std::string>* journal = nullptr;
     int level = 0;
+    std::int64_t ticks = 0;
     float speed = 0.0f;
     bool on = false;
     std::string said;
@@ -29,6 +31,10 @@ public:
     void SetLevel(int value) {
         level = value;
         Note("SetLevel");
+    }
+    void SetTicks(std::int64_t value) {
+        ticks = value;
+        Note("SetTicks");
     }
     void SetSpeed(float value) {
         speed = value;
@@ -56,6 +62,7 @@ ZX_REGISTER(CallProbe, ZX_BASES(engine::Behaviour));
 ZX_PERSISTENT_METHOD(CallProbe, Ping);
 ZX_PERSISTENT_METHOD(CallProbe, SetLevel);
 ZX_PERSISTENT_METHOD(CallProbe, SetSpeed);
+ZX_PERSISTENT_METHOD(CallProbe, SetTicks);
 ZX_PERSISTENT_METHOD(CallProbe, Toggle);
 ZX_PERSISTENT_METHOD(CallProbe, Say);
 ZX_PERSISTENT_METHOD(CallProbe, Pick);
@@ -158,6 +165,8 @@ TEST_F(AuthoredCalls, AFractionForAWholeNumberIsNotPassed) {
         {"type": "Button", "onClick": [
           {"target": {"$ref": "A", "component": "CallProbe"}, "method": "SetLevel", "argument": 2.5},
           {"target": {"$ref": "A", "component": "CallProbe"}, "method": "SetLevel", "argument": 1e12},
+          {"target": {"$ref": "A", "component": "CallProbe"}, "method": "SetTicks", "argument": 9223372036854775807},
+          {"target": {"$ref": "A", "component": "CallProbe"}, "method": "SetTicks", "argument": -9223372036854775808},
           {"target": {"$ref": "A", "component": "CallProbe"}, "method": "Ping"}]}]}]})");
     Scene scene("Odd", -1, false);
     Content::BuildScene(scene, "Odd");
@@ -166,9 +175,11 @@ TEST_F(AuthoredCalls, AFractionForAWholeNumberIsNotPassed) {
     Debug::StartCapture();
     a.GetComponent<Button>()->onClick.Invoke();
     const auto logged = Debug::StopCapture();
-    EXPECT_EQ(journal, std::vector<std::string>{"A.Ping"});
+    // 2^63 - 1 reads as 2^63, past the largest 64-bit value; -2^63 is the smallest.
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.SetTicks", "A.Ping"}));
     EXPECT_EQ(a.GetComponent<CallProbe>()->level, 0);
-    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_EQ(a.GetComponent<CallProbe>()->ticks, INT64_MIN);
+    ASSERT_EQ(logged.size(), 3u);
     EXPECT_NE(logged[0].text.find("'A' has no method 'SetLevel'"), std::string::npos) << logged[0].text;
 }
 
