@@ -209,5 +209,30 @@ TEST_F(ByteBrewBridgeTest, WithoutABridgeRecordEventsAreDroppedWithOneError) {
     EXPECT_EQ(client().events().size(), 0u);
 }
 
+class ByteBrewBridgeStartTest : public zx::test::EngineFixture {};
+
+TEST_F(ByteBrewBridgeStartTest, AClientThatDoesNotStartIsRetriedWithABackOff) {
+    Boot([](engine::Scene& scene) { scene.CreateGameObject("Analytics").AddComponent<ByteBrewBridge>(); });
+    ASSERT_TRUE(engine::Services::LoadSettingsText(R"({"log": {"analytics": false}})"));
+    engine::Services::set_defaultDelay({1, 1000});  // the client reports started only after 1000 s
+    std::vector<int> attempts;  // whole seconds at which the client was asked to start
+    int seen = 0;
+    engine::Debug::StartCapture();
+    for (int frame = 0; frame < 150 * 10; ++frame) {
+        Step(1, 0.1f);
+        const int asked = engine::Services::analytics().log().Count("Initialize");
+        if (asked != seen) {
+            seen = asked;
+            attempts.push_back(static_cast<int>(static_cast<float>(frame + 1) * 0.1f + 0.05f));
+        }
+    }
+    const auto logged = engine::Debug::StopCapture();
+    engine::Services::set_defaultDelay({1, 0});
+    // Started on the first frame, checked after 10 s, then after 2, 4, 8, 16, 32 and 64 s.
+    EXPECT_EQ(attempts, (std::vector<int>{0, 10, 12, 16, 24, 40, 72, 136}));
+    ASSERT_FALSE(logged.empty());
+    EXPECT_EQ(logged[0].text, "ByteBrewBridge: Failed to initialize ByteBrew; Retrying...(0)");
+}
+
 }  // namespace
 }  // namespace game

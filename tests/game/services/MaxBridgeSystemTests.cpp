@@ -12,6 +12,7 @@
 #include "engine/services/AdService.h"
 #include "engine/services/ServiceCore.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "game/framework/ECSDefinition.h"
 #include "game/framework/Entity.h"
 #include "game/framework/GameEvent.h"
@@ -101,6 +102,7 @@ protected:
             alert->titleText = &scene.CreateGameObject("Title").AddComponent<engine::Text>();
             alert->rewardText = &scene.CreateGameObject("Reward").AddComponent<engine::Text>();
             scene.CreateGameObject("Driver").AddComponent<PolicyDriver>().system = &policy->system;
+            if (withTestButton) testButton = &scene.CreateGameObject("TestReward").AddComponent<engine::Button>();
         });
         ASSERT_TRUE(engine::Services::LoadSettingsText(kSettings));
         money.spriteAssetName = "money";
@@ -110,6 +112,7 @@ protected:
         r.maxBridgeRewarded = rewarded;
         r.interstitialAlertUI = alert;
         r.defaultInterstitialRewardResItem = &money;
+        r.testRewardButton = testButton;
         policy->Start(save, withRecord);
     }
     void TearDown() override {
@@ -128,6 +131,8 @@ protected:
     MaxBridgeInterstitial* interstitial = nullptr;
     MaxBridgeRewarded* rewarded = nullptr;
     InterstitialAlertUI* alert = nullptr;
+    bool withTestButton = false;
+    engine::Button* testButton = nullptr;
     MaxBridgeComponent& record() { return policy->record; }
     GameEvent& bus() { return policy->bus; }
 };
@@ -244,6 +249,22 @@ TEST_F(MaxBridgeSystemTest, ARewardedAdRestartsTheCountdownAndRunsItsActionOnlyO
     bus().OnMax_ShowRewardedAds([&] { ++rewardedCount; });
     StepSeconds(2);
     EXPECT_EQ(rewardedCount, 1);
+}
+
+TEST_F(MaxBridgeSystemTest, TheTestButtonAsksForARewardedAdThatCreditsItsItem) {
+    ResItem gems;
+    withTestButton = true;
+    policy->record.testRewardItem = &gems;
+    policy->record.testRewardAmount = 25;
+    Start();
+    Step(3);
+    ASSERT_NE(testButton, nullptr);
+    testButton->onClick.Invoke();
+    StepSeconds(1);
+    ASSERT_EQ(policy->credits.size(), 1u);
+    EXPECT_EQ(policy->credits[0].item, &gems);
+    EXPECT_EQ(policy->credits[0].count, 25);
+    EXPECT_EQ(policy->sales.back(), Trigger::Diamond100);
 }
 
 TEST_F(MaxBridgeSystemTest, BannerFollowsTheNoAdsStatus) {
