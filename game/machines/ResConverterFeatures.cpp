@@ -1,6 +1,8 @@
 #include "game/machines/ResConverterFeatures.h"
 
+#include <charconv>
 #include <cmath>
+#include <string>
 
 #include "corvash/MathUtility.h"
 #include "engine/animation/Animator.h"
@@ -10,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/Time.h"
 #include "engine/render/Shader.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Content.h"
@@ -61,6 +64,15 @@ void SetCountText(engine::Text* text, int count) {
 // Share of the running conversion done, 0 to 1.
 float ConversionDone(const ResConverterFromProcessor::FromProcessor& from) {
     return from.ProduceDuration > 0.0f ? 1.0f - from.ProduceCooldown / from.ProduceDuration : 1.0f;
+}
+
+const char* const SKIP_REWARD_ID = "Treasure_Skip";
+
+// Culture-invariant, the shortest text that reads back as the same float.
+std::string DecimalText(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    return std::string(buffer, result.ptr);
 }
 
 const int ANIM_CONVERTING = engine::Animator::StringToHash("boo_converting");
@@ -214,7 +226,10 @@ void Timer::ShowDotPole() {
     currentDotPole = view;
     // The first update after a show writes the timer at once.
     updateTimerCooldown = 0.0f;
-    if (engine::Button* ads = view->AdsButton()) ads->onClick.RemoveAllListeners();
+    if (engine::Button* ads = view->AdsButton()) {
+        ads->onClick.RemoveAllListeners();
+        ads->onClick.AddListener([this] { OnClickAds(); });
+    }
     if (engine::Button* pay = view->PayButton()) {
         pay->onClick.RemoveAllListeners();
         pay->onClick.AddListener([this] { OnClickPay(); });
@@ -249,6 +264,17 @@ void Timer::OnUpdate(float deltaTime) {
     updateTimerCooldown = UPDATE_TIMER_COOLDOWN_DURATION;
     if (engine::Text* text = view->TimerText())
         text->text = corvash::MathUtility::SecondsToTimeString(resConverter->fromProcessor->ProduceCooldown);
+}
+
+void Timer::OnClickAds() {
+    // Both reports carry the time left at the click.
+    const std::string remaining =
+        DecimalText(resConverter->fromProcessor ? resConverter->fromProcessor->ProduceCooldown : 0.0f);
+    gameEvent->OnByteBrew_Event_Reward(SKIP_REWARD_ID, remaining);
+    gameEvent->OnMax_ShowRewardedAds([this, remaining] {
+        Skip();
+        gameEvent->OnByteBrew_Event_RewardReceived(SKIP_REWARD_ID, remaining);
+    });
 }
 
 void Timer::OnClickPay() {
@@ -408,6 +434,51 @@ void TreasureAnimation::OnUpdate(float deltaTime) {
     }
 }
 
+using UpgradeShower = ResConverterFeatures::Feature_UpgradeScreenUIShower;
+
+void UpgradeShower::Setup() {
+    currentPlayer = nullptr;
+    lastShowedTime = -1e9f;
+    ColliderTriggerProxy* proxy = collider.get();
+    if (!proxy) return;
+    proxy->ClearEvents();
+    proxy->OnTriggerEnterEvent += [this](engine::Collider& other) { OnColliderEnter(other); };
+    proxy->OnTriggerExitEvent += [this](engine::Collider& other) { OnColliderExit(other); };
+}
+
+void UpgradeShower::OnColliderEnter(engine::Collider& other) {
+    if (engine::Time::time() - lastShowedTime <= SHOW_COOLDOWN || !resConverter->isActive || currentPlayer) return;
+    PlayerInputComponent* input = PlayerInputOf(other);
+    if (!input) return;
+    currentPlayer = input;
+    gameEvent->OnShowUpgradeScreenUI(upgradeScreenUIID);
+}
+
+void UpgradeShower::OnColliderExit(engine::Collider& other) {
+    PlayerInputComponent* input = PlayerInputOf(other);
+    if (!input || input != currentPlayer) return;
+    currentPlayer = nullptr;
+    Hide();
+}
+
+void UpgradeShower::Hide() {
+    gameEvent->OnHideUpgradeScreenUI(upgradeScreenUIID);
+    lastShowedTime = engine::Time::time();
+}
+
+void UpgradeShower::OnActivate() {
+    if (collider)
+        if (engine::Collider* col = collider->Collider()) col->set_enabled(true);
+}
+
+void UpgradeShower::OnDeactivate() {
+    // A disabled trigger reports no exit, so the one standing in it is let go here.
+    currentPlayer = nullptr;
+    Hide();
+    if (collider)
+        if (engine::Collider* col = collider->Collider()) col->set_enabled(false);
+}
+
 ZX_REGISTER_AS(ResConverterFeatures::Feature, "ResConverterFeatures.Feature", ZX_NO_BASES);
 ZX_REGISTER_AS(ResConverterFeatures::Feature_DotPole, "ResConverterFeatures.Feature_DotPole",
                ZX_BASES(ResConverterFeatures::Feature), initiallyShow, canShow, dotPolePrefab, collider, pos,
@@ -428,6 +499,8 @@ ZX_REGISTER_AS(ResConverterFeatures::Feature_TreasureAnimation, "ResConverterFea
                hideAnimationTiming, deactivationDelay, targetItems);
 ZX_NON_NEGATIVE(ResConverterFeatures::Feature_TreasureAnimation, showAnimationTiming, hideAnimationTiming,
                 deactivationDelay);
+ZX_REGISTER_AS(ResConverterFeatures::Feature_UpgradeScreenUIShower, "ResConverterFeatures.Feature_UpgradeScreenUIShower",
+               ZX_BASES(ResConverterFeatures::Feature), collider, upgradeScreenUIID);
 ZX_REGISTER_AS(ResConverterFeatures::Feature_EditorEvents, "ResConverterFeatures.Feature_EditorEvents",
                ZX_BASES(ResConverterFeatures::Feature), onResetRuntimeData, onStartTransaction, onStartPaying,
                onStartConverting, onStartConvertingAfterLoad, onConverted, onConvertedAll);

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "game/common/SceneEvent.h"
+#include "game/progression/UpgradeScreenUIComponent.h"
 #include "game/resources/ResCount.h"
 
 namespace engine {
@@ -249,6 +250,28 @@ struct ResConverterFeatures {
         }
         void OnConverted() override { onConverted.Invoke(); }
         void OnConvertedAll() override { onConvertedAll.Invoke(); }
+    };
+
+    // Opens a machine's upgrade screen while the player stands in its trigger.
+    struct Feature_UpgradeScreenUIShower : Feature {
+        // Seconds between a hide and the next show.
+        static constexpr float SHOW_COOLDOWN = 1.0f;
+
+        engine::Ref<ColliderTriggerProxy> collider;
+        UpgradeScreenUIComponent::UpgradeScreenUIID upgradeScreenUIID = UpgradeScreenUIComponent::UpgradeScreenUIID::Zarvex;
+
+        PlayerInputComponent* currentPlayer = nullptr;
+        // Seconds since start; far in the past until the first hide.
+        float lastShowedTime = -1e9f;
+
+        void Setup() override;
+        void OnActivate() override;
+        void OnDeactivate() override;
+
+    private:
+        void OnColliderEnter(engine::Collider& other);
+        void OnColliderExit(engine::Collider& other);
+        void Hide();
     };
 };
 

@@ -1,5 +1,8 @@
 #include "game/machines/ResConverterTreasureFeatures.h"
 
+#include <charconv>
+#include <string>
+
 #include "corvash/MathUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -93,7 +96,10 @@ void Timer::ShowDotPole() {
     // showing state, so it neither hides that sign nor shows another.
     if (!view) return;
     currentDotPole = view;
-    if (engine::Button* ads = view->AdsButton()) ads->onClick.RemoveAllListeners();
+    if (engine::Button* ads = view->AdsButton()) {
+        ads->onClick.RemoveAllListeners();
+        ads->onClick.AddListener([this] { OnClickAds(); });
+    }
     if (engine::Button* pay = view->PayButton()) {
         pay->onClick.RemoveAllListeners();
         pay->onClick.AddListener([this] { OnClickPay(); });
@@ -128,6 +134,18 @@ void Timer::OnUpdate(float deltaTime) {
     updateTimerCooldown = UPDATE_TIMER_COOLDOWN_DURATION;
     if (engine::Text* text = view->TimerText())
         text->text = corvash::MathUtility::SecondsToTimeString(resConverterTreasure->convertCooldown);
+}
+
+void Timer::OnClickAds() {
+    // Both reports carry the time left at the click.
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof(buffer), resConverterTreasure->convertCooldown);
+    const std::string remaining(buffer, written.ptr);
+    gameEvent->OnByteBrew_Event_Reward("Treasure_Skip", remaining);
+    gameEvent->OnMax_ShowRewardedAds([this, remaining] {
+        Skip();
+        gameEvent->OnByteBrew_Event_RewardReceived("Treasure_Skip", remaining);
+    });
 }
 
 void Timer::OnClickPay() {

@@ -76,6 +76,7 @@ struct ResConverterTreasureFeatures {
         void OnTreasureDequeued(ResItem* /*removed*/, ResItem* /*next*/) override { ShowDotPole(); }
         void OnAllTreasuresDequeued(ResItem* /*removed*/) override { HideDotPole(); }
 
+        void OnClickAds();
         void OnClickPay();
         void OnClickGet() { Skip(); }
 

@@ -10,10 +10,13 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "game/common/ColliderTriggerProxy.h"
 #include "game/framework/PoolSystem.h"
+#include "game/world/player/PlayerInputComponent.h"
 #include "game/machines/FactoryMachineAnimator.h"
 #include "game/machines/Machine.h"
 #include "game/machines/StaticDotPole.h"
@@ -322,6 +325,47 @@ TEST_F(ConverterFeatureTest, TheTimerSignSkipsTheHeadForFreeOrForItsPriceAndShow
     EXPECT_EQ(Stored(c), 2);
     Seconds(0.2f);
     EXPECT_EQ(Stored(c), 4) << "the head converts a second after the free skip";
+}
+
+// Leaving and coming back within a second of the hide does not open the screen again; after it
+// does. A deactivated machine hides its screen.
+TEST_F(ConverterFeatureTest, TheUpgradeScreenTriggerShowsOnEntryHidesOnExitAndWaitsASecond) {
+    std::vector<std::string> screens;
+    bus->OnShowUpgradeScreenUI = [&](game::UpgradeScreenUIComponent::UpgradeScreenUIID id) {
+        screens.push_back("show " + std::to_string(static_cast<int>(id)));
+    };
+    bus->OnHideUpgradeScreenUI = [&](game::UpgradeScreenUIComponent::UpgradeScreenUIID id) {
+        screens.push_back("hide " + std::to_string(static_cast<int>(id)));
+    };
+    engine::GameObject& area = activeScene().CreateGameObject("UpgradeArea");
+    area.AddComponent<engine::BoxCollider>().isTrigger = true;
+    auto& proxy = area.AddComponent<game::ColliderTriggerProxy>();
+    game::ResConverterComponent r = Recipe(3.0f);
+    auto shower = std::make_unique<Features::Feature_UpgradeScreenUIShower>();
+    shower->collider = &proxy;
+    shower->upgradeScreenUIID = game::UpgradeScreenUIComponent::UpgradeScreenUIID::Machine_B;
+    r.features.emplace_back(std::move(shower));
+    game::ResConverterComponent* c = Make(std::move(r));
+
+    engine::GameObject& hero = activeScene().CreateGameObject("Hero");
+    auto& body = hero.AddComponent<engine::SphereCollider>();
+    auto& holder = hero.AddComponent<game::EntityComponent>();
+    holder.components.emplace_back(std::make_unique<game::PlayerInputComponent>());
+    bus->OnInitializeEntity(holder.ToEntity());
+
+    proxy.OnTriggerEnterEvent(body);
+    proxy.OnTriggerEnterEvent(body);
+    EXPECT_EQ(screens, (std::vector<std::string>{"show 2"})) << "one player at a time";
+    proxy.OnTriggerExitEvent(body);
+    Seconds(0.5f);
+    proxy.OnTriggerEnterEvent(body);
+    EXPECT_EQ(screens, (std::vector<std::string>{"show 2", "hide 2"})) << "within a second of the hide";
+    Seconds(0.6f);
+    proxy.OnTriggerEnterEvent(body);
+    EXPECT_EQ(screens.back(), "show 2");
+    bus->OnDeactivateResConverter(c);
+    EXPECT_EQ(screens.back(), "hide 2");
+    EXPECT_FALSE(area.GetComponent<engine::BoxCollider>()->enabled());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -314,6 +315,31 @@ TEST_F(TreasureGrinderTest, SkipsOpenTheHeadATenthOfASecondLaterAndThePaidSkipTa
     view->GetButton()->onClick.Invoke();
     Seconds(0.125f);
     EXPECT_EQ(OpenedPacks(), (std::vector<std::string>{"ruby-pack", "opal-pack"}));
+}
+
+// The advertisement skip reports the time left at the click, before the advertisement and after
+// its reward; only the reward skips.
+TEST_F(TreasureGrinderTest, TheAdvertisementSkipsOnlyOnItsRewardAndReportsTheTimeLeftAtTheClick) {
+    std::vector<std::string> reports;
+    std::function<void()> reward;
+    bus->OnByteBrew_Event_Reward = [&](std::string id, std::string desc) { reports.push_back("ask " + id + " " + desc); };
+    bus->OnByteBrew_Event_RewardReceived = [&](std::string id, std::string desc) {
+        reports.push_back("got " + id + " " + desc);
+    };
+    bus->OnMax_ShowRewardedAds = [&](std::function<void()> onReward) { reward = std::move(onReward); };
+    game::ResConverterTreasureComponent* g = MakeGrinder();
+    Pay(g, ruby);
+    Seconds(0.75f);
+    TimerOf(g)->currentDotPole->AdsButton()->onClick.Invoke();
+    EXPECT_EQ(reports, (std::vector<std::string>{"ask Treasure_Skip 2.25"}));
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(g->convertCooldown, 1.75f) << "no skip before the reward";
+    ASSERT_TRUE(reward);
+    reward();
+    EXPECT_FLOAT_EQ(g->convertCooldown, 0.1f);
+    EXPECT_EQ(reports, (std::vector<std::string>{"ask Treasure_Skip 2.25", "got Treasure_Skip 2.25"}));
+    Seconds(0.125f);
+    EXPECT_EQ(OpenedPacks(), (std::vector<std::string>{"ruby-pack"}));
 }
 
 // The queue and the remaining time survive a restart; ids no treasure carries are dropped; the
