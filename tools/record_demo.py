@@ -7,7 +7,8 @@ A route file is {"keep": SECONDS, "steps": [...]}: the presses of the existing s
 press-drag-hold-release of the virtual pad, corrected by further presses until he is within
 0.3 m; ["walk", x, z] is one such press without corrections, for a walk that ends in a
 travel (the hero is elsewhere once it has run); ["wait", seconds] stands still; ["press", "Root/Child/Path"] taps the centre of that UI
-object where it is on screen at that time (it must be active there). Every press is checked by running `zarvex play` on the
+object where it is on screen at that time (it must be active there); ["hold", "Root/Child/Path", seconds]
+keeps a finger on it that long. Every press is checked by running `zarvex play` on the
 script so far (the game is deterministic), so the script stays right when movement or content
 changes. Writes {"touches": [...]} to the script file.
 
@@ -100,6 +101,14 @@ def main():
     for step in route["steps"]:
         if step[0] == "wait":
             t += float(step[1])
+            continue
+        if step[0] == "hold":
+            x, y = ui_centre(zarvex, content, touches, t, step[1])
+            held = float(step[2])
+            touches += [{"time": round(t, 3), "position": [round(x, 1), round(y, 1)], "down": True},
+                        {"time": round(t + held, 3), "position": [round(x, 1), round(y, 1)], "down": False}]
+            print(f"t={t:.2f}s held {step[1]} at ({x:.1f},{y:.1f}) for {held:.2f}s", file=sys.stderr)
+            t += held + 0.5
             continue
         if step[0] == "press":
             x, y = ui_centre(zarvex, content, touches, t, step[1])

@@ -167,9 +167,9 @@ std::string SaveBytes(const std::string& dirName) {
 TEST(CoreLoop, TheDemoScriptEndsInTheSameStateOnEveryRun) {
     const engine::DateTime start(2026, 3, 14, 9, 30, 0);
     engine::DeviceClock::SetLocal(start);
-    const Milestones a = PlayDemo("zx_e2e_loop_a", 210.0f);
+    const Milestones a = PlayDemo("zx_e2e_loop_a", 250.0f);
     engine::DeviceClock::SetLocal(start);
-    const Milestones b = PlayDemo("zx_e2e_loop_b", 210.0f);
+    const Milestones b = PlayDemo("zx_e2e_loop_b", 250.0f);
     engine::DeviceClock::ResetToSystem();
     const std::string bytes = SaveBytes("zx_e2e_loop_a");
     EXPECT_NE(bytes.find(R"("lastLoginDate":{"y":2026,"mo":3,"d":14,"h":9,"m":3)"), std::string::npos)

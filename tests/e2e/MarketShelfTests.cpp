@@ -44,7 +44,7 @@ TEST(DemoTour, TheHeroStocksTheMarketShelfTheStallBuysFromItAndTheSaveKeepsTheSt
     game::ResItem* crate = &engine::Content::Load<game::ResItem>("items/crate");
     int mostCrates = 0;
     bool served = false;
-    while (engine::Time::time() < 195.0f) {
+    while (engine::Time::time() < 235.0f) {
         game.Frame();
         if (!game.Started()) continue;
         auto* shelf = MarketRecord<game::ResKeeperComponent>("CrateCorner", "CrateShelf");

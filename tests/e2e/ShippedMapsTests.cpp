@@ -295,7 +295,7 @@ TEST(DemoTour, AFreshSaveClearsTheThreeGroupsInOrderAndWrapsToTheHarbour) {
     int clears = 0;
     engine::Ref<game::GameManager> seen;  // empty once its scene is gone: a new load
     const char* states[3] = {"Scrapyard", "Harbour", "Market"};
-    while (engine::Time::time() < 210.0f) {
+    while (engine::Time::time() < 250.0f) {
         game.Frame();
         if (!game.Started()) continue;
         game::GameEvent& bus = *game.Bus();
