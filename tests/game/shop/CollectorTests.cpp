@@ -234,6 +234,20 @@ TEST_F(Collector, ACardTwiceInAPackIsAddedOnceAndAPackFromItsOwnGiftOnlyAddsCopi
     EXPECT_EQ(Owned(a)->count + Owned(giver)->count, 1 + 1 + 7 + 4);
 }
 
+TEST_F(Collector, AHolderWithoutCardsStillGetsThePacksItems) {
+    auto* pack = Asset<CollectionPack>("pack");
+    pack->fixedRarities = {{Rarity::Epic, 2}};
+    pack->rarityRates = {{Rarity::Normal, 1, 1}};
+    pack->resRewards = {ResRuntime(battery, 15)};
+    Start();
+    MakePlayer();
+    bus->OnOpenCollectionPack(holderRecord, pack);
+    EXPECT_TRUE(holderRecord->runtimeCollections.empty());
+    EXPECT_EQ(Items(battery), 15);
+    ASSERT_EQ(probe->lastPreviews.size(), 1u) << "the item alone is presented";
+    EXPECT_EQ(probe->lastPreviews[0]->Count(), 15);
+}
+
 TEST_F(Collector, TreasurePacksJoinTheTreasureItemsWithThePackRewards) {
     Collection* a = Card(1);
     auto* pack = Asset<CollectionPack>("pack");

@@ -263,6 +263,19 @@ TEST_F(PackScreen, ANewPackDuringAHoldNeedsAHoldOfItsOwn) {
     EXPECT_EQ(ui->cards.size(), 5u);
 }
 
+TEST_F(PackScreen, ASecondPressWithoutAReleaseRipsOnce) {
+    bus->OnShowOpenCollectionPackUI(Pack(3));
+    Wait(0.5f);
+    screen->DownHoldToOpenButton();
+    Wait(0.2f);
+    screen->DownHoldToOpenButton();
+    Wait(0.3f);
+    EXPECT_FALSE(ui->hasRipped) << "the hold counts from the second press";
+    Wait(0.2f);
+    EXPECT_TRUE(ui->hasRipped);
+    EXPECT_EQ(ui->cards.size(), 3u) << "dealt once";
+}
+
 TEST_F(PackScreen, CardsShareTheRowsByCount) {
     struct Case {
         int cards;
