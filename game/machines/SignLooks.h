@@ -61,26 +61,23 @@ std::function<void()> ReturnToPool(GameEvent& bus, Entity* sign);
 
 }  // namespace SignLooks
 
-template <class Record>
-class SignShowState final : public SignFinishingAnimationState<Record> {
+// Showing, or hiding when `Hiding`: the whole sign's scale and opacity over showDuration.
+template <class Record, bool Hiding>
+class SignShowOrHideState final : public SignFinishingAnimationState<Record> {
 public:
     void Update(float deltaTime) override {
-        if (!this->IsDone && SignLooks::StepShow(*this->Component, this->Time, deltaTime, false)) this->Finish();
+        if (!this->IsDone && SignLooks::StepShow(*this->Component, this->Time, deltaTime, Hiding)) this->Finish();
     }
 };
+template <class Record>
+using SignShowState = SignShowOrHideState<Record, false>;
+template <class Record>
+using SignHideState = SignShowOrHideState<Record, true>;
 
 template <class Record>
 class SignIdleState final : public SignAnimationState<Record> {
 public:
     void Update(float deltaTime) override { SignLooks::StepIdle(*this->Component, this->Time, deltaTime); }
-};
-
-template <class Record>
-class SignHideState final : public SignFinishingAnimationState<Record> {
-public:
-    void Update(float deltaTime) override {
-        if (!this->IsDone && SignLooks::StepShow(*this->Component, this->Time, deltaTime, true)) this->Finish();
-    }
 };
 
 template <class Record>
