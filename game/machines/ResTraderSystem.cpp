@@ -1,5 +1,9 @@
 #include "game/machines/ResTraderSystem.h"
 
+#include <array>
+
+#include "engine/physics/Physics.h"
+
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -61,6 +65,7 @@ void ResTraderSystem::OnSetupComponent(ComponentGroup* group) {
         proxy->ClearEvents();
         proxy->OnTriggerEnterEvent += [this, c](engine::Collider& other) { OnEnter(c, other); };
         proxy->OnTriggerExitEvent += [this, c](engine::Collider& other) { OnExit(c, other); };
+        AddKeepersInReach(c, *proxy);
     }
 
     ResKeeperComponent* pile = nullptr;
@@ -79,8 +84,29 @@ void ResTraderSystem::OnEnter(ResTraderComponent* c, engine::Collider& other) {
     if (c->remainingRequestItems.empty()) return;
     ResKeeperComponent* keeper = KeeperOf(other);
     if (!keeper) return;
-    c->tradingKeepers.emplace_back(keeper);
+    if (!IsTrading(c, keeper)) c->tradingKeepers.emplace_back(keeper);
     Trade(c, keeper);
+}
+
+bool ResTraderSystem::IsTrading(const ResTraderComponent* c, const ResKeeperComponent* keeper) {
+    for (const auto& k : c->tradingKeepers)
+        if (k.get() == keeper) return true;
+    return false;
+}
+
+// A pile that already stood in the reach when its overlap began, before this set-up subscribed
+// (a scene's first fixed step can run before its entities are set up), sends no enter any more.
+void ResTraderSystem::AddKeepersInReach(ResTraderComponent* c, ColliderTriggerProxy& proxy) {
+    auto* sphere = dynamic_cast<engine::SphereCollider*>(proxy.Collider());
+    if (!sphere || !sphere->gameObject().activeInHierarchy()) return;
+    std::array<engine::Collider*, 16> hits{};
+    const engine::Vector3 at = sphere->transform().TransformPoint(sphere->center);
+    const int n = engine::Physics::OverlapSphereNonAlloc(at, sphere->radius, hits);
+    for (int i = 0; i < n; ++i) {
+        if (!hits[i] || hits[i] == sphere) continue;
+        ResKeeperComponent* keeper = KeeperOf(*hits[i]);
+        if (keeper && !IsTrading(c, keeper)) c->tradingKeepers.emplace_back(keeper);
+    }
 }
 
 void ResTraderSystem::OnExit(ResTraderComponent* c, engine::Collider& other) {

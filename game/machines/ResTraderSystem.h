@@ -12,6 +12,8 @@ class Transform;
 
 namespace game {
 
+class ColliderTriggerProxy;
+
 class ComponentChunk;
 class ComponentGroup;
 struct ResKeeperComponent;
@@ -31,6 +33,8 @@ private:
     void OnSetupComponent(ComponentGroup* group);
     void OnEnter(ResTraderComponent* c, engine::Collider& other);
     void OnExit(ResTraderComponent* c, engine::Collider& other);
+    static bool IsTrading(const ResTraderComponent* c, const ResKeeperComponent* keeper);
+    void AddKeepersInReach(ResTraderComponent* c, ColliderTriggerProxy& proxy);
     void Pay(ResTraderComponent* c, ResKeeperComponent* keeper, int units);
 
     int groupIndex = -1;

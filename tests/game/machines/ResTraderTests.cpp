@@ -148,3 +148,28 @@ TEST_F(ResTraderTest, WaitingTradersAndAPlayerWithNothingToGiveAllocateNothingPe
 }
 
 }  // namespace
+
+namespace {
+
+// The overlap of a pile already in the reach began before the trader was set up (a scene's first
+// fixed step can come before its entities' set-up): no enter reaches the trader any more.
+TEST_F(ResTraderTest, APileAlreadyInTheReachAtSetUpIsServed) {
+    Shelf shelf = MakeShelf({.targets = {glass}, .pile = true});
+    bus->OnIncreaseKeeperItem(shelf.keeper, glass, 2, false);
+    engine::GameObject& go = activeScene().CreateGameObject("Stall");
+    go.transform().set_position({1.5f, 0.0f, 0.0f});
+    auto& holder = go.AddComponent<game::EntityComponent>();
+    auto record = std::make_unique<game::ResTraderComponent>();
+    record->collider = Trigger(go, "Reach", 1.0f, nullptr).GetComponent<game::ColliderTriggerProxy>();
+    record->requestItems = {{glass, 1}};
+    holder.components.emplace_back(std::make_unique<game::ResKeeperComponent>());
+    holder.components.emplace_back(std::move(record));
+    Step(1, 0.02f);
+    game::Entity* e = Initialize(holder);
+    Step(2, 0.02f);
+    EXPECT_EQ(Stock(shelf.keeper, glass), 1);
+    EXPECT_TRUE(e->GetComponent<game::ResTraderComponent>()->remainingRequestItems.empty());
+    ASSERT_EQ(e->GetComponent<game::ResTraderComponent>()->tradingKeepers.size(), 1u) << "counted once";
+}
+
+}  // namespace
