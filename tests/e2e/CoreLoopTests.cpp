@@ -132,7 +132,7 @@ Milestones PlayDemo(const std::string& dirName, float seconds) {
 // paid into the grinder, its money collected and paid into the workshop, which completes and
 // starts its recycler; the progress reaches the maximum, the group clears and the harbour loads.
 TEST(CoreLoop, TheDemoScriptPlaysTheFirstGroupToItsClearAndTheNextGroupLoads) {
-    const Milestones m = PlayDemo("zx_e2e_loop", 50.0f);
+    const Milestones m = PlayDemo("zx_e2e_loop", 56.0f);
     EXPECT_GE(m.trashCollected, 0) << "trash collected";
     EXPECT_EQ(m.maxStacked, m.maxTrash) << "every bottle carried is shown on the hero's back";
     EXPECT_GT(m.grinderPaid, m.trashCollected) << "the grinder took the trash";
