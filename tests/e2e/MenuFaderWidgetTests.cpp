@@ -59,8 +59,8 @@ TEST(MenuButtons, TheMapsButtonShowsWhenTheTourFinishesPayingTheWorkshop) {
     ASSERT_TRUE(game.RunUntilStarted());
     float paidAt = -1.0f, flagAt = -1.0f, smallest = 1.0f;
     bool shownInTheYardBeforePaid = false;
-    // The tour taps the maps button at 54.9 s, in the Harbour.
-    while (engine::Time::time() < 56.0f) {
+    // The tour taps the maps button at 59.77 s, in the Harbour.
+    while (engine::Time::time() < 61.0f) {
         game.Frame();
         if (engine::GameObject* button = FindInBase("Canvas", "MenuButtons/MapsButton"))
             smallest = std::min(smallest, button->transform().localScale().x);
