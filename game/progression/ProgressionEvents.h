@@ -3,13 +3,18 @@
 #include <utility>
 
 #include "engine/core/Delegate.h"
+#include "engine/math/Vector3.h"
+#include "game/progression/QuestComponent.h"
 #include "game/progression/UpgradeHolderComponent.h"
 #include "game/progression/UpgradeScreenUIComponent.h"
+#include "game/save/VehicleType.h"
 
 namespace game {
 
 class BuffContainer;
 class ResItem;
+class ResObjID;
+struct QuestUIData;
 struct BuffApplierComponent;
 struct BuffDropperParkingLotComponent;
 struct PollutionAreaComponent;
@@ -26,6 +31,15 @@ struct ProgressionEvents {
     engine::Delegate<void()> OnHideUpgradeScreenUIs;
     engine::Delegate<void()> OnUpdateAllUpgradeButtons;
     engine::Delegate<void()> OnResetQuestRuntime;
+    engine::Delegate<void()> OnForceClearCurrentQuest;
+    // The current list quest; none during the endgame.
+    engine::Delegate<QuestComponent::QuestRuntime*()> GetCurrentQuest;
+    engine::Delegate<void(const QuestUIData&)> OnShowQuestUI;
+    engine::Delegate<engine::Vector3()> GetQuestUIFlyingIconTargetWorldPos;
+    engine::Delegate<void(ResObjID*)> OnQuest_ResObjDied;
+    engine::Delegate<void()> OnQuest_AnySplitObjSplitted;
+    engine::Delegate<void(ResObjID*)> OnQuest_CharacterSpawned;
+    engine::Delegate<void(VehicleType)> OnQuest_VehicleApplied;
     engine::Delegate<void(ResItem*, int)> OnQuest_ResItemIncreased;
     engine::Delegate<void(ResItem*, int)> OnQuest_ResItemDecreased;
     // durationOverride: seconds replacing the container's own duration, or none.

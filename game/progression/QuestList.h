@@ -1,9 +1,16 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Asset.h"
 
 namespace game {
 
-// The ordered quests of a map; its entries belong to the quest feature.
-class QuestList : public engine::Asset {};
+class Quest;
+
+// Quests walked in order by the quest system; a map's list replaces the default list.
+class QuestList : public engine::Asset {
+public:
+    std::vector<Quest*> quests;
+};
 
 }  // namespace game

@@ -58,6 +58,8 @@
 #include "game/progression/BuffRemoverComponent.h"
 #include "game/progression/ProgressComponent.h"
 #include "game/progression/ProgressUIComponent.h"
+#include "game/progression/QuestComponent.h"
+#include "game/progression/QuestUIComponent.h"
 #include "game/progression/UpgradeCheckerComponent.h"
 #include "game/progression/UpgradeHolderComponent.h"
 #include "game/progression/UpgradeScreenUIComponent.h"
@@ -170,6 +172,8 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<PopUpUIComponent>("PopUpUIComponent"),
         RecordClassOf<ProgressComponent>("ProgressComponent"),
         RecordClassOf<ProgressUIComponent>("ProgressUIComponent"),
+        RecordClassOf<QuestComponent>("QuestComponent"),
+        RecordClassOf<QuestUIComponent>("QuestUIComponent"),
         RecordClassOf<RagdollActivatorComponent>("RagdollActivatorComponent"),
         RecordClassOf<RagdollFaderComponent>("RagdollFaderComponent"),
         RecordClassOf<ResCollectorComponent>("ResCollectorComponent"),
