@@ -141,17 +141,18 @@ void QuestSystem::SelectNextQuest() {
     }
     SetupRuntime(next);
     if (next->quest) next->quest->TriggerOnStarted(gameEvent);
-    std::weak_ptr<QuestRuntime> weak = next;
-    gameEvent->OnShowQuestUI(MakeUIData(*next, [this, weak] {
-        auto held = weak.lock();
-        if (!held) return;
-        ApplyRewards(held);
-        if (held->currentCount >= held->targetCount) {
-            held->isCleared = true;
-            if (held->quest) held->quest->TriggerClearedEvent(gameEvent);
+    // The action holds its record: a completion shown just before a map-group win is still
+    // credited after the runtimes are forgotten.
+    gameEvent->OnShowQuestUI(MakeUIData(*next, [this, next] {
+        ApplyRewards(next);
+        if (next->currentCount >= next->targetCount) {
+            next->isCleared = true;
+            if (next->quest) next->quest->TriggerClearedEvent(gameEvent);
             DelaySelectNextQuest(QuestComponent::DELAY_SELECT_QUEST);
         }
     }));
+    if (component->currentQuestIndex >= component->questIndexToStartInterstitial)
+        gameEvent->OnMax_SetTrueCanCooldownInterstitial();
 }
 
 int QuestSystem::NextEndgameIndex() const {
@@ -175,10 +176,7 @@ void QuestSystem::Count(const std::shared_ptr<QuestRuntime>& runtime, int amount
     if (!component || runtime->isRewardApplied) return;
     runtime->currentCount = SaturatingAdd(runtime->currentCount, amount);
     if (!IsCurrent(*runtime) || runtime->isCleared) return;
-    std::weak_ptr<QuestRuntime> weak = runtime;
-    gameEvent->OnShowQuestUI(MakeUIData(*runtime, [this, weak] {
-        if (auto held = weak.lock()) ApplyRewards(held);
-    }));
+    gameEvent->OnShowQuestUI(MakeUIData(*runtime, [this, held = runtime] { ApplyRewards(held); }));
     if (runtime->currentCount < runtime->targetCount) return;
     runtime->isCleared = true;
     if (runtime->quest) runtime->quest->TriggerClearedEvent(gameEvent);
@@ -218,16 +216,17 @@ void QuestSystem::CreditRewards(QuestRuntime& runtime, ResCollectorComponent* co
     if (!runtime.quest) return;
     for (const ResCount& reward : runtime.quest->rewards)
         gameEvent->OnIncreaseCollectorItem(collector, reward.item, reward.count);
+    gameEvent->OnByteBrew_Event_QuestCleared(runtime.quest->id);
 }
 
 void QuestSystem::CreditPendingRewards() {
     ResCollectorComponent* collector = PlayerCollector();
     if (!collector) return;
     // Taken out first: a credit raises bus entries that may add to the list.
-    std::vector<std::weak_ptr<QuestRuntime>> pending;
+    std::vector<std::shared_ptr<QuestRuntime>> pending;
     pending.swap(pendingRewards_);
-    for (const auto& weak : pending)
-        if (auto runtime = weak.lock(); runtime && !runtime->isRewardApplied) CreditRewards(*runtime, collector);
+    for (const auto& runtime : pending)
+        if (!runtime->isRewardApplied) CreditRewards(*runtime, collector);
 }
 
 QuestUIData QuestSystem::MakeUIData(const QuestRuntime& runtime, std::function<void()> onApplyReward) const {

@@ -55,7 +55,7 @@ private:
     SaveData::QuestData* questsEndgame_ = nullptr;
     SaveData::TutorialData* tutorialData_ = nullptr;
     // Cleared quests whose credit waits for the player's collector, oldest first.
-    std::vector<std::weak_ptr<QuestRuntime>> pendingRewards_;
+    std::vector<std::shared_ptr<QuestRuntime>> pendingRewards_;
 };
 
 }  // namespace game

@@ -22,6 +22,8 @@ struct Session {
     Timers timers;
     std::vector<QuestUIData> shown;
     std::vector<std::string> credits;
+    std::vector<std::string> cleared;
+    int interstitialAllowances = 0;
 
     Session(SaveData& save, QuestComponent& record, PlayerRig* player, Map* map = nullptr) {
         system.gameEvent = &bus;
@@ -33,6 +35,8 @@ struct Session {
         bus.OnIncreaseCollectorItem += [this](ResCollectorComponent*, ResItem* item, int n) {
             credits.push_back(item->id + " " + std::to_string(n));
         };
+        bus.OnByteBrew_Event_QuestCleared += [this](std::string id) { cleared.push_back(std::move(id)); };
+        bus.OnMax_SetTrueCanCooldownInterstitial += [this] { ++interstitialAllowances; };
         system.Load(save);
         questtest::Attach(entity, record);
         bus.OnSetupEntity(&entity);
@@ -119,6 +123,7 @@ TEST_F(QuestSystemTest, QuestsAdvanceInOrderAndEachCompletionIsCredited) {
     s->timers.Advance(1.1f);
     EXPECT_EQ(s->Current(), "Collect q2");
     EXPECT_EQ(s->credits, (std::vector<std::string>{"money 10", "money 20"}));
+    EXPECT_EQ(s->cleared, (std::vector<std::string>{"q0", "q1"}));
     // A rewarded quest's handler counts nothing more.
     EXPECT_EQ(s->system.component->questRuntimes[0]->currentCount, 6);
 }
@@ -212,6 +217,44 @@ TEST_F(QuestSystemTest, AMapGroupWinForgetsOrdinaryProgressAndKeepsTheEndgameRec
     EXPECT_EQ(s->bus.GetCurrentQuest(), nullptr);
 }
 
+TEST_F(QuestSystemTest, ACompletionShownBeforeAWinIsStillCredited) {
+    auto s = StartAndSelect();
+    Collect(*s, 2);
+    s->bus.OnResetQuestRuntime();
+    s->Reward();
+    EXPECT_EQ(s->credits, (std::vector<std::string>{"money 10"}));
+}
+
+TEST_F(QuestSystemTest, SelectionsFromTheThresholdOnAllowInterstitials) {
+    struct Case {
+        int quests, threshold;
+        std::vector<int> allowedAt;
+    };
+    for (const Case& c : {Case{12, 9, {9, 10, 11}}, Case{8, 9, {4, 5, 6, 7}}}) {
+        owned.clear();
+        list.quests.clear();
+        for (int i = 0; i < c.quests; ++i) {
+            owned.push_back(questtest::CollectQuest("n" + std::to_string(i), &trash, 1));
+            list.quests.push_back(owned.back().get());
+        }
+        record = QuestComponent();
+        record.defaultQuestList = &list;
+        record.questIndexToStartInterstitial = c.threshold;
+        auto s = StartAndSelect();
+        std::vector<int> allowedAt;
+        for (int i = 0; i < c.quests; ++i) {
+            const int before = s->interstitialAllowances;
+            if (i > 0) {
+                s->Reward();
+                s->timers.Advance(1.1f);
+            }
+            if (s->interstitialAllowances > before) allowedAt.push_back(record.currentQuestIndex);
+            Collect(*s, 1);
+        }
+        EXPECT_EQ(allowedAt, c.allowedAt) << c.quests;
+    }
+}
+
 TEST_F(QuestSystemTest, ARewardWithoutACollectorWaitsUntilItCanBeCredited) {
     auto s = StartAndSelect(false);
     Collect(*s, 2);
@@ -231,6 +274,7 @@ TEST_F(QuestSystemTest, ARewardWithoutACollectorWaitsUntilItCanBeCredited) {
     s->system.OnUpdate(0.1f);
     s->system.OnUpdate(0.1f);
     EXPECT_EQ(s->credits, (std::vector<std::string>{"money 10"}));
+    EXPECT_EQ(s->cleared, (std::vector<std::string>{"q0"}));
     EXPECT_TRUE(runtime.isRewardApplied);
     s->system.Save(save);
     EXPECT_TRUE(save.Quests()[0].IsRewardApplied());
