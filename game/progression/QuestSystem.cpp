@@ -140,6 +140,10 @@ void QuestSystem::SelectNextQuest() {
         next = endgame;
     }
     SetupRuntime(next);
+    // A quest that reached its target before it became current is shown complete and moves on
+    // through its reward action alone; marked cleared here, later counts cannot clear it a
+    // second time and select twice (which would skip the quest after it).
+    if (next->currentCount >= next->targetCount) next->isCleared = true;
     if (next->quest) next->quest->TriggerOnStarted(gameEvent);
     // The action holds its record: a completion shown just before a map-group win is still
     // credited after the runtimes are forgotten.

@@ -128,6 +128,28 @@ TEST_F(QuestSystemTest, QuestsAdvanceInOrderAndEachCompletionIsCredited) {
     EXPECT_EQ(s->system.component->questRuntimes[0]->currentCount, 6);
 }
 
+TEST_F(QuestSystemTest, AQuestCompleteBeforeItIsCurrentIsShownCompleteAndSelectsTheNextOnce) {
+    list.quests[1]->setupTiming = Quest::SetupTime::OnGameStart;
+    auto s = StartAndSelect();
+    Collect(*s, 3);  // clears q0 and brings q1 to its target while q0 is current
+    s->Reward();
+    s->timers.Advance(1.1f);
+    EXPECT_EQ(s->Current(), "Collect q1");
+    EXPECT_EQ(s->shown.back().CurrentCount, 3);
+    EXPECT_EQ(s->shown.back().MaxCount, 3);
+    // More counts while it is shown complete show nothing and select nothing.
+    const std::size_t shownBefore = s->shown.size();
+    Collect(*s, 1);
+    EXPECT_EQ(s->shown.size(), shownBefore);
+    s->Reward();
+    s->timers.Advance(1.1f);
+    EXPECT_EQ(s->Current(), "Collect q2");
+    s->timers.Advance(3.0f);
+    EXPECT_EQ(s->Current(), "Collect q2");
+    EXPECT_EQ(record.currentQuestIndex, 2);
+    EXPECT_EQ(s->credits, (std::vector<std::string>{"money 10", "money 20"}));
+}
+
 TEST_F(QuestSystemTest, FirstSelectionWaitsThreeSecondsOnAFreshSaveAndOneOnceSwiped) {
     for (bool swiped : {false, true}) {
         if (swiped) save.Tutorial().AddTutorial(SaveData::OneTimeTutorialFixedID::HasSwipedToMove);
