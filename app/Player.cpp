@@ -34,6 +34,7 @@
 #include "game/host/GameManager.h"
 #include "game/framework/GameEvent.h"
 #include "game/framework/MasterSystem.h"
+#include "game/progression/QuestUIData.h"
 #include "game/resources/ResCount.h"
 #include "game/resources/ResItem.h"
 #include "game/save/SaveManager.h"
@@ -101,6 +102,36 @@ void ReportGroupChange(game::GameManager* host, std::string& lastGroup, int& las
     lastClears = clears;
     fmt::print("group t={:.2f}s group={} clears={} scenes={}\n", engine::Time::time(), lastGroup, clears, SceneList());
     std::fflush(stdout);
+}
+
+// "quest" lines from the bar: a quest when it is shown first and when it is shown complete, so
+// the order in which the tour meets and finishes the quests (also the last one of a won group,
+// whose records are forgotten at once). Hooked on every new bus; `last` is what was printed last.
+void HookQuestLines(game::GameEvent& bus, std::string& last) {
+    bus.OnShowQuestUI += [&last](const game::QuestUIData& d) {
+        const bool complete = d.CurrentCount >= d.MaxCount;
+        std::string now = fmt::format("title=\"{}\" {}", d.Text, complete ? "complete" : "open");
+        if (now == last) return;
+        last = std::move(now);
+        fmt::print("quest t={:.2f}s {} count={}/{}\n", engine::Time::time(), last, d.CurrentCount, d.MaxCount);
+        std::fflush(stdout);
+    };
+}
+
+// The quest records of the last save, as id:count:rewarded, and the endgame record.
+void SavedQuests(game::GameManager* host) {
+    if (!host || !host->IsStarted() || !host->saveManager) return;
+    const game::SaveData& save = host->saveManager->SaveData();
+    std::string list;
+    for (const auto& q : save.Quests()) {
+        if (!list.empty()) list += ",";
+        list += fmt::format("{}:{}:{}", q.ID(), q.CurrentCount(), q.IsRewardApplied() ? 1 : 0);
+    }
+    const auto& endgame = save.QuestsEndgame();
+    fmt::print("summary quests={} endgame={}\n", list.empty() ? "-" : list,
+               endgame.ID().empty() ? "-"
+                                    : fmt::format("{}:{}:{}", endgame.ID(), endgame.CurrentCount(),
+                                                  endgame.IsRewardApplied() ? 1 : 0));
 }
 
 // The host's save store is still reading the save file. `host` caches the lookup across frames.
@@ -259,10 +290,18 @@ int Play(const PlayOptions& o) {
     engine::Ref<game::GameManager> host;
     std::string lastGroup;
     int lastClears = -1;
+    std::string lastQuest;
+    engine::Ref<game::GameManager> hooked;
     for (long f = 1; f <= frames && !engine::Application::quitRequested(); ++f) {
         runtime.Frame(dt);
         if (!host) host = engine::FindObjectOfType<game::GameManager>();
         ReportGroupChange(host.get(), lastGroup, lastClears);
+        if (host && host->IsStarted() && hooked.get() != host.get()) {
+            if (game::GameEvent* bus = Bus()) {
+                HookQuestLines(*bus, lastQuest);
+                hooked = host;
+            }
+        }
         if (f % statusFrames == 0) Status("status");
         if (o.realtime) {
             std::this_thread::sleep_until(start + std::chrono::duration<double>(f * dt));
@@ -277,6 +316,7 @@ int Play(const PlayOptions& o) {
     Status("summary");
     for (const std::string& path : o.where) Where(path);
     Presentation();
+    SavedQuests(host.get());
     fmt::print("summary frames={} wall={:.3f}s ({:.0f} frames/s)\n", engine::Time::frameCount(), wall,
                wall > 0 ? static_cast<double>(engine::Time::frameCount()) / wall : 0.0);
     return 0;
