@@ -13,9 +13,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The shipped content with the demo tour for 1400 s of play: a new player's interstitial countdown
-// is allowed after 1080 s and runs its 200 s, so one interstitial is shown and pays its money
-// reward, while the banner stays up and analytics records the tour's events.
+// The shipped content with the demo tour for 1400 s of play: the yard's fourth quest allows a new
+// player's interstitial countdown (its list of five starts them from half way), which runs its
+// 200 s and then one interval of 180 s per interstitial, each shown and paying its money reward,
+// while the banner stays up and analytics records the tour's events.
 TEST(Advertisements, TheTourShowsTheBannerAndAnInterstitialThatPaysItsReward) {
     const fs::path work = fs::temp_directory_path() / ("zx-ads-" + std::to_string(::getpid()));
     fs::remove_all(work);
@@ -43,8 +44,10 @@ TEST(Advertisements, TheTourShowsTheBannerAndAnInterstitialThatPaysItsReward) {
         << s;
     EXPECT_GE(std::stol(m[1]), 1) << s;
     EXPECT_GE(std::stol(m[2]), 1) << s;
-    EXPECT_EQ(std::stol(m[3]), 1) << "one interstitial per interval once allowed: " << s;
-    EXPECT_EQ(std::stol(m[4]), 1) << s;
+    // Allowed at about 18 s: 200 s, then every 180 s up to 1400 s, at most seven.
+    EXPECT_GE(std::stol(m[3]), 5) << "one interstitial per interval once allowed: " << s;
+    EXPECT_LE(std::stol(m[3]), 7) << "one interstitial per interval once allowed: " << s;
+    EXPECT_EQ(std::stol(m[4]), std::stol(m[3])) << s;
     EXPECT_EQ(m[5], "shown") << s;
     // The Harbour's machines are not paid at that point: a twentieth of the calculator's amount
     // is raised to the floor of 50.
