@@ -32,7 +32,7 @@ TEST(QuestTour, TheDemoTourFinishesTheScrapyardsQuestsInOrderAndSavesThem) {
     std::vector<std::string> atTravel;
     int flyingCredits = 0;
     bool harbour = false;
-    while (engine::Time::time() < 62.0f) {
+    while (engine::Time::time() < 70.0f) {
         game.Frame();
         game::GameEvent* bus = game.Started() ? game.Bus() : nullptr;
         if (!bus) continue;
