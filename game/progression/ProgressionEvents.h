@@ -1,5 +1,7 @@
 #pragma once
+#include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/core/Delegate.h"
@@ -11,7 +13,9 @@
 
 namespace game {
 
+class Buff;
 class BuffContainer;
+class BuffUpdate;
 class ResItem;
 class ResObjID;
 struct QuestUIData;
@@ -44,6 +48,15 @@ struct ProgressionEvents {
     engine::Delegate<void(ResItem*, int)> OnQuest_ResItemDecreased;
     // durationOverride: seconds replacing the container's own duration, or none.
     engine::Delegate<void(BuffApplierComponent*, BuffContainer*, std::optional<float>)> OnApplyBuff;
+    // Running buffs of an applier. A timer whose buff already runs (the same kind, or a kind with
+    // the same increment key) only lengthens the running one.
+    engine::Delegate<void(BuffApplierComponent*, Buff*, BuffContainer*, std::shared_ptr<BuffUpdate>)> OnAddBuffUpdate;
+    // True when a running buff took the seconds.
+    engine::Delegate<bool(BuffApplierComponent*, Buff*, float)> OnTryAddTimeToExistingBuffUpdate;
+    engine::Delegate<void(BuffApplierComponent*)> OnRemoveCurrentBuffUpdates;
+    engine::Delegate<void(BuffContainer*)> OnQuest_BuffContainerApplied;
+    // (effect-panel key, time-left text).
+    engine::Delegate<void(int, const std::string&)> OnUpdateBuffUIEffectPanelTimerText;
     engine::Delegate<void(UpgradeScreenUIComponent::UpgradeScreenUIID)> OnActivateUpgradeScreenUI;
     engine::Delegate<void(UpgradeScreenUIComponent::UpgradeScreenUIID)> OnDeactivateUpgradeScreenUI;
     engine::Delegate<void(UpgradeScreenUIComponent::UpgradeScreenUIID)> OnShowUpgradeScreenUITutorial;
