@@ -46,6 +46,8 @@ struct ProgressionEvents {
     engine::Delegate<void(VehicleType)> OnQuest_VehicleApplied;
     engine::Delegate<void(ResItem*, int)> OnQuest_ResItemIncreased;
     engine::Delegate<void(ResItem*, int)> OnQuest_ResItemDecreased;
+    // A level rise bought for `upgrade`; (upgrade, new level).
+    engine::Delegate<void(Upgrade*, int)> OnQuest_Upgraded;
     // durationOverride: seconds replacing the container's own duration, or none.
     engine::Delegate<void(BuffApplierComponent*, BuffContainer*, std::optional<float>)> OnApplyBuff;
     // Running buffs of an applier. A timer whose buff already runs (the same kind, or a kind with

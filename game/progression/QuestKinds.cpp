@@ -145,11 +145,25 @@ void Quest_AnySplitObjSplitted::SetupEvents(GameEvent* gameEvent, CountAction co
     gameEvent->OnQuest_AnySplitObjSplitted += [count = std::move(count)] { count(1); };
 }
 
+void Quest_AnyUpgraded::SetupEvents(GameEvent* gameEvent, CountAction count) {
+    RunSetupActions(gameEvent);
+    gameEvent->OnQuest_Upgraded += [this, count = std::move(count)](Upgrade* upgraded, int /*level*/) {
+        if (Contains(upgrades, upgraded)) count(1);
+    };
+}
+
 bool Quest_AnyUpgraded::TryGetTutorialVisualAidTarget(GameEvent* gameEvent, engine::Vector3 playerPos,
                                                       engine::Transform*& target) {
     if (!buildingThatCanUpgrade) return Found(target, nullptr);
     return Found(target,
                  PivotOf(NearestBuilding(gameEvent, playerPos, {buildingThatCanUpgrade}, BuildingState::Ignore)));
+}
+
+void Quest_Upgraded::SetupEvents(GameEvent* gameEvent, CountAction count) {
+    RunSetupActions(gameEvent);
+    gameEvent->OnQuest_Upgraded += [this, count = std::move(count)](Upgrade* upgraded, int /*level*/) {
+        if (upgraded && upgraded == upgrade) count(1);
+    };
 }
 
 bool Quest_Upgraded::TryGetTutorialVisualAidTarget(GameEvent* gameEvent, engine::Vector3 playerPos,

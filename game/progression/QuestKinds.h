@@ -76,13 +76,13 @@ public:
     void SetupEvents(GameEvent* gameEvent, CountAction count) override;
 };
 
-// Upgrade purchases reach the quests once the upgrade feature raises its notification; until
-// then these kinds never advance and only guide to their building.
+// Every bought level rise of a listed upgrade counts one.
 class Quest_AnyUpgraded : public Quest {
 public:
     std::vector<Upgrade*> upgrades;
     BuildingTag* buildingThatCanUpgrade = nullptr;
 
+    void SetupEvents(GameEvent* gameEvent, CountAction count) override;
     bool TryGetTutorialVisualAidTarget(GameEvent* gameEvent, engine::Vector3 playerPos,
                                        engine::Transform*& target) override;
 };
@@ -92,6 +92,7 @@ public:
     Upgrade* upgrade = nullptr;
     BuildingTag* buildingThatCanUpgrade = nullptr;
 
+    void SetupEvents(GameEvent* gameEvent, CountAction count) override;
     bool TryGetTutorialVisualAidTarget(GameEvent* gameEvent, engine::Vector3 playerPos,
                                        engine::Transform*& target) override;
 };

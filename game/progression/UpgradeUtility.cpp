@@ -62,6 +62,7 @@ bool UpgradeUtility::ApplyUpgrade(UpgradeHolderComponent* holder, UpgradeHolderC
     upgrade->ApplyUpgrade(holder, runtime->Level(), gameEvent);
     gameEvent->OnReapplyUpgradeModel(holder, runtime);
     gameEvent->OnByteBrew_Event_Upgraded(upgrade->id, runtime->Level());
+    gameEvent->OnQuest_Upgraded(upgrade, runtime->Level());
     if (onSubUpgraded) onSubUpgraded();
     if (onUpgraded) onUpgraded();
     return true;

@@ -10,6 +10,7 @@
 #include "game/machines/BuildingComponent.h"
 #include "game/machines/BuildingTag.h"
 #include "game/machines/GetBuildingParameters.h"
+#include "game/progression/Upgrade_MaxCapacity.h"
 #include "game/resources/GetResDropParameters.h"
 #include "game/resources/ResDropComponent.h"
 #include "game/world/pollution/PollutionAreaComponent.h"
@@ -125,6 +126,29 @@ TEST_F(QuestKindTest, TaggedKindsCountOnePerMatchingNotification) {
     bus.OnQuest_ResObjDied(&bull);
 
     EXPECT_EQ(journal, (std::vector<std::string>{"built1", "spawned1", "vehicle1", "split1", "died1"}));
+}
+
+TEST_F(QuestKindTest, UpgradeKindsCountEachLevelRiseOfTheirUpgrades) {
+    Upgrade_MaxCapacity capacity, speed, magnet;
+    Quest_Upgraded one;
+    one.upgrade = &speed;
+    Quest_AnyUpgraded any;
+    any.upgrades = {&capacity, &speed};
+    Quest_Upgraded unset;
+    std::vector<int> anyCounted, unsetCounted;
+    Listen(one);
+    any.SetupEvents(&bus, [&](int n) { anyCounted.push_back(n); });
+    unset.SetupEvents(&bus, [&](int n) { unsetCounted.push_back(n); });
+
+    bus.OnQuest_Upgraded(&speed, 1);
+    bus.OnQuest_Upgraded(&capacity, 2);
+    bus.OnQuest_Upgraded(&magnet, 1);
+    bus.OnQuest_Upgraded(&speed, 2);
+    bus.OnQuest_Upgraded(nullptr, 1);
+
+    EXPECT_EQ(counted, (std::vector<int>{1, 1}));
+    EXPECT_EQ(anyCounted, (std::vector<int>{1, 1, 1}));
+    EXPECT_TRUE(unsetCounted.empty());
 }
 
 TEST_F(QuestKindTest, CleanedAreaCountsOnlyWhenItsEntityCarriesABuildingOfTheTag) {

@@ -42,6 +42,8 @@ public:
     // -1: no maximum.
     int maxLevel = -1;
     std::vector<std::string> journal;
+    // What the quests heard: "<upgrade id> <new level>".
+    std::vector<std::string> questUpgrades;
 
     void SetupEvents() override {
         gameEvent->GetPlayer = [this] { return player; };
@@ -52,6 +54,9 @@ public:
         gameEvent->OnReapplyUpgradeModel += [this](game::UpgradeHolderComponent*,
                                                    game::UpgradeHolderComponent::UpgradeRuntime* r) {
             journal.push_back("models " + std::to_string(r->Level()));
+        };
+        gameEvent->OnQuest_Upgraded += [this](game::Upgrade* upgrade, int level) {
+            questUpgrades.push_back(upgrade->id + " " + std::to_string(level));
         };
     }
 };

@@ -34,6 +34,7 @@ TEST_F(UpgradeTest, FourPurchasesRaiseTheLevelOnTheFourthAndGrowTheCapacityByThe
     EXPECT_EQ(Runtime()->SubLevel(), 3);
     EXPECT_EQ(MaxCapacity(), before);
     EXPECT_EQ(probe->journal, (Journal{"sub", "sub", "sub"}));
+    EXPECT_TRUE(probe->questUpgrades.empty());
 
     ASSERT_TRUE(Buy());
     EXPECT_EQ(Runtime()->Level(), 1);
@@ -43,6 +44,8 @@ TEST_F(UpgradeTest, FourPurchasesRaiseTheLevelOnTheFourthAndGrowTheCapacityByThe
     // The models are rebuilt before the screen hears of the sub-level, the level rise comes last.
     EXPECT_EQ(probe->journal, (Journal{"sub", "sub", "sub", "models 1", "sub", "level"}));
     EXPECT_EQ(onUpgraded->runs, setUpRuns + 1);
+    // Only the level rise reaches the quests.
+    EXPECT_EQ(probe->questUpgrades, (Journal{maxCapacity->id + " 1"}));
 }
 
 TEST_F(UpgradeTest, ReapplyingALevelReplacesItsValueInsteadOfAddingAgain) {
