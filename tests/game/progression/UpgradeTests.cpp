@@ -212,7 +212,7 @@ TEST_F(UpgradeTest, ASaveMadeWhileTheHolderIsOutOfPlayKeepsItsRecord) {
 
 TEST_F(UpgradeTest, MapHoldersSaveInTheirMapGroupAndTheirLevelsStayThere) {
     StartGame();
-    MakePlayer(true, [this](engine::GameObject&, game::EntityComponent& h) {
+    MakePlayer(true, [](engine::GameObject&, game::EntityComponent& h) {
         static_cast<game::UpgradeHolderComponent&>(*h.components.back()).upgradeTarget =
             game::UpgradeHolderComponent::UpgradeTarget::Map;
     });
