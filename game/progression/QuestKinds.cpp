@@ -12,6 +12,7 @@
 #include "game/machines/BuildingComponent.h"
 #include "game/machines/BuildingTag.h"
 #include "game/machines/GetBuildingParameters.h"
+#include "game/progression/BuffContainer.h"
 #include "game/progression/Upgrade.h"
 #include "game/resources/GetResDropParameters.h"
 #include "game/resources/ResDropComponent.h"
@@ -240,6 +241,13 @@ void Quest_PollutionAreaUnpolluted_Building::TriggerClearedEvent(GameEvent* game
     if (PollutionAreaComponent* area = FindAreaNearPlayer(gameEvent)) gameEvent->OnUnhighlightPollutionArea(area);
 }
 
+void Quest_BuffContainerApplied::SetupEvents(GameEvent* gameEvent, CountAction count) {
+    RunSetupActions(gameEvent);
+    gameEvent->OnQuest_BuffContainerApplied += [this, count = std::move(count)](BuffContainer* applied) {
+        if (applied && applied == buffContainer) count(1);
+    };
+}
+
 void Quest_VehicleApplied::SetupEvents(GameEvent* gameEvent, CountAction count) {
     RunSetupActions(gameEvent);
     gameEvent->OnQuest_VehicleApplied += [this, count = std::move(count)](VehicleType type) {
@@ -298,6 +306,7 @@ ZX_REGISTER(Quest_Upgraded, ZX_BASES(game::Quest), upgrade, buildingThatCanUpgra
 ZX_REGISTER(Quest_BuildingBuilt, ZX_BASES(game::Quest), buildingTag);
 ZX_REGISTER(Quest_CharacterSpawned, ZX_BASES(game::Quest), resObjIDs, buildingTag);
 ZX_REGISTER(Quest_PollutionAreaUnpolluted_Building, ZX_BASES(game::Quest), buildingTag);
+ZX_REGISTER(Quest_BuffContainerApplied, ZX_BASES(game::Quest), buffContainer);
 ZX_REGISTER(Quest_VehicleApplied, ZX_BASES(game::Quest), vehicleType);
 ZX_REGISTER(Quest_ResObjDied, ZX_BASES(game::Quest), resObjID);
 ZX_REGISTER(Quest_AnyResObjDied, ZX_BASES(game::Quest), resObjIDs);

@@ -7,6 +7,7 @@
 
 namespace game {
 
+class BuffContainer;
 class BuildingTag;
 class ResItem;
 class ResObjID;
@@ -130,6 +131,15 @@ public:
 private:
     PollutionAreaComponent* FindArea(GameEvent* gameEvent, engine::Vector3 playerPos) const;
     PollutionAreaComponent* FindAreaNearPlayer(GameEvent* gameEvent) const;
+};
+
+// Counts each application of its container, an empty one included. It guides to nothing yet: the
+// nearest-drop query belongs to the buff drops, which do not answer it so far.
+class Quest_BuffContainerApplied : public Quest {
+public:
+    BuffContainer* buffContainer = nullptr;
+
+    void SetupEvents(GameEvent* gameEvent, CountAction count) override;
 };
 
 class Quest_VehicleApplied : public Quest {

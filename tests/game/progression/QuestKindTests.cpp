@@ -10,6 +10,7 @@
 #include "game/machines/BuildingComponent.h"
 #include "game/machines/BuildingTag.h"
 #include "game/machines/GetBuildingParameters.h"
+#include "game/progression/BuffContainer.h"
 #include "game/progression/Upgrade_MaxCapacity.h"
 #include "game/resources/GetResDropParameters.h"
 #include "game/resources/ResDropComponent.h"
@@ -148,6 +149,24 @@ TEST_F(QuestKindTest, UpgradeKindsCountEachLevelRiseOfTheirUpgrades) {
 
     EXPECT_EQ(counted, (std::vector<int>{1, 1}));
     EXPECT_EQ(anyCounted, (std::vector<int>{1, 1, 1}));
+    EXPECT_TRUE(unsetCounted.empty());
+}
+
+TEST_F(QuestKindTest, BuffKindCountsEachApplicationOfItsContainer) {
+    BuffContainer drink, boost;
+    Quest_BuffContainerApplied quest;
+    quest.buffContainer = &drink;
+    Quest_BuffContainerApplied unset;
+    std::vector<int> unsetCounted;
+    Listen(quest);
+    unset.SetupEvents(&bus, [&](int n) { unsetCounted.push_back(n); });
+
+    bus.OnQuest_BuffContainerApplied(&drink);
+    bus.OnQuest_BuffContainerApplied(&boost);
+    bus.OnQuest_BuffContainerApplied(nullptr);
+    bus.OnQuest_BuffContainerApplied(&drink);
+
+    EXPECT_EQ(counted, (std::vector<int>{1, 1}));
     EXPECT_TRUE(unsetCounted.empty());
 }
 
