@@ -59,9 +59,6 @@ std::uint64_t LowCornerKey(const Vector3& aMin, const Vector3& bMin, float inv) 
 }
 std::uint64_t LowCornerKey(const WorldShape& a, const WorldShape& b, float inv) { return LowCornerKey(a.min, b.min, inv); }
 
-// Marks a coarse cell's key; CellKey uses the low 63 bits.
-constexpr std::uint64_t kCoarseCell = std::uint64_t{1} << 63;
-
 bool SameShape(const WorldShape& a, const WorldShape& b) {
     return a.kind == b.kind && a.a == b.a && a.b == b.b && a.radius == b.radius && a.half == b.half &&
            a.axis[0] == b.axis[0] && a.axis[1] == b.axis[1] && a.axis[2] == b.axis[2] && a.min == b.min &&
@@ -330,6 +327,15 @@ bool PhysicsWorld::UpdateShape(const Collider& c, Cached& k) {
     return true;
 }
 
+void PhysicsWorld::RefreshMovingShape(const Collider& c, Cached& k) {
+    const Collider::ShapeKey key = c.shapeKey();
+    if (k.made && c.transform().WorldChangeStamp() <= k.madeAt && key == k.key) return;
+    c.ComputeShape(k.shape);
+    k.made = true;
+    k.madeAt = Transform::ChangeClock();
+    k.key = key;
+}
+
 PhysicsWorld::Level PhysicsWorld::LevelOf(const WorldShape& s, CellRange& r) const {
     float inv = FineInverse();
     for (Level level : {Level::Fine, Level::Coarse}) {
@@ -374,10 +380,12 @@ void PhysicsWorld::Refresh() {
         if (!c) continue;  // left since the last compaction; its entries go at the next one
         Rigidbody* body = c->attachedRigidbody();
         if (body && body->slot_.id == 0) body = nullptr;  // a disabled body holds nothing
-        proxies_[i] =
-            Proxy{body, c->isTrigger, body && !body->isKinematic, false, c->gameObject().layer(), c->listenedCalls()};
         Cached& k = cache_[i];
-        const bool changed = UpdateShape(*c, k);
+        // A body's collider is entered afresh every step, so whether its shape changed does not
+        // matter: it is made straight into the cache.
+        const bool changed = body ? (RefreshMovingShape(*c, k), true) : UpdateShape(*c, k);
+        proxies_[i] = Proxy{k.shape.min, k.shape.max, body, c->listenedCalls(), c->isTrigger,
+                            body && !body->isKinematic, false};
         const auto index = static_cast<std::uint32_t>(i);
         if (body) {
             if (k.inStatic) {
@@ -439,28 +447,17 @@ void PhysicsWorld::RebuildStaticPairs() {
         }
 }
 
-void PhysicsWorld::RebuildStaticItems() {
-    staticItems_.clear();
+void PhysicsWorld::RebuildDirectStatics() {
     // A few big static colliders are cheaper to test against every body than to meet in cells.
     directStatics_.assign(staticHuge_.begin(), staticHuge_.end());
     std::size_t coarseCount = 0;
     for (std::size_t i = 0; i < colliders_.size(); ++i)
         coarseCount += colliders_[i] && cache_[i].inStatic && cache_[i].level == Level::Coarse;
-    coarseItems_ = coarseCount > kDirectCoarse;
-    for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        const Cached& k = cache_[i];
-        if (!colliders_[i] || !k.inStatic || k.level == Level::Huge) continue;
-        // `range` is in the cells of the collider's level.
-        const bool coarse = k.level == Level::Coarse;
-        if (coarse && !coarseItems_) {
+    coarseGrid_ = coarseCount > kDirectCoarse;
+    if (coarseGrid_) return;
+    for (std::size_t i = 0; i < colliders_.size(); ++i)
+        if (colliders_[i] && cache_[i].inStatic && cache_[i].level == Level::Coarse)
             directStatics_.push_back(static_cast<std::uint32_t>(i));
-            continue;
-        }
-        ForCells(k.range, [&](std::uint64_t key) {
-            staticItems_.push_back(
-                CellItem{k.shape.min, k.shape.max, coarse ? key | kCoarseCell : key, static_cast<std::uint32_t>(i), false});
-        });
-    }
 }
 
 void PhysicsWorld::SortItems() {
@@ -487,39 +484,59 @@ void PhysicsWorld::SortItems() {
 
 void PhysicsWorld::SortPairs() {
     // Ids grow with positions in colliders_, so key order is the order of (ia, ib): two stable
-    // counting sorts, by ib and then by ia, in time linear in the pairs and colliders.
-    const std::size_t n = colliders_.size();
-    sortedPairs_.resize(pairs_.size());
-    auto byIndex = [&](auto index, const std::vector<Pair>& from, std::vector<Pair>& to) {
-        pairStart_.assign(n + 1, 0);
-        for (const Pair& p : from) ++pairStart_[index(p) + 1];
-        for (std::size_t i = 1; i <= n; ++i) pairStart_[i] += pairStart_[i - 1];
-        for (const Pair& p : from) to[pairStart_[index(p)]++] = p;
-    };
-    byIndex([](const Pair& p) { return p.ib; }, pairs_, sortedPairs_);
-    byIndex([](const Pair& p) { return p.ia; }, sortedPairs_, pairs_);
+    // counting sorts of the pairs' positions, by ib and then by ia, in time linear in the pairs
+    // and colliders; the pairs themselves are moved once, at the end.
+    const std::size_t n = colliders_.size(), count = pairs_.size();
+    pairOrderByIb_.resize(count);
+    pairOrder_.resize(count);
+    pairIa_.resize(count);
+    pairStart_.assign(n + 1, 0);
+    for (const Pair& p : pairs_) ++pairStart_[p.ib + 1];
+    for (std::size_t i = 1; i <= n; ++i) pairStart_[i] += pairStart_[i - 1];
+    for (std::size_t k = 0; k < count; ++k) {
+        pairIa_[k] = pairs_[k].ia;
+        pairOrderByIb_[pairStart_[pairs_[k].ib]++] = static_cast<std::uint32_t>(k);
+    }
+    pairStart_.assign(n + 1, 0);
+    for (const std::uint32_t ia : pairIa_) ++pairStart_[ia + 1];
+    for (std::size_t i = 1; i <= n; ++i) pairStart_[i] += pairStart_[i - 1];
+    for (const std::uint32_t k : pairOrderByIb_) pairOrder_[pairStart_[pairIa_[k]]++] = k;
+    sortedPairs_.resize(count);
+    for (std::size_t k = 0; k < count; ++k) sortedPairs_[k] = pairs_[pairOrder_[k]];
+    pairs_.swap(sortedPairs_);
 }
 
 void PhysicsWorld::FindPairs() {
     pairs_.clear();
     if (staticDirty_) {
         RebuildStaticPairs();
-        RebuildStaticItems();
+        RebuildDirectStatics();
     }
     pairs_.insert(pairs_.end(), staticPairs_.begin(), staticPairs_.end());
 
-    // Colliders on bodies are entered afresh every step, beside the static cells, into one flat
-    // list; static colliders of the coarse level meet them in coarse cells.
+    // Colliders on bodies are entered afresh every step into one flat list of fine cells, where
+    // they meet each other; they meet static colliders by looking their cells up in the static
+    // grids (coarse cells for the coarse level). A pair met in several cells is tested in the
+    // cell of the low corner of its overlap only.
     const std::size_t n = colliders_.size();
     const float inv = FineInverse(), coarseInv = inv / kCoarseFactor;
-    const bool coarseStatics = coarseItems_;
-    items_.assign(staticItems_.begin(), staticItems_.end());
+    const bool fineStatics = staticFine_.entriesHeld() != 0;
+    const bool coarseStatics = coarseGrid_ && staticCoarse_.entriesHeld() != 0;
+    items_.clear();
     movers_.clear();
     largeMovers_.clear();
+    auto meetStatics = [&](const CellGrid& grid, std::uint64_t key, std::uint32_t index, float cellInv) {
+        const Proxy& p = proxies_[index];
+        for (std::uint32_t e = grid.Head(key); e != kNone; e = grid.Next(e)) {
+            const std::uint32_t q = grid.Item(e);
+            if (BoundsOverlap(p, proxies_[q]) && LowCornerKey(p.min, proxies_[q].min, cellInv) == key)
+                TestPair(index, q, pairs_);
+        }
+    };
     for (std::size_t i = 0; i < n; ++i) {
         if (!colliders_[i] || !proxies_[i].body) continue;
         const auto index = static_cast<std::uint32_t>(i);
-        const WorldShape& s = cache_[i].shape;
+        const Proxy& s = proxies_[i];
         // Most movers are small: their fine cells are taken here, and LevelOf decides only for
         // the others.
         CellRange r{CellOf(s.min.x, inv), CellOf(s.min.y, inv), CellOf(s.min.z, inv),
@@ -527,59 +544,51 @@ void PhysicsWorld::FindPairs() {
         const int sx = r.x1 - r.x0 + 1, sy = r.y1 - r.y0 + 1, sz = r.z1 - r.z0 + 1;
         const bool small = sx >= 1 && sy >= 1 && sz >= 1 && sx <= kMaxCellsPerCollider && sy <= kMaxCellsPerCollider &&
                            sz <= kMaxCellsPerCollider && sx * sy * sz <= kMaxCellsPerCollider;
-        if (!small && LevelOf(s, r) != Level::Fine) {
+        if (!small && LevelOf(cache_[i].shape, r) != Level::Fine) {
             proxies_[i].large = true;
             largeMovers_.push_back(index);
             continue;
         }
         movers_.push_back(index);
-        ForCells(r, [&](std::uint64_t key) { items_.push_back(CellItem{s.min, s.max, key, index, true}); });
+        ForCells(r, [&](std::uint64_t key) {
+            items_.push_back(CellItem{key, index});
+            if (fineStatics) meetStatics(staticFine_, key, index, inv);
+        });
         if (coarseStatics) {
             CellRange c{CellOf(s.min.x, coarseInv), CellOf(s.min.y, coarseInv), CellOf(s.min.z, coarseInv),
                         CellOf(s.max.x, coarseInv), CellOf(s.max.y, coarseInv), CellOf(s.max.z, coarseInv)};
-            ForCells(c, [&](std::uint64_t key) { items_.push_back(CellItem{s.min, s.max, key | kCoarseCell, index, true}); });
+            ForCells(c, [&](std::uint64_t key) { meetStatics(staticCoarse_, key, index, coarseInv); });
         }
     }
     SortItems();
 
-    // Within a cell: bodies meet bodies and static colliders in fine cells, and static colliders
-    // of the coarse level in coarse ones. Static pairs are kept apart (staticPairs_). A bucket's
-    // static items are listed first, so that the many bodies of a coarse cell cost one pass.
+    // Bodies meet bodies in fine cells.
     const std::size_t buckets = bucketStart_.size() - 1;
     for (std::size_t b = 0; b < buckets; ++b) {
         const std::uint32_t first = bucketStart_[b], last = bucketStart_[b + 1];
-        if (last - first < 2) continue;
-        bucketStatics_.clear();
-        for (std::uint32_t x = first; x < last; ++x)
-            if (!sortedItems_[x].moving) bucketStatics_.push_back(x);
-        for (std::uint32_t x = first; x < last; ++x) {
+        for (std::uint32_t x = first; x + 1 < last; ++x) {
             const CellItem& p = sortedItems_[x];
-            if (!p.moving) continue;
-            const bool coarse = (p.key & kCoarseCell) != 0;
-            const float cellInv = coarse ? coarseInv : inv;
-            auto meet = [&](const CellItem& q) {
-                if (q.key != p.key || !BoundsOverlap(p, q)) return;
-                const std::uint64_t low = LowCornerKey(p.min, q.min, cellInv);
-                if ((coarse ? low | kCoarseCell : low) == p.key) TestPair(p.index, q.index, pairs_);
-            };
-            if (!coarse)
-                for (std::uint32_t y = x + 1; y < last; ++y)
-                    if (sortedItems_[y].moving) meet(sortedItems_[y]);
-            for (std::uint32_t y : bucketStatics_) meet(sortedItems_[y]);
+            const Proxy& pp = proxies_[p.index];
+            for (std::uint32_t y = x + 1; y < last; ++y) {
+                const CellItem& q = sortedItems_[y];
+                const Proxy& qp = proxies_[q.index];
+                if (q.key != p.key || !BoundsOverlap(pp, qp)) continue;
+                if (LowCornerKey(pp.min, qp.min, inv) == p.key) TestPair(p.index, q.index, pairs_);
+            }
         }
     }
 
     if (!directStatics_.empty())
         for (const std::uint32_t i : movers_) {
-            const WorldShape& a = cache_[i].shape;
+            const Proxy& a = proxies_[i];
             for (std::uint32_t h : directStatics_)
-                if (BoundsOverlap(a, cache_[h].shape)) TestPair(i, h, pairs_);
+                if (BoundsOverlap(a, proxies_[h])) TestPair(i, h, pairs_);
         }
     // Bodies too big for the fine cells (rare) meet everything directly.
     for (std::uint32_t l : largeMovers_)
         for (std::uint32_t k = 0; k < n; ++k) {
             if (k == l || !colliders_[k] || (proxies_[k].large && k < l)) continue;
-            if (BoundsOverlap(cache_[l].shape, cache_[k].shape)) TestPair(l, k, pairs_);
+            if (BoundsOverlap(proxies_[l], proxies_[k])) TestPair(l, k, pairs_);
         }
 }
 

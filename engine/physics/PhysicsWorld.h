@@ -76,26 +76,26 @@ private:
         // next step; none for an exit.
         std::uint32_t pair;
     };
+    // The fields of a collider the broad phase and the contact pass read every step, packed
+    // side by side (parallel to colliders_); the shape itself stays in cache_ for the narrow phase.
     struct Proxy {
+        Vector3 min, max;  // world bounds of the shape
         Rigidbody* body;  // attached body, or null
+        std::uint16_t listened;  // Collider::listenedCalls() at listenedVersion_
         bool trigger;
         bool dynamic;  // attached body that is not kinematic
         bool large;
-        int layer;
-        std::uint16_t listened;  // Collider::listenedCalls() at listenedVersion_
     };
     struct CellRange {
         int x0 = 0, y0 = 0, z0 = 0, x1 = -1, y1 = -1, z1 = -1;
         bool operator==(const CellRange&) const = default;
     };
     enum class Level : std::uint8_t { Fine, Coarse, Huge };
-    // One collider in one cell, as the step pairs them: sorted into buckets by cell, so that the
-    // colliders of a cell lie side by side with their bounds.
+    // A body's collider in one fine cell, as the step pairs bodies: sorted into buckets by cell,
+    // so that the bodies of a cell lie side by side. Bounds are read from proxies_.
     struct CellItem {
-        Vector3 min, max;  // the collider's world bounds
-        std::uint64_t key;  // the cell, kCoarseCell set for a coarse one
+        std::uint64_t key;  // the cell
         std::uint32_t index;  // in colliders_
-        bool moving;  // on a body (entered afresh every step), or static
     };
     // What the world keeps of a collider between steps. Colliders without a body (static ones)
     // stay entered in the static grids and leave them only when they move or change.
@@ -124,12 +124,13 @@ private:
     // queries, which see the colliders as they are at the call.
     void Refresh();
     bool UpdateShape(const Collider& c, Cached& k);
+    void RefreshMovingShape(const Collider& c, Cached& k);
     Level LevelOf(const WorldShape& s, CellRange& range) const;
     void EnterStatic(std::uint32_t i);
     void LeaveStatic(std::uint32_t i);
     void ResetGrids();
     void RebuildStaticPairs();
-    void RebuildStaticItems();
+    void RebuildDirectStatics();
     // Sorts items_ into sortedItems_ by bucket, with bucketStart_ holding where each begins.
     void SortItems();
     // Into key order, which does not depend on the grid's layout.
@@ -171,19 +172,17 @@ private:
     bool staticDirty_ = true;
     float gridCellSize_ = 0;
 
-    // The cells of the static colliders of the fine and coarse levels, kept with the grids.
-    std::vector<CellItem> staticItems_;
     // Static colliders tested against every body: the huge ones, and the coarse ones while there
-    // are at most kDirectCoarse of them (coarseItems_ false).
+    // are at most kDirectCoarse of them (coarseGrid_ false); other static colliders meet bodies
+    // through the static grids.
     static constexpr std::size_t kDirectCoarse = 8;
     std::vector<std::uint32_t> directStatics_;
-    bool coarseItems_ = false;
+    bool coarseGrid_ = false;
 
     // Per-step scratch, reused.
     std::vector<CellItem> items_;
     std::vector<CellItem> sortedItems_;
     std::vector<std::uint32_t> bucketStart_;
-    std::vector<std::uint32_t> bucketStatics_;
     std::vector<std::uint32_t> movers_;
     std::vector<std::uint32_t> largeMovers_;
     std::vector<std::uint32_t> remap_;
@@ -191,6 +190,7 @@ private:
     std::vector<Pair> pairs_;
     std::vector<Pair> sortedPairs_;
     std::vector<std::uint32_t> pairStart_;
+    std::vector<std::uint32_t> pairOrder_, pairOrderByIb_, pairIa_;
     std::vector<PreviousPair> previous_;
     std::vector<PreviousPair> nextPrevious_;
     std::vector<Event> events_;
