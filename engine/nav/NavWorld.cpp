@@ -8,11 +8,17 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshArea.h"
+#include "engine/nav/NavMeshObstacle.h"
 
 namespace engine {
 namespace {
 
 NavWorld* g_nav = nullptr;
+
+// How far below its bottom a box still stops an agent (a shelf standing on the floor at the
+// agent's height), and how far outside the grown boxes path corners and pushed points lie.
+constexpr float kFeet = 0.05f;
+constexpr float kClearance = 0.05f;
 
 struct Rect {
     float cx, cy, cz, hx, hz, band;
@@ -32,6 +38,7 @@ NavWorld::NavWorld() { g_nav = this; }
 NavWorld::~NavWorld() {
     for (auto* a : areas_) a->registered_ = false;
     for (auto* a : agents_) a->registered_ = false;
+    for (auto* o : obstacles_) o->registered_ = false;
     if (g_nav == this) g_nav = nullptr;
 }
 
@@ -67,6 +74,124 @@ void NavWorld::Remove(NavMeshAgent& a) {
     if (!a.registered_) return;
     a.registered_ = false;
     agents_.erase(std::remove(agents_.begin(), agents_.end(), &a), agents_.end());
+}
+
+void NavWorld::Add(NavMeshObstacle& o) {
+    if (o.registered_) return;
+    o.registered_ = true;
+    obstacles_.push_back(&o);
+}
+
+void NavWorld::Remove(NavMeshObstacle& o) {
+    if (!o.registered_) return;
+    o.registered_ = false;
+    obstacles_.erase(std::remove(obstacles_.begin(), obstacles_.end(), &o), obstacles_.end());
+}
+
+void NavWorld::CollectBoxes(float y, float grow) {
+    boxes_.clear();
+    for (const NavMeshObstacle* o : obstacles_) {
+        const Transform& t = o->transform();
+        const Vector3 c = t.TransformPoint(o->center);
+        const Vector3 s = Vector3::Scale(o->size, t.lossyScale());
+        const float hx = std::fabs(s.x) * 0.5f, hy = std::fabs(s.y) * 0.5f, hz = std::fabs(s.z) * 0.5f;
+        // An agent stands on its feet: a box that ends above its head or below its feet is no wall.
+        if (y < c.y - hy - kFeet || y > c.y + hy) continue;
+        boxes_.push_back({c.x - hx - grow, c.x + hx + grow, c.z - hz - grow, c.z + hz + grow, c.y - hy, c.y + hy});
+    }
+}
+
+Vector3 NavWorld::PushOut(const Vector3& p, float margin) const {
+    Vector3 q = p;
+    for (const NavMeshObstacle* o : obstacles_) {
+        const Transform& t = o->transform();
+        const Vector3 c = t.TransformPoint(o->center);
+        const Vector3 s = Vector3::Scale(o->size, t.lossyScale());
+        const float hx = std::fabs(s.x) * 0.5f + margin, hy = std::fabs(s.y) * 0.5f, hz = std::fabs(s.z) * 0.5f + margin;
+        if (q.y < c.y - hy - kFeet || q.y > c.y + hy) continue;
+        const float dx = hx - std::fabs(q.x - c.x), dz = hz - std::fabs(q.z - c.z);
+        if (dx <= 0 || dz <= 0) continue;
+        if (dx < dz)
+            q.x = c.x + (q.x < c.x ? -hx : hx);
+        else
+            q.z = c.z + (q.z < c.z ? -hz : hz);
+    }
+    return q;
+}
+
+// Whether the segment crosses the inside of a collected box. Touching an edge or running along
+// it is free, so a path may go from corner to corner of a box.
+bool NavWorld::Blocked(const Vector3& a, const Vector3& b) const {
+    constexpr float kSkin = 1e-3f;
+    const float dx = b.x - a.x, dz = b.z - a.z;
+    for (const Box& box : boxes_) {
+        float t0 = 0.0f, t1 = 1.0f;
+        auto clip = [&t0, &t1](float d, float from, float lo, float hi) {
+            if (std::fabs(d) < 1e-9f) return from > lo && from < hi;
+            float u = (lo - from) / d, v = (hi - from) / d;
+            if (u > v) std::swap(u, v);
+            t0 = std::max(t0, u);
+            t1 = std::min(t1, v);
+            return t0 < t1;
+        };
+        if (clip(dx, a.x, box.x0 + kSkin, box.x1 - kSkin) && clip(dz, a.z, box.z0 + kSkin, box.z1 - kSkin)) return true;
+    }
+    return false;
+}
+
+// A visibility graph over the corners of the grown boxes, searched by Dijkstra: few obstacles
+// make few corners, and a path is asked for only when a destination changes.
+void NavWorld::FindPath(const Vector3& from, const Vector3& to, float radius, std::vector<Vector3>& corners) {
+    corners.clear();
+    const float r = std::max(radius, 0.0f);
+    Vector3 goal = PushOut(to, r + kClearance);
+    goal.y = to.y;
+    CollectBoxes(from.y, r);
+    const Vector3 start = PushOut(from, r + kClearance);
+    if (!Blocked(start, goal)) {
+        corners.push_back(goal);
+        return;
+    }
+    // Node 0 the start, 1 the goal, then the corners, each just outside its grown box.
+    nodes_.clear();
+    nodes_.push_back(start);
+    nodes_.push_back(goal);
+    for (const Box& box : boxes_) {
+        const float e = kClearance;
+        for (const Vector3& c : {Vector3(box.x0 - e, from.y, box.z0 - e), Vector3(box.x1 + e, from.y, box.z0 - e),
+                                 Vector3(box.x0 - e, from.y, box.z1 + e), Vector3(box.x1 + e, from.y, box.z1 + e)}) {
+            bool inside = !OnArea(c);
+            for (const Box& other : boxes_)
+                if (c.x > other.x0 && c.x < other.x1 && c.z > other.z0 && c.z < other.z1) inside = true;
+            if (!inside) nodes_.push_back(c);
+        }
+    }
+    const size_t n = nodes_.size();
+    cost_.assign(n, Mathf::Infinity);
+    previous_.assign(n, -1);
+    settled_.assign(n, 0);
+    cost_[0] = 0.0f;
+    for (;;) {
+        size_t u = n;
+        for (size_t i = 0; i < n; ++i)
+            if (!settled_[i] && cost_[i] < Mathf::Infinity && (u == n || cost_[i] < cost_[u])) u = i;
+        if (u == n || u == 1) break;
+        settled_[u] = 1;
+        for (size_t v = 0; v < n; ++v) {
+            if (settled_[v] || v == u) continue;
+            const Vector3 d = nodes_[v] - nodes_[u];
+            const float w = std::sqrt(d.x * d.x + d.z * d.z);
+            if (cost_[u] + w >= cost_[v] || Blocked(nodes_[u], nodes_[v])) continue;
+            cost_[v] = cost_[u] + w;
+            previous_[v] = static_cast<int>(u);
+        }
+    }
+    if (previous_[1] < 0) {
+        corners.push_back(goal);
+        return;
+    }
+    for (int i = 1; i > 0; i = previous_[static_cast<size_t>(i)]) corners.push_back(nodes_[static_cast<size_t>(i)]);
+    std::reverse(corners.begin(), corners.end());
 }
 
 bool NavWorld::OnArea(const Vector3& p) const {
@@ -144,6 +269,15 @@ NavMeshAgent::~NavMeshAgent() {
         if (auto* w = NavWorld::Existing()) w->Remove(*this);
 }
 
+NavMeshObstacle::~NavMeshObstacle() {
+    if (registered_)
+        if (auto* w = NavWorld::Existing()) w->Remove(*this);
+}
+void NavMeshObstacle::OnEnable() { NavWorld::Current().Add(*this); }
+void NavMeshObstacle::OnDisable() {
+    if (auto* w = NavWorld::Existing()) w->Remove(*this);
+}
+
 void NavMeshAgent::OnEnable() { NavWorld::Current().Add(*this); }
 
 void NavMeshAgent::OnDisable() {
@@ -159,15 +293,26 @@ bool NavMeshAgent::isOnNavMesh() const {
 
 bool NavMeshAgent::SetDestination(const Vector3& target) {
     if (!isOnNavMesh()) return false;
+    NavWorld& world = NavWorld::Current();
     Vector3 q;
-    if (!NavWorld::Current().Closest(target, radius, q)) return false;
-    destination_ = q;
+    if (!world.Closest(target, radius, q)) return false;
+    world.FindPath(transform().position(), q, radius, corners_);
+    corner_ = 0;
+    destination_ = corners_.back();
     hasPath_ = true;
     return true;
 }
 
 float NavMeshAgent::remainingDistance() const {
-    return hasPath_ ? Vector3::Distance(transform().position(), destination_) : 0.0f;
+    if (!hasPath_) return 0.0f;
+    float d = Vector3::Distance(transform().position(), corners_[corner_]);
+    for (size_t i = corner_ + 1; i < corners_.size(); ++i) d += Vector3::Distance(corners_[i - 1], corners_[i]);
+    return d;
+}
+
+std::vector<Vector3> NavMeshAgent::pathCorners() const {
+    if (!hasPath_) return {};
+    return {corners_.begin() + static_cast<std::ptrdiff_t>(corner_), corners_.end()};
 }
 
 void NavMeshAgent::Step(float dt) {
@@ -178,29 +323,45 @@ void NavMeshAgent::Step(float dt) {
         velocity_ = Vector3::zero();
         return;
     }
-    Vector3 to = destination_ - pos;
+    const bool last = !hasPath_ || corner_ + 1 >= corners_.size();
+    const Vector3 aim = hasPath_ ? corners_[corner_] : destination_;
+    Vector3 to = aim - pos;
     to.y = 0;
     float dist = to.magnitude();
-    float reach = dist - std::max(0.0f, stoppingDistance);
+    // Only the destination is braked for; a corner on the way is passed at speed.
+    float reach = last ? dist - std::max(0.0f, stoppingDistance) : dist;
     Vector3 desired;
     bool going = hasPath_ && !stopped_ && reach > 0;
     if (going) {
         // Never faster than what can still be braked away before the stopping point.
-        float brake = std::sqrt(2.0f * std::max(acceleration, 0.0f) * reach);
-        desired = to / dist * std::min(std::max(speed, 0.0f), brake);
+        float top = std::max(speed, 0.0f);
+        if (last) top = std::min(top, std::sqrt(2.0f * std::max(acceleration, 0.0f) * reach));
+        desired = to / dist * top;
+    } else if (hasPath_ && !stopped_ && !last) {
+        ++corner_;
     }
     Vector3 v(velocity_.x, 0, velocity_.z);
     v = Vector3::MoveTowards(v, desired, std::max(acceleration, 0.0f) * dt);
     Vector3 step = v * dt;
     Vector3 wanted = pos + step;
     if (going && step.magnitude() >= reach) {
-        // Arrives at the stopping point and halts there.
-        wanted = destination_ - to / dist * std::max(0.0f, stoppingDistance);
+        if (last) {
+            // Arrives at the stopping point and halts there.
+            wanted = aim - to / dist * std::max(0.0f, stoppingDistance);
+            v = Vector3::zero();
+        } else {
+            // Turns at the corner, keeping its speed.
+            wanted = aim;
+            ++corner_;
+        }
         step = wanted - pos;
-        v = Vector3::zero();
     }
     Vector3 next;
     if (!world.Closest(wanted, radius, next)) return;
+    // Never into an obstacle, whatever the velocity carried over from the last segment.
+    const Vector3 out = world.PushOut(next, std::max(radius, 0.0f));
+    next.x = out.x;
+    next.z = out.z;
     Vector3 moved = next - pos;
     moved.y = 0;
     // Sliding along an edge is the motion that really happened.
@@ -213,6 +374,7 @@ void NavMeshAgent::Step(float dt) {
 }
 
 ZX_REGISTER(NavMeshArea, ZX_BASES(Behaviour), center, size);
+ZX_REGISTER(NavMeshObstacle, ZX_BASES(Behaviour), center, size);
 ZX_REGISTER(NavMeshAgent, ZX_BASES(Behaviour), speed, acceleration, angularSpeed, stoppingDistance, radius,
             updateRotation, updateUpAxis);
 

@@ -9,6 +9,7 @@ namespace engine {
 
 class NavMeshAgent;
 class NavMeshArea;
+class NavMeshObstacle;
 
 class NavWorld final : public RuntimeModule {
 public:
@@ -23,15 +24,36 @@ public:
     void Remove(NavMeshArea& a);
     void Add(NavMeshAgent& a);
     void Remove(NavMeshAgent& a);
+    void Add(NavMeshObstacle& o);
+    void Remove(NavMeshObstacle& o);
 
     // Whether `p` stands on an area (inside it and within its vertical band).
     bool OnArea(const Vector3& p) const;
     // The walkable point nearest to `p`, kept `inset` inside the edges; false without areas.
     bool Closest(const Vector3& p, float inset, Vector3& out) const;
+    // `p` moved horizontally out of every obstacle grown by `margin`, to the nearest side of each.
+    Vector3 PushOut(const Vector3& p, float margin) const;
+    // The corners of the shortest way from `from` to `to` around the obstacles grown by `radius`,
+    // `to` (pushed out of them) last. Without a way round, the straight line: `to` alone. The
+    // list's storage is reused, so a path of known size allocates nothing.
+    void FindPath(const Vector3& from, const Vector3& to, float radius, std::vector<Vector3>& corners);
 
 private:
+    struct Box {
+        float x0, x1, z0, z1, y0, y1;
+    };
+    void CollectBoxes(float y, float grow);
+    bool Blocked(const Vector3& a, const Vector3& b) const;
+
     std::vector<NavMeshArea*> areas_;
     std::vector<NavMeshAgent*> agents_;
+    std::vector<NavMeshObstacle*> obstacles_;
+    // Scratch of FindPath, kept between calls.
+    std::vector<Box> boxes_;
+    std::vector<Vector3> nodes_;
+    std::vector<float> cost_;
+    std::vector<int> previous_;
+    std::vector<char> settled_;
 };
 
 }  // namespace engine

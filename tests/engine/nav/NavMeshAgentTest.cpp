@@ -6,6 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshArea.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -147,6 +148,49 @@ TEST_F(Agents, TurnsTowardItsMotionOnlyWhenAsked) {
     agent->SetDestination({5, 0, -4});
     Frames(60);
     EXPECT_EQ(agent->transform().rotation(), held);
+}
+
+// Two shelves side by side across the straight line from (-5, 0, 0) to (5, 0, 0), with a gap
+// between them that is too narrow for the agent and a passage round the far end.
+TEST_F(Agents, WalksAroundObstaclesAndNeverThroughThem) {
+    auto shelf = [this](const char* name, Vector3 at, Vector3 size) {
+        GameObject& go = scene->CreateGameObject(name);
+        go.transform().set_position(at);
+        auto& o = go.AddComponent<NavMeshObstacle>();
+        o.center = {0, 0.5f, 0};
+        o.size = size;
+        return &o;
+    };
+    shelf("ShelfA", {0, 0, -2}, {1, 1, 4});
+    shelf("ShelfB", {0, 0, 2.3f}, {1, 1, 4});
+    agent->radius = 0.3f;
+    agent->speed = 3;
+    ASSERT_TRUE(agent->SetDestination({5, 0, 0}));
+    const std::vector<Vector3> corners = agent->pathCorners();
+    ASSERT_GE(corners.size(), 3u) << "a way round, not the straight line";
+    EXPECT_NEAR(corners.back().x, 5.0f, 1e-4f);
+    const float straight = 10.0f;
+    EXPECT_GT(agent->remainingDistance(), straight + 1.0f);
+    bool inside = false;
+    for (int i = 0; i < 60 * 12; ++i) {
+        Frames(1);
+        const Vector3 p = Position();
+        // The agent's centre stays its radius clear of both boxes.
+        for (float cz : {-2.0f, 2.3f})
+            if (std::fabs(p.x) < 0.5f + 0.29f && std::fabs(p.z - cz) < 2.0f + 0.29f) inside = true;
+    }
+    EXPECT_FALSE(inside);
+    EXPECT_NEAR(Position().x, 5.0f, 1e-3f);
+    EXPECT_NEAR(Position().z, 0.0f, 1e-3f);
+    EXPECT_EQ(agent->remainingDistance(), 0.0f);
+
+    // A destination inside a box is moved out to its nearest side; a box out of the way changes
+    // nothing about the straight line.
+    ASSERT_TRUE(agent->SetDestination({0.2f, 0, -2}));
+    EXPECT_NEAR(agent->destination().x, 0.5f + 0.3f + 0.05f, 1e-4f);
+    agent->transform().set_position({-5, 0, 8});
+    ASSERT_TRUE(agent->SetDestination({5, 0, 8}));
+    EXPECT_EQ(agent->pathCorners().size(), 1u);
 }
 
 TEST(NavRegistration, AuthoredFieldsLoadFromContent) {
