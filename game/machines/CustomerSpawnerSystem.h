@@ -4,9 +4,25 @@
 
 namespace game {
 
+class ComponentChunk;
+class ComponentGroup;
+class EntityComponent;
+struct CustomerSpawnerComponent;
+struct ResKeeperComponent;
+
+// Customer waves: the wave interval, then each sub-wave after its own interval, each sized by
+// the stock on its shelf.
 class CustomerSpawnerSystem : public AGameSystem, public IUpdateSystem {
 public:
-    void OnUpdate(float /*deltaTime*/) override {}
+    void SetupEvents() override;
+    void OnUpdate(float deltaTime) override;
+
+private:
+    void OnSetupComponent(ComponentGroup* group);
+    void SpawnSubWave(CustomerSpawnerComponent* c, int index);
+    ResKeeperComponent* FindShelf(const EntityComponent* customerPrefab);
+
+    ComponentChunk* chunk = nullptr;
 };
 
 }  // namespace game

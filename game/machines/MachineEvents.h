@@ -4,10 +4,15 @@
 #include <vector>
 
 #include "engine/core/Delegate.h"
+#include "engine/math/Vector3.h"
 #include "game/machines/GetBuildingParameters.h"
 #include "game/machines/ResDotPoleData.h"
 #include "game/machines/StaticDotPoleData.h"
 #include "game/resources/ResCount.h"
+
+namespace engine {
+class Transform;
+}  // namespace engine
 
 namespace game {
 
@@ -18,6 +23,9 @@ struct VehicleExcavatorComponent;
 struct VehicleBulldozerComponent;
 struct VehicleWreckingBallComponent;
 struct SplitterComponent;
+struct CharacterAnimationComponent;
+struct CharacterMoveComponent;
+struct SplitObjComponent;
 
 struct BuildingComponent;
 class BuildingTag;
@@ -63,7 +71,8 @@ struct MachineEvents {
     engine::Delegate<void(UpgradeDotPoleShowerComponent*)> OnActivateUpgradeDotPoleShower;
     engine::Delegate<void(UpgradeDotPoleShowerComponent*)> OnDeactivateUpgradeDotPoleShower;
     engine::Delegate<void(CharacterSpawnerComponent*)> OnSpawnCharacter;
-    // The character template is spawned through the spawner and counted as its own.
+    // The character template is spawned at the spawner's own position, neither listed nor
+    // counted as one of its characters.
     engine::Delegate<void(CharacterSpawnerComponent*, EntityComponent*)> OnSpawnSpecificCharacter;
     // The first initialised spawner with that id, or null.
     engine::Delegate<CharacterSpawnerComponent*(std::string)> GetCharacterSpawner;
@@ -127,6 +136,40 @@ struct MachineEvents {
     engine::Delegate<void(VehicleWreckingBallComponent*, int)> OnSetWreckingBallSplitterLevel;
     engine::Delegate<void(VehicleWreckingBallComponent*, float)> OnSetWreckingBallIncrementScale;
     engine::Delegate<void(SplitterComponent*, int, int)> OnAddSplitterLevelIncrement;
+
+    // Characters, their spawners, movement and animation.
+    engine::Delegate<void(CharacterSpawnerComponent*)> OnActivateCharacterSpawner;
+    engine::Delegate<void(CharacterSpawnerComponent*)> OnDeactivateCharacterSpawner;
+    engine::Delegate<void(CharacterSpawnerComponent*)> OnStartCharacterSpawner;
+    // Sum of maxSpawn over every spawner in play.
+    engine::Delegate<int()> GetAllCharacterSpawnersMaxCountSum;
+    // A null target stops the character.
+    engine::Delegate<void(CharacterMoveComponent*, engine::Transform*)> OnSetCharacterMoveTarget;
+    // Seconds.
+    engine::Delegate<void(CharacterMoveComponent*, float)> OnAllowCharacterMoveAfterDelay;
+    engine::Delegate<void(CharacterMoveComponent*)> OnAllowCharacterMove;
+    engine::Delegate<void(CharacterMoveComponent*)> OnDisallowCharacterMove;
+    engine::Delegate<void(CharacterMoveComponent*)> OnCharacterMovePlayWalkVFX_R;
+    engine::Delegate<void(CharacterMoveComponent*)> OnCharacterMovePlayWalkVFX_L;
+    engine::Delegate<void(CharacterAnimationComponent*)> OnEnableCharacterAnimator;
+    engine::Delegate<void(CharacterAnimationComponent*)> OnDisableCharacterAnimator;
+    // Speed ratio, 0 to 1.
+    engine::Delegate<void(CharacterAnimationComponent*, float)> OnPlayCharacterAnimationWalk;
+    engine::Delegate<void(CharacterAnimationComponent*)> OnPlayCharacterAnimationAttack;
+    engine::Delegate<void(CharacterAnimationComponent*)> OnPlayCharacterAnimationCarry;
+    // Declared for symmetry; nothing owns or raises it.
+    engine::Delegate<void(CharacterAnimationComponent*)> OnStopCharacterAnimationCarry;
+    engine::Delegate<void(CharacterAnimationComponent*, engine::Transform*)> OnSetCharacterHeadTargetConstraint;
+    engine::Delegate<void(CharacterAnimationComponent*)> OnResetCharacterHeadTargetConstraint;
+
+    // Breakable objects and splitters.
+    // Breaks the object once; a broken one is left as it is.
+    engine::Delegate<void(SplitObjComponent*)> OnSplit;
+    // The nearest standing object in play, the earlier in group order on a tie; null for none.
+    engine::Delegate<SplitObjComponent*(engine::Vector3)> GetNearestSplitObj;
+    engine::Delegate<void(SplitterComponent*)> OnActivateSplitter;
+    engine::Delegate<void(SplitterComponent*)> OnDeactivateSplitter;
+    engine::Delegate<void(SplitterComponent*, int)> OnRemoveSplitterLevelIncrement;
 };
 
 }  // namespace game

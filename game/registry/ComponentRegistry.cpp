@@ -24,6 +24,7 @@
 #include "game/machines/BuildingTransactorComponent.h"
 #include "game/machines/CharacterAnimationComponent.h"
 #include "game/machines/CharacterBrainComponent_Customer.h"
+#include "game/machines/CharacterComponent.h"
 #include "game/machines/CharacterMoveComponent.h"
 #include "game/machines/CharacterSpawnerComponent.h"
 #include "game/machines/CollideToVFXComponent.h"
@@ -134,6 +135,7 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<CameraVFXOverlaySenderComponent>("CameraVFXOverlaySenderComponent"),
         RecordClassOf<CharacterAnimationComponent>("CharacterAnimationComponent"),
         RecordClassOf<CharacterBrainComponent_Customer>("CharacterBrainComponent_Customer"),
+        RecordClassOf<CharacterComponent>("CharacterComponent"),
         RecordClassOf<CharacterMoveComponent>("CharacterMoveComponent"),
         RecordClassOf<CharacterSpawnerComponent>("CharacterSpawnerComponent"),
         RecordClassOf<CollectorComponent>("CollectorComponent"),
