@@ -1,6 +1,5 @@
 #include "game/machines/ResConverterFeatures.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -64,15 +63,6 @@ void SetCountText(engine::Text* text, int count) {
 // Share of the running conversion done, 0 to 1.
 float ConversionDone(const ResConverterFromProcessor::FromProcessor& from) {
     return from.ProduceDuration > 0.0f ? 1.0f - from.ProduceCooldown / from.ProduceDuration : 1.0f;
-}
-
-const char* const SKIP_REWARD_ID = "Treasure_Skip";
-
-// Culture-invariant, the shortest text that reads back as the same float.
-std::string DecimalText(float value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
-    return std::string(buffer, result.ptr);
 }
 
 const int ANIM_CONVERTING = engine::Animator::StringToHash("boo_converting");
@@ -181,115 +171,29 @@ void DotPole::UpdateDotPole() {
 }
 
 
-void Timer::Setup() {
-    isShowing = false;
-    currentDotPole.reset();
-    updateTimerCooldown = 0.0f;
-    ColliderTriggerProxy* proxy = collider.get();
-    if (!proxy || !dotPolePrefab) return;
-    proxy->ClearEvents();
-    proxy->OnTriggerEnterEvent += [this](engine::Collider& other) { OnColliderEnter(other); };
-    proxy->OnTriggerExitEvent += [this](engine::Collider& other) { OnColliderExit(other); };
-}
+bool Timer::IsMachineActive() const { return resConverter->isActive; }
 
-void Timer::OnColliderEnter(engine::Collider& other) {
-    if (isShowing || !resConverter->isActive || !resConverter->fromProcessor ||
-        !resConverter->fromProcessor->IsConverting() || !PlayerInputOf(other))
-        return;
-    ShowDotPole();
-}
+bool Timer::HasWaiting() const { return resConverter->fromProcessor && resConverter->fromProcessor->IsConverting(); }
 
-void Timer::OnColliderExit(engine::Collider& other) {
-    if (isShowing && PlayerInputOf(other)) HideDotPole();
-}
-
-void Timer::OnActivate() {
-    if (collider)
-        if (engine::Collider* col = collider->Collider()) col->set_enabled(true);
+float Timer::SecondsLeft() const {
+    return resConverter->fromProcessor ? resConverter->fromProcessor->ProduceCooldown : 0.0f;
 }
 
 void Timer::OnDeactivate() {
-    HideDotPole();
-    if (collider)
-        if (engine::Collider* col = collider->Collider()) col->set_enabled(false);
+    HideSign();
+    SetSignColliderEnabled(false);
 }
 
 void Timer::ShowDotPole() {
-    if (isShowing || !resConverter->isActive || currentDotPole || !gameEvent->OnSpawnStaticDotPole) return;
-    isShowing = true;
-    StaticDotPoleComponent* sign =
-        gameEvent->OnSpawnStaticDotPole(StaticDotPoleData(pos.get(), nullptr, dotPoleTitle, dotPolePrefab.get()));
-    Entity* entity = sign ? sign->owner() : nullptr;
-    StaticDotPoleTimer* view =
-        entity && entity->sceneObject ? entity->sceneObject->GetComponent<StaticDotPoleTimer>() : nullptr;
-    if (!view) return;
-    currentDotPole = view;
     // The first update after a show writes the timer at once.
-    updateTimerCooldown = 0.0f;
-    if (engine::Button* ads = view->AdsButton()) {
-        ads->onClick.RemoveAllListeners();
-        ads->onClick.AddListener([this] { OnClickAds(); });
-    }
-    if (engine::Button* pay = view->PayButton()) {
-        pay->onClick.RemoveAllListeners();
-        pay->onClick.AddListener([this] { OnClickPay(); });
-    }
-    if (engine::Button* get = view->GetButton()) {
-        get->onClick.RemoveAllListeners();
-        get->onClick.AddListener([this] { OnClickGet(); });
-    }
-    // Whether the player can pay is decided once per show.
-    ResCollectorComponent* collector = gameEvent->GetPlayerResCollector ? gameEvent->GetPlayerResCollector() : nullptr;
-    const bool canPay = collector && gameEvent->DoesCollectorHaveItems(collector, skipPrices);
-    if (engine::Text* text = view->PayButtonText()) {
-        text->text = ResCountUtility::ToJoinedString(skipPrices);
-        text->color = canPay ? engine::Color(1, 1, 1, 1) : engine::Color(1, 0, 0, 1);
-    }
-    if (engine::Button* pay = view->PayButton()) pay->interactable = canPay;
+    if (ShowSign()) updateTimerCooldown = 0.0f;
 }
 
-void Timer::HideDotPole() {
-    StaticDotPoleComponent* sign = nullptr;
-    if (!isShowing || !currentDotPole || !currentDotPole->TryGetStaticDotPoleComponent(sign)) return;
-    isShowing = false;
-    if (gameEvent->OnRemoveStaticDotPole) gameEvent->OnRemoveStaticDotPole(sign);
-    currentDotPole.reset();
-}
-
-void Timer::OnUpdate(float deltaTime) {
-    StaticDotPoleTimer* view = currentDotPole.get();
-    if (!resConverter->isActive || !view || !resConverter->fromProcessor) return;
-    updateTimerCooldown -= deltaTime;
-    if (updateTimerCooldown >= 0.0f) return;
-    updateTimerCooldown = UPDATE_TIMER_COOLDOWN_DURATION;
-    if (engine::Text* text = view->TimerText())
-        text->text = corvash::MathUtility::SecondsToTimeString(resConverter->fromProcessor->ProduceCooldown);
-}
-
-void Timer::OnClickAds() {
-    // Both reports carry the time left at the click.
-    const std::string remaining =
-        DecimalText(resConverter->fromProcessor ? resConverter->fromProcessor->ProduceCooldown : 0.0f);
-    gameEvent->OnByteBrew_Event_Reward(SKIP_REWARD_ID, remaining);
-    gameEvent->OnMax_ShowRewardedAds([this, remaining] {
-        Skip();
-        gameEvent->OnByteBrew_Event_RewardReceived(SKIP_REWARD_ID, remaining);
-    });
-}
-
-void Timer::OnClickPay() {
-    ResCollectorComponent* collector = gameEvent->GetPlayerResCollector ? gameEvent->GetPlayerResCollector() : nullptr;
-    if (!collector || !gameEvent->DoesCollectorHaveItems(collector, skipPrices)) return;
-    gameEvent->OnDecreaseCollectorItems(collector, skipPrices);
-    Skip();
-}
-
-void Timer::Skip() {
+void Timer::CutWait() {
     if (ResConverterFromProcessor::FromProcessor* from = resConverter->fromProcessor.get()) {
         from->ConsumeCooldown = 1.0f;
         from->ProduceCooldown = 1.0f;
     }
-    HideDotPole();
 }
 
 void Estate::Setup() {
@@ -487,7 +391,7 @@ ZX_REGISTER_AS(ResConverterFeatures::Feature_Estate_Producer, "ResConverterFeatu
                ZX_BASES(ResConverterFeatures::Feature), produceCount, produceInterval, animator, customerTravels);
 ZX_NON_NEGATIVE(ResConverterFeatures::Feature_Estate_Producer, produceCount, produceInterval);
 ZX_REGISTER_AS(ResConverterFeatures::Feature_DotPole_Timer, "ResConverterFeatures.Feature_DotPole_Timer",
-               ZX_BASES(ResConverterFeatures::Feature), dotPoleTitle, dotPolePrefab, collider, pos, skipPrices);
+               ZX_BASES(ResConverterFeatures::Feature, game::TimerSignBinder));
 ZX_REGISTER_AS(ResConverterFeatures::Feature_IncreaseProgress, "ResConverterFeatures.Feature_IncreaseProgress",
                ZX_BASES(ResConverterFeatures::Feature), targetResMeta);
 ZX_REGISTER_AS(ResConverterFeatures::Feature_Machine, "ResConverterFeatures.Feature_Machine",

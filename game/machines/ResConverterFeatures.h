@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "game/common/SceneEvent.h"
+#include "game/machines/TimerSignBinder.h"
 #include "game/progression/UpgradeScreenUIComponent.h"
 #include "game/resources/ResCount.h"
 
@@ -25,7 +26,6 @@ class Machine;
 class ResItem;
 class ResMeta;
 class StaticDotPoleConversion;
-class StaticDotPoleTimer;
 class TravelPos;
 struct GameEvent;
 struct PlayerInputComponent;
@@ -103,38 +103,22 @@ struct ResConverterFeatures {
         engine::Sprite* FromIcon() const;
     };
 
-    // A timer sign over a converting machine with three ways to cut the wait of the head of its
-    // queue: an advertisement, a price in carried items, or free.
-    struct Feature_DotPole_Timer : Feature {
-        static constexpr float UPDATE_TIMER_COOLDOWN_DURATION = 1.0f;
-
-        std::string dotPoleTitle = "OPENING...";
-        engine::Ref<EntityComponent> dotPolePrefab;
-        engine::Ref<ColliderTriggerProxy> collider;
-        engine::Ref<engine::Transform> pos;
-        std::vector<ResCount> skipPrices;
-
-        bool isShowing = false;
-        engine::Ref<StaticDotPoleTimer> currentDotPole;
-        // Seconds until the timer text is written again.
-        float updateTimerCooldown = 0.0f;
-
-        void Setup() override;
-        void OnActivate() override;
+    // The timer sign over a converting machine: it cuts the wait of the head of the queue.
+    struct Feature_DotPole_Timer : Feature, TimerSignBinder {
+        void Setup() override { SetupSign(); }
+        void OnActivate() override { SetSignColliderEnabled(true); }
         void OnDeactivate() override;
         void OnStartConverting(const std::vector<ResCount>& /*paid*/) override { ShowDotPole(); }
-        void OnUpdate(float deltaTime) override;
-
-        void OnClickAds();
-        void OnClickPay();
-        void OnClickGet() { Skip(); }
+        void OnUpdate(float deltaTime) override { UpdateSign(deltaTime); }
 
     private:
-        void OnColliderEnter(engine::Collider& other);
-        void OnColliderExit(engine::Collider& other);
         void ShowDotPole();
-        void HideDotPole();
-        void Skip();
+        GameEvent* SignBus() const override { return gameEvent; }
+        bool IsMachineActive() const override;
+        bool HasWaiting() const override;
+        float SecondsLeft() const override;
+        // The head is converted about a second later.
+        void CutWait() override;
     };
 
     // Produces without input while its converter is active.

@@ -1,26 +1,13 @@
 #include "game/machines/ResConverterTreasureFeatures.h"
 
-#include <charconv>
-#include <string>
-
-#include "corvash/MathUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/physics/Collider.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Selectable.h"
-#include "game/common/ColliderTriggerProxy.h"
-#include "game/common/EntityComponentProxyUtility.h"
 #include "game/framework/EntityComponent.h"
 #include "game/framework/GameEvent.h"
 #include "game/machines/GrinderTreasureAnimator.h"
 #include "game/machines/ResConverterTreasureComponent.h"
-#include "game/machines/StaticDotPole.h"
-#include "game/machines/StaticDotPoleComponent.h"
-#include "game/resources/ResCountUtility.h"
 #include "game/resources/ResItem.h"
-#include "game/world/player/PlayerInputComponent.h"
 
 namespace game {
 
@@ -30,17 +17,6 @@ using CameraTarget = ResConverterTreasureFeatures::Feature_CameraTarget;
 
 namespace {
 
-bool IsPlayer(engine::Collider& other) {
-    EntityComponent* holder = nullptr;
-    PlayerInputComponent* input = nullptr;
-    return EntityComponentProxyUtility::TryGetEntityComponent(other, holder) && holder->owner()->TryGetComponent(input);
-}
-
-void SetColliderEnabled(const engine::Ref<ColliderTriggerProxy>& proxy, bool enabled) {
-    if (proxy)
-        if (engine::Collider* col = proxy->Collider()) col->set_enabled(enabled);
-}
-
 engine::GameObject* ModelOf(const ResItem* treasure) {
     EntityComponent* model = treasure ? treasure->DisplayModel() : nullptr;
     return model ? &model->gameObject() : nullptr;
@@ -48,118 +24,25 @@ engine::GameObject* ModelOf(const ResItem* treasure) {
 
 }  // namespace
 
-void Timer::Setup() {
-    isShowing = false;
-    currentDotPole.reset();
-    updateTimerCooldown = 0.0f;
-    ColliderTriggerProxy* proxy = collider.get();
-    if (!proxy || !dotPolePrefab) return;
-    proxy->ClearEvents();
-    proxy->OnTriggerEnterEvent += [this](engine::Collider& other) { OnColliderEnter(other); };
-    proxy->OnTriggerExitEvent += [this](engine::Collider& other) { OnColliderExit(other); };
-}
+bool Timer::IsMachineActive() const { return resConverterTreasure->isActive; }
 
-void Timer::OnColliderEnter(engine::Collider& other) {
-    if (isShowing || !resConverterTreasure->isActive || resConverterTreasure->unconvertedTreasures.empty() ||
-        !IsPlayer(other))
-        return;
-    ShowDotPole();
-}
+bool Timer::HasWaiting() const { return !resConverterTreasure->unconvertedTreasures.empty(); }
 
-void Timer::OnColliderExit(engine::Collider& other) {
-    if (isShowing && IsPlayer(other)) HideDotPole();
-}
-
-void Timer::OnActivated() { SetColliderEnabled(collider, true); }
+float Timer::SecondsLeft() const { return resConverterTreasure->convertCooldown; }
 
 void Timer::OnDeactivated() {
-    HideDotPole();
-    SetColliderEnabled(collider, false);
+    HideSign();
+    SetSignColliderEnabled(false);
 }
 
 void Timer::OnLoaded(const std::deque<ResItem*>& treasures) {
     if (treasures.empty())
-        HideDotPole();
+        HideSign();
     else
-        ShowDotPole();
+        ShowSign();
 }
 
-void Timer::ShowDotPole() {
-    if (isShowing || !resConverterTreasure->isActive || currentDotPole || !gameEvent->OnSpawnStaticDotPole) return;
-    isShowing = true;
-    StaticDotPoleComponent* sign =
-        gameEvent->OnSpawnStaticDotPole(StaticDotPoleData(pos.get(), nullptr, dotPoleTitle, dotPolePrefab.get()));
-    Entity* entity = sign ? sign->owner() : nullptr;
-    StaticDotPoleTimer* view =
-        entity && entity->sceneObject ? entity->sceneObject->GetComponent<StaticDotPoleTimer>() : nullptr;
-    // A sign without a timer view stays as it is: no button works and this plug-in keeps its
-    // showing state, so it neither hides that sign nor shows another.
-    if (!view) return;
-    currentDotPole = view;
-    if (engine::Button* ads = view->AdsButton()) {
-        ads->onClick.RemoveAllListeners();
-        ads->onClick.AddListener([this] { OnClickAds(); });
-    }
-    if (engine::Button* pay = view->PayButton()) {
-        pay->onClick.RemoveAllListeners();
-        pay->onClick.AddListener([this] { OnClickPay(); });
-    }
-    if (engine::Button* get = view->GetButton()) {
-        get->onClick.RemoveAllListeners();
-        get->onClick.AddListener([this] { OnClickGet(); });
-    }
-    // Decided once per show, not refreshed while the sign stays up.
-    ResCollectorComponent* collector = gameEvent->GetPlayerResCollector ? gameEvent->GetPlayerResCollector() : nullptr;
-    const bool canPay = collector && gameEvent->DoesCollectorHaveItems(collector, skipPrices);
-    if (engine::Text* text = view->PayButtonText()) {
-        text->text = ResCountUtility::ToJoinedString(skipPrices);
-        text->color = canPay ? engine::Color(1, 1, 1, 1) : engine::Color(1, 0, 0, 1);
-    }
-    if (engine::Button* pay = view->PayButton()) pay->interactable = canPay;
-}
-
-void Timer::HideDotPole() {
-    StaticDotPoleComponent* sign = nullptr;
-    if (!isShowing || !currentDotPole || !currentDotPole->TryGetStaticDotPoleComponent(sign)) return;
-    isShowing = false;
-    if (gameEvent->OnRemoveStaticDotPole) gameEvent->OnRemoveStaticDotPole(sign);
-    currentDotPole.reset();
-}
-
-void Timer::OnUpdate(float deltaTime) {
-    StaticDotPoleTimer* view = currentDotPole.get();
-    if (!resConverterTreasure->isActive || !view || !isShowing) return;
-    updateTimerCooldown -= deltaTime;
-    if (updateTimerCooldown >= 0.0f) return;
-    updateTimerCooldown = UPDATE_TIMER_COOLDOWN_DURATION;
-    if (engine::Text* text = view->TimerText())
-        text->text = corvash::MathUtility::SecondsToTimeString(resConverterTreasure->convertCooldown);
-}
-
-void Timer::OnClickAds() {
-    // Both reports carry the time left at the click.
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof(buffer), resConverterTreasure->convertCooldown);
-    const std::string remaining(buffer, written.ptr);
-    gameEvent->OnByteBrew_Event_Reward("Treasure_Skip", remaining);
-    gameEvent->OnMax_ShowRewardedAds([this, remaining] {
-        Skip();
-        gameEvent->OnByteBrew_Event_RewardReceived("Treasure_Skip", remaining);
-    });
-}
-
-void Timer::OnClickPay() {
-    ResCollectorComponent* collector = gameEvent->GetPlayerResCollector ? gameEvent->GetPlayerResCollector() : nullptr;
-    if (!collector || !gameEvent->DoesCollectorHaveItems(collector, skipPrices)) return;
-    gameEvent->OnDecreaseCollectorItems(collector, skipPrices);
-    Skip();
-}
-
-// The head opens a tenth of a second later; whatever waits behind it then takes a full period.
-void Timer::Skip() {
-    resConverterTreasure->convertCooldown = 0.1f;
-    HideDotPole();
-}
+void Timer::CutWait() { resConverterTreasure->convertCooldown = 0.1f; }
 
 void TreasureAnimation::Setup() {
     GrinderTreasureAnimatorManager* manager = treasureAnimatorManager.get();
@@ -227,7 +110,7 @@ void CameraTarget::OnUpdate(float deltaTime) {
 
 ZX_REGISTER_AS(ResConverterTreasureFeatures::Feature, "ResConverterTreasureFeatures.Feature", ZX_NO_BASES);
 ZX_REGISTER_AS(ResConverterTreasureFeatures::Feature_DotPole_Timer, "ResConverterTreasureFeatures.Feature_DotPole_Timer",
-               ZX_BASES(ResConverterTreasureFeatures::Feature), dotPoleTitle, dotPolePrefab, collider, pos, skipPrices);
+               ZX_BASES(ResConverterTreasureFeatures::Feature, game::TimerSignBinder));
 ZX_REGISTER_AS(ResConverterTreasureFeatures::Feature_TreasureAnimation,
                "ResConverterTreasureFeatures.Feature_TreasureAnimation", ZX_BASES(ResConverterTreasureFeatures::Feature),
                treasureAnimatorManager);

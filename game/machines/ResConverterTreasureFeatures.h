@@ -4,20 +4,17 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/machines/TimerSignBinder.h"
 #include "game/resources/ResCount.h"
 
 namespace engine {
-class Collider;
 class Transform;
 }  // namespace engine
 
 namespace game {
 
-class ColliderTriggerProxy;
-class EntityComponent;
 class GrinderTreasureAnimatorManager;
 class ResItem;
-class StaticDotPoleTimer;
 struct GameEvent;
 struct ResConverterTreasureComponent;
 
@@ -51,41 +48,25 @@ struct ResConverterTreasureFeatures {
         }
     };
 
-    // A timer sign over the grinder while treasures wait, with three ways to cut the wait of the
-    // head: an advertisement, a price in carried items, or free.
-    struct Feature_DotPole_Timer : Feature {
-        static constexpr float UPDATE_TIMER_COOLDOWN_DURATION = 1.0f;
-
-        std::string dotPoleTitle = "OPENING...";
-        engine::Ref<EntityComponent> dotPolePrefab;
-        engine::Ref<ColliderTriggerProxy> collider;
-        engine::Ref<engine::Transform> pos;
-        std::vector<ResCount> skipPrices;
-
-        bool isShowing = false;
-        engine::Ref<StaticDotPoleTimer> currentDotPole;
-        // Seconds until the timer text is written again.
-        float updateTimerCooldown = 0.0f;
-
-        void Setup() override;
-        void OnActivated() override;
+    // The timer sign over the grinder while treasures wait: it cuts the wait of the head.
+    struct Feature_DotPole_Timer : Feature, TimerSignBinder {
+        void Setup() override { SetupSign(); }
+        void OnActivated() override { SetSignColliderEnabled(true); }
         void OnDeactivated() override;
-        void OnTreasureEnqueued(ResItem* /*treasure*/) override { ShowDotPole(); }
+        void OnTreasureEnqueued(ResItem* /*treasure*/) override { ShowSign(); }
         void OnLoaded(const std::deque<ResItem*>& treasures) override;
-        void OnUpdate(float deltaTime) override;
-        void OnTreasureDequeued(ResItem* /*removed*/, ResItem* /*next*/) override { ShowDotPole(); }
-        void OnAllTreasuresDequeued(ResItem* /*removed*/) override { HideDotPole(); }
-
-        void OnClickAds();
-        void OnClickPay();
-        void OnClickGet() { Skip(); }
+        void OnUpdate(float deltaTime) override { UpdateSign(deltaTime); }
+        void OnTreasureDequeued(ResItem* /*removed*/, ResItem* /*next*/) override { ShowSign(); }
+        void OnAllTreasuresDequeued(ResItem* /*removed*/) override { HideSign(); }
 
     private:
-        void OnColliderEnter(engine::Collider& other);
-        void OnColliderExit(engine::Collider& other);
-        void ShowDotPole();
-        void HideDotPole();
-        void Skip();
+        GameEvent* SignBus() const override { return gameEvent; }
+        bool IsMachineActive() const override;
+        bool HasWaiting() const override;
+        float SecondsLeft() const override;
+        // The head opens a tenth of a second later; whatever waits behind it then takes a full
+        // period.
+        void CutWait() override;
     };
 
     // Drives the queue models and the grinding animation.
