@@ -5,6 +5,8 @@
 
 namespace game {
 
-ZX_REGISTER(BuffApplierComponent, ZX_BASES(game::IComponent), isSaveable, id, loadableBuffContainers);
+ZX_REGISTER_AS(BuffApplierComponent::ModelParent, "BuffApplierComponent.ModelParent", ZX_NO_BASES, parent, id);
+ZX_REGISTER(BuffApplierComponent, ZX_BASES(game::IComponent), isSaveable, id, loadableBuffContainers, colorPropertyName,
+            modelParents, meshes, colliderProxy, vfxParent);
 
 }  // namespace game

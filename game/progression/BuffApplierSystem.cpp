@@ -2,14 +2,22 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
+#include "game/common/EntityComponentProxyUtility.h"
 #include "game/framework/ComponentChunk.h"
 #include "game/framework/ECSDefinition.h"
+#include "game/framework/Entity.h"
+#include "game/framework/EntityComponent.h"
 #include "game/framework/EntityManager.h"
 #include "game/framework/GameEvent.h"
 #include "game/host/GameTime.h"
 #include "game/progression/BuffContainer.h"
+#include "game/progression/BuffDropComponent.h"
 #include "game/progression/BuffUpdate.h"
 #include "game/shop/SaleTriggerConditions.h"
+#include "game/world/player/PlayerInputComponent.h"
 
 namespace game {
 
@@ -35,6 +43,13 @@ void BuffApplierSystem::SetupEvents() {
     Assign(e.OnAddBuffUpdate, engine::Bind<&BuffApplierSystem::AddBuffUpdate>(this));
     Assign(e.OnTryAddTimeToExistingBuffUpdate, engine::Bind<&BuffApplierSystem::TryAddTimeToExistingBuffUpdate>(this));
     Assign(e.OnRemoveCurrentBuffUpdates, engine::Bind<&BuffApplierSystem::RemoveCurrentBuffUpdates>(this));
+    Connect(e.OnEnableBuffApplierMeshes, engine::Bind<&BuffApplierSystem::EnableMeshes>(this));
+    Connect(e.OnDisableBuffApplierMeshes, engine::Bind<&BuffApplierSystem::DisableMeshes>(this));
+    Assign(e.OnAddModelToBuffApplier, engine::Bind<&BuffApplierSystem::AddModel>(this));
+    Assign(e.OnRemoveModelFromBuffApplier, engine::Bind<&BuffApplierSystem::RemoveModel>(this));
+    Assign(e.OnReinitializeBuffApplierMeshes, engine::Bind<&BuffApplierSystem::ReinitializeMeshes>(this));
+    Assign(e.OnSpawnVFXToBuffApplier, engine::Bind<&BuffApplierSystem::SpawnVFX>(this));
+    Assign(e.OnRemoveVFXFromBuffApplier, engine::Bind<&BuffApplierSystem::RemoveVFX>(this));
 }
 
 void BuffApplierSystem::Load(SaveData& saveData) {
@@ -44,9 +59,171 @@ void BuffApplierSystem::Load(SaveData& saveData) {
 
 void BuffApplierSystem::OnSetupComponent(ComponentGroup* group) {
     BuffApplierComponent* applier = static_cast<BuffApplierComponentGroup*>(group)->data1;
-    applier->isInitialized = true;
+    if (!applier->isInitialized) {
+        applier->isInitialized = true;
+        std::erase_if(applier->meshes, [](const engine::Ref<engine::Renderer>& r) { return !r.get(); });
+        ReinitializeMeshes(applier);
+    } else {
+        for (MeshRuntime& m : applier->meshRuntimes) m.Reset(applier->colorPropertyName);
+    }
+    applier->currentModelKeyCount = 0;
+    applier->currentModels.clear();
     // Buffs still on a record that is set up again are dropped without their end actions.
     applier->buffRuntimes.clear();
+    applier->currentVFXs.clear();
+    applier->currentBuffDrop = nullptr;
+    applier->handlePlayerStopInput = engine::DelegateToken{};
+    applier->onBuffDropEntered = nullptr;
+    applier->onBuffDropExited = nullptr;
+    AttachDropPickUp(applier);
+}
+
+void BuffApplierSystem::AttachDropPickUp(BuffApplierComponent* applier) {
+    ColliderTriggerProxy* proxy = applier->colliderProxy.get();
+    if (!proxy) return;
+    proxy->ClearEvents();
+    proxy->OnTriggerEnterEvent += [applier](engine::Collider& other) {
+        EntityComponent* holder = nullptr;
+        BuffDropComponent* drop = nullptr;
+        if (!EntityComponentProxyUtility::TryGetEntityComponent(other, holder) || !holder->owner() ||
+            !holder->owner()->TryGetComponent(drop))
+            return;
+        applier->currentBuffDrop = drop;
+        if (applier->onBuffDropEntered) applier->onBuffDropEntered();
+    };
+    proxy->OnTriggerExitEvent += [applier](engine::Collider& other) {
+        EntityComponent* holder = nullptr;
+        BuffDropComponent* drop = nullptr;
+        if (!applier->currentBuffDrop || !EntityComponentProxyUtility::TryGetEntityComponent(other, holder) ||
+            !holder->owner() || !holder->owner()->TryGetComponent(drop) || drop != applier->currentBuffDrop)
+            return;
+        if (applier->onBuffDropExited) applier->onBuffDropExited();
+        applier->currentBuffDrop = nullptr;
+    };
+    PlayerInputComponent* input = applier->owner() ? applier->owner()->GetComponent<PlayerInputComponent>() : nullptr;
+    if (!input) return;
+    applier->onBuffDropEntered = [this, applier, input] {
+        if (applier->handlePlayerStopInput != engine::DelegateToken{}) input->OnStopped -= applier->handlePlayerStopInput;
+        applier->handlePlayerStopInput =
+            input->OnStopped += [this, applier] { TryCollectBuffDrop(applier, applier->currentBuffDrop); };
+    };
+    applier->onBuffDropExited = [applier, input] {
+        if (applier->handlePlayerStopInput != engine::DelegateToken{}) input->OnStopped -= applier->handlePlayerStopInput;
+        applier->handlePlayerStopInput = engine::DelegateToken{};
+    };
+}
+
+void BuffApplierSystem::TryCollectBuffDrop(BuffApplierComponent* applier, BuffDropComponent* drop) {
+    // A drop that is not collectable (thrown without being made so, or already taken) is left
+    // alone, so it can never grant its buff twice.
+    if (!drop || !drop->canBeCollected || drop->isCollected || !drop->buffContainer) return;
+    BuffContainer* container = drop->buffContainer;
+    if (!container->CanBeCollected(applier, gameEvent)) return;
+    for (const BuffApplierComponent::BuffRuntime& r : applier->buffRuntimes) {
+        const BuffContainer* running = r.GetBuffContainer();
+        if (running && running->tag &&
+            std::find(container->uncombinableWithTags.begin(), container->uncombinableWithTags.end(), running->tag) !=
+                container->uncombinableWithTags.end())
+            return;
+    }
+    // One stop, one attempt: the player walks off the drop and back to try again.
+    if (drop == applier->currentBuffDrop && applier->onBuffDropExited) applier->onBuffDropExited();
+    if (drop->collectMode == BuffDropComponent::CollectMode::AutoCollect) {
+        ApplyBuffDrop(applier, drop);
+        return;
+    }
+    if (!gameEvent->OnShowBuffUIPromptPanel) return;
+    const BuffContainer::DynamicData data = container->GetDynamicData(gameEvent, applier);
+    BuffUIShowPromptParameters parameters(data.DisplayName, data.Icon, data.Desc,
+                                          drop->isFreeFirstTime && !drop->isFreeFirstTimeCollected, data.Price,
+                                          data.PromptPanelColor);
+    parameters.OnApplyBuff = [this, applier, drop] { ApplyBuffDrop(applier, drop); };
+    gameEvent->OnShowBuffUIPromptPanel(parameters);
+}
+
+void BuffApplierSystem::ApplyBuffDrop(BuffApplierComponent* applier, BuffDropComponent* drop) {
+    // The prompt may grant after the drop has gone (its idle ran out, or it was taken).
+    if (!drop->canBeCollected || drop->isCollected || !drop->buffContainer) return;
+    OnApplyBuff(applier, drop->buffContainer, std::nullopt);
+    if (gameEvent->OnCollectBuffDrop)
+        gameEvent->OnCollectBuffDrop(drop, applier->owner() ? applier->owner()->transform : nullptr, 0.0f);
+}
+
+void BuffApplierSystem::ReinitializeMeshes(BuffApplierComponent* applier) {
+    if (!applier) return;
+    applier->meshRuntimes.clear();
+    for (const engine::Ref<engine::Renderer>& r : applier->meshes)
+        if (engine::Renderer* renderer = r.get()) applier->meshRuntimes.emplace_back(renderer, applier->colorPropertyName);
+}
+
+void BuffApplierSystem::EnableMeshes(BuffApplierComponent* applier) {
+    if (!applier) return;
+    for (const engine::Ref<engine::Renderer>& r : applier->meshes)
+        if (engine::Renderer* renderer = r.get()) renderer->enabled = true;
+}
+
+void BuffApplierSystem::DisableMeshes(BuffApplierComponent* applier) {
+    if (!applier) return;
+    for (const engine::Ref<engine::Renderer>& r : applier->meshes)
+        if (engine::Renderer* renderer = r.get()) renderer->enabled = false;
+}
+
+namespace {
+
+void AttachAtOrigin(engine::Transform& child, engine::Transform* parent) {
+    child.SetParent(parent, false);
+    child.set_localPosition(engine::Vector3());
+    child.set_localRotation(engine::Quaternion::identity());
+    child.set_localScale(engine::Vector3(1.0f, 1.0f, 1.0f));
+}
+
+}  // namespace
+
+int BuffApplierSystem::AddModel(BuffApplierComponent* applier, engine::Transform* model, int parentID) {
+    if (!applier || !model) return -1;
+    const int key = applier->currentModelKeyCount++;
+    applier->currentModels[key] = engine::Ref<engine::Transform>(model);
+    engine::Transform* parent = nullptr;
+    for (const BuffApplierComponent::ModelParent& p : applier->modelParents)
+        if (p.ID() == parentID) {
+            parent = p.Parent();
+            break;
+        }
+    if (!parent && !applier->modelParents.empty()) parent = applier->modelParents.front().Parent();
+    AttachAtOrigin(*model, parent);
+    return key;
+}
+
+void BuffApplierSystem::RemoveModel(BuffApplierComponent* applier, int key) {
+    if (!applier) return;
+    auto it = applier->currentModels.find(key);
+    if (it == applier->currentModels.end()) return;
+    if (engine::Transform* model = it->second.get()) model->SetParent(nullptr);
+    applier->currentModels.erase(it);
+}
+
+int BuffApplierSystem::SpawnVFX(BuffApplierComponent* applier, EntityComponent* vfxTemplate, int key) {
+    GameEvent& e = *gameEvent;
+    if (!applier || !vfxTemplate || !e.OnSpawnEntityFromPool) return key;
+    Entity* vfx = e.OnSpawnEntityFromPool(vfxTemplate);
+    if (!vfx) return key;
+    if (vfx->transform) AttachAtOrigin(*vfx->transform, applier->vfxParent.get());
+    if (e.OnInitializeEntity) e.OnInitializeEntity(vfx);
+    applier->currentVFXs[key] = vfx;
+    return key;
+}
+
+void BuffApplierSystem::RemoveVFX(BuffApplierComponent* applier, int key) {
+    if (!applier) return;
+    auto it = applier->currentVFXs.find(key);
+    if (it == applier->currentVFXs.end()) return;
+    Entity* vfx = it->second;
+    applier->currentVFXs.erase(it);
+    if (engine::GameObject* go = vfx->sceneObject) {
+        go->SetActive(false);
+        if (go->transform().parent()) go->transform().SetParent(nullptr);
+    }
+    if (gameEvent->OnUninitializeEntity) gameEvent->OnUninitializeEntity(vfx);
 }
 
 void BuffApplierSystem::OnAfterSetupComponent(ComponentGroup* group) {

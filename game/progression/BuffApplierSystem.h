@@ -3,6 +3,10 @@
 #include <optional>
 #include <vector>
 
+namespace engine {
+class Transform;
+}  // namespace engine
+
 #include "game/framework/AGameSystem.h"
 #include "game/framework/IUpdateSystem.h"
 #include "game/progression/BuffApplierComponent.h"
@@ -13,6 +17,8 @@ namespace game {
 class Buff;
 class BuffContainer;
 class BuffUpdate;
+class EntityComponent;
+struct BuffDropComponent;
 
 // Owns the running buffs of every applier: applies containers, runs and ends their timers,
 // lengthens a buff that is applied again, and keeps the end dates of saveable appliers in the
@@ -32,6 +38,16 @@ private:
                        std::shared_ptr<BuffUpdate> timer);
     bool TryAddTimeToExistingBuffUpdate(BuffApplierComponent* applier, Buff* buff, float seconds);
     void RemoveCurrentBuffUpdates(BuffApplierComponent* applier);
+    void EnableMeshes(BuffApplierComponent* applier);
+    void DisableMeshes(BuffApplierComponent* applier);
+    int AddModel(BuffApplierComponent* applier, engine::Transform* model, int parentID);
+    void RemoveModel(BuffApplierComponent* applier, int key);
+    void ReinitializeMeshes(BuffApplierComponent* applier);
+    int SpawnVFX(BuffApplierComponent* applier, EntityComponent* vfxTemplate, int key);
+    void RemoveVFX(BuffApplierComponent* applier, int key);
+    void AttachDropPickUp(BuffApplierComponent* applier);
+    void TryCollectBuffDrop(BuffApplierComponent* applier, BuffDropComponent* drop);
+    void ApplyBuffDrop(BuffApplierComponent* applier, BuffDropComponent* drop);
     void UpdateApplier(BuffApplierComponent* applier, float deltaTime);
     void EndRuntime(BuffApplierComponent* applier, const BuffUpdate* update);
     void Restore(BuffApplierComponent* applier);

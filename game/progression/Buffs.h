@@ -4,20 +4,46 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/progression/BuffContainer.h"
 #include "game/resources/ResCount.h"
+#include "game/world/maps/MachineType.h"
+
+namespace engine {
+class Sprite;
+}  // namespace engine
 
 namespace game {
 
+class BuildingTag;
 class CollectionPack;
+class EntityComponent;
 class KeyInt;
+class ResItem;
 
-// A timed kind: offers its duration to a running buff of the same kind or key first, and only
-// when none takes it applies its keyed effect and starts a timer whose end removes it.
+// The effect panel of a timed kind (its `uiKey`, `titleIcon` and `title`): without `uiKey` the
+// kind shows no panel.
+struct BuffPanel {
+    KeyInt* uiKey = nullptr;
+    engine::Sprite* titleIcon = nullptr;
+    std::string title;
+
+    int Key() const;
+    void Show(GameEvent* gameEvent, const BuffContainer* container, float duration) const;
+    void Hide(GameEvent* gameEvent) const;
+};
+
+// A timed kind on the applier's own entity: offers its duration to a running buff of the same
+// kind or key first, and only when none takes it applies its keyed effect, shows its panel and
+// effect, and starts a timer whose end undoes all three.
 class TimedBuff : public Buff {
 public:
     KeyInt* incrementKey = nullptr;
+    KeyInt* uiKey = nullptr;
+    engine::Sprite* titleIcon = nullptr;
+    std::string title;
+    engine::Ref<EntityComponent> vfxPrefab;
 
     KeyInt* GetIncrementKey() const override { return incrementKey; }
     void Apply(BuffApplierComponent* applier, BuffContainer* buffContainer, GameEvent* gameEvent,
@@ -60,6 +86,70 @@ protected:
     std::function<void()> ApplyEffect(BuffApplierComponent* applier, GameEvent* gameEvent, int key) override;
 };
 
+// Shortens the conversion of the first grinder of a tag and speeds its blades; the timer and
+// the effect run on the grinder's own applier.
+class Buff_IncreaseGrinderSpeed final : public Buff {
+public:
+    KeyInt* incrementKey = nullptr;
+    BuildingTag* grinderTag = nullptr;
+    float duration = 59.0f;
+    // Seconds added to the conversion period.
+    float convertDurationIncrement = -1.5f;
+    float animationSpeedMultiplier = 2.0f;
+    engine::Ref<EntityComponent> vfxPrefab;
+
+    KeyInt* GetIncrementKey() const override { return incrementKey; }
+    void Apply(BuffApplierComponent* applier, BuffContainer* buffContainer, GameEvent* gameEvent,
+               std::optional<float> durationOverride) override;
+};
+
+// Raises the product price of machine types of the current map.
+class Buff_IncreaseMachineItemPrice final : public Buff {
+public:
+    KeyInt* multiplierKey = nullptr;
+    float multiplierIncrement = 1.0f;
+    std::vector<MachineType> machineTypes;
+    float duration = 59.0f;
+    engine::Ref<EntityComponent> vfxPrefab;
+
+    KeyInt* GetIncrementKey() const override { return multiplierKey; }
+    void Apply(BuffApplierComponent* applier, BuffContainer* buffContainer, GameEvent* gameEvent,
+               std::optional<float> durationOverride) override;
+};
+
+// Changes the payment interval and trigger size of every active converter payment point.
+class Buff_EditAllResConvertersTransfer final : public Buff {
+public:
+    KeyInt* incrementKey = nullptr;
+    float duration = 31.0f;
+    // Seconds added to the payment interval.
+    float incrementDuration = 0.0f;
+    float scaleIncrement = 0.0f;
+
+    KeyInt* GetIncrementKey() const override { return incrementKey; }
+    void Apply(BuffApplierComponent* applier, BuffContainer* buffContainer, GameEvent* gameEvent,
+               std::optional<float> durationOverride) override;
+};
+
+// Puts a pooled model on the applier for the configured duration (the model blinks before that
+// end even when a restored buff runs for another time).
+class Buff_ModifyModel final : public Buff {
+public:
+    float duration = 31.0f;
+    engine::Ref<EntityComponent> buffModel;
+    int parentID = 0;
+    bool isDisablingApplierMeshes = true;
+    KeyInt* cameraFOVIncrementKey = nullptr;
+    float cameraFOVIncrement = 20.0f;
+    KeyInt* uiKey = nullptr;
+    engine::Sprite* titleIcon = nullptr;
+    std::string title;
+
+    KeyInt* GetIncrementKey() const override { return cameraFOVIncrementKey; }
+    void Apply(BuffApplierComponent* applier, BuffContainer* buffContainer, GameEvent* gameEvent,
+               std::optional<float> durationOverride) override;
+};
+
 namespace Buff_IncreaseResCount_Calculations {
 class Calculation;
 }  // namespace Buff_IncreaseResCount_Calculations
@@ -72,6 +162,10 @@ public:
 
     void Apply(BuffApplierComponent* applier, BuffContainer* buffContainer, GameEvent* gameEvent,
                std::optional<float> durationOverride) override;
+    // The container's texts with the calculated items as the description.
+    std::optional<BuffContainer::DynamicData> GetDynamicData(BuffApplierComponent* applier,
+                                                              BuffContainer* buffContainer,
+                                                              GameEvent* gameEvent) override;
 };
 
 namespace Buff_IncreaseResCount_Calculations {
@@ -85,6 +179,13 @@ public:
 class Calculation_Default final : public Calculation {
 public:
     std::vector<ResCount> resCounts;
+    std::vector<ResCount> Calculate(Buff_IncreaseResCount* buff, GameEvent* gameEvent) override;
+};
+
+// The rewarded-money amount in `moneyResItem`; nothing without the current map's machines.
+class Calculation_RewardedMoney final : public Calculation {
+public:
+    ResItem* moneyResItem = nullptr;
     std::vector<ResCount> Calculate(Buff_IncreaseResCount* buff, GameEvent* gameEvent) override;
 };
 

@@ -6,20 +6,27 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/math/Vector3.h"
+#include "game/progression/BuffUIParameters.h"
 #include "game/progression/QuestComponent.h"
 #include "game/progression/UpgradeHolderComponent.h"
 #include "game/progression/UpgradeScreenUIComponent.h"
 #include "game/save/VehicleType.h"
+
+namespace engine {
+class Transform;
+}  // namespace engine
 
 namespace game {
 
 class Buff;
 class BuffContainer;
 class BuffUpdate;
+class EntityComponent;
 class ResItem;
 class ResObjID;
 struct QuestUIData;
 struct BuffApplierComponent;
+struct BuffDropComponent;
 struct BuffDropperParkingLotComponent;
 struct PollutionAreaComponent;
 class Upgrade;
@@ -59,6 +66,25 @@ struct ProgressionEvents {
     engine::Delegate<void(BuffContainer*)> OnQuest_BuffContainerApplied;
     // (effect-panel key, time-left text).
     engine::Delegate<void(int, const std::string&)> OnUpdateBuffUIEffectPanelTimerText;
+    engine::Delegate<void(const BuffUIShowParameters&)> OnShowBuffUIEffectPanel;
+    // Forgets the effect panel of that key.
+    engine::Delegate<void(int)> OnHideBuffUI;
+    engine::Delegate<void(const BuffUIShowPromptParameters&)> OnShowBuffUIPromptPanel;
+    // What timed kinds attach to an applier. A spawned effect is stored under the caller's key,
+    // a model under a new key that is returned; removing an unknown key does nothing.
+    engine::Delegate<int(BuffApplierComponent*, EntityComponent*, int)> OnSpawnVFXToBuffApplier;
+    engine::Delegate<void(BuffApplierComponent*, int)> OnRemoveVFXFromBuffApplier;
+    // (applier, model transform, model-parent id) -> model key.
+    engine::Delegate<int(BuffApplierComponent*, engine::Transform*, int)> OnAddModelToBuffApplier;
+    engine::Delegate<void(BuffApplierComponent*, int)> OnRemoveModelFromBuffApplier;
+    engine::Delegate<void(BuffApplierComponent*)> OnEnableBuffApplierMeshes;
+    engine::Delegate<void(BuffApplierComponent*)> OnDisableBuffApplierMeshes;
+    engine::Delegate<void(BuffApplierComponent*)> OnReinitializeBuffApplierMeshes;
+    // Buff drops: (template, from, to) -> the thrown drop or null; (drop, end, delay in seconds);
+    // the nearest collectable drop of a container, or null.
+    engine::Delegate<BuffDropComponent*(EntityComponent*, engine::Vector3, engine::Vector3)> OnDropBuff;
+    engine::Delegate<void(BuffDropComponent*, engine::Transform*, float)> OnCollectBuffDrop;
+    engine::Delegate<BuffDropComponent*(engine::Vector3, BuffContainer*)> GetNearestBuffDrop;
     engine::Delegate<void(UpgradeScreenUIComponent::UpgradeScreenUIID)> OnActivateUpgradeScreenUI;
     engine::Delegate<void(UpgradeScreenUIComponent::UpgradeScreenUIID)> OnDeactivateUpgradeScreenUI;
     engine::Delegate<void(UpgradeScreenUIComponent::UpgradeScreenUIID)> OnShowUpgradeScreenUITutorial;
@@ -78,6 +104,7 @@ struct ProgressionEvents {
     engine::Delegate<void(UpgradeHolderComponent*)> OnSpawnUpgradeHolderVFX;
     // Raised by the parking-lot estate's scene events.
     engine::Delegate<void(BuffDropperParkingLotComponent*)> OnActivateBuffDropperParkingLot;
+    engine::Delegate<void(BuffDropperParkingLotComponent*)> OnDeactivateBuffDropperParkingLot;
 };
 
 }  // namespace game

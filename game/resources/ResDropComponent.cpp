@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "game/framework/Entity.h"
 #include "game/framework/EntityComponent.h"
+#include "game/progression/BuffContainer.h"
 #include "game/resources/ResItem.h"
 
 namespace game {
@@ -32,7 +33,7 @@ void ResDropComponent::ResetRuntimeData() {
 }
 
 ZX_REGISTER(ResDropComponent, ZX_BASES(game::IComponent), isSaveable, id, isInitiallyCanBeCollected, item, itemCount,
-            model, meshRenderer, collider, multiModelPos, dropVFXPrefab, isIdleAnimationEnabled,
+            buff, model, meshRenderer, collider, multiModelPos, dropVFXPrefab, isIdleAnimationEnabled,
             overrideCollectEndPos, resCollectorIncreaseDelay, animationDrop, animationIdle, animationCollect,
             animationHide);
 ZX_NON_NEGATIVE(ResDropComponent, itemCount, resCollectorIncreaseDelay);

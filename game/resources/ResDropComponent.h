@@ -33,7 +33,7 @@ struct ResDropComponent : IComponent {
     bool isInitiallyCanBeCollected = false;
     ResItem* item = nullptr;
     int itemCount = 1;
-    // Buff containers are not authorable yet; code may set one.
+    // Applied to the collecting player's applier with the items.
     BuffContainer* buff = nullptr;
     engine::Ref<engine::Transform> model;
     engine::Ref<engine::MeshRenderer> meshRenderer;
