@@ -56,7 +56,9 @@
 #include "game/progression/BuffDropComponent.h"
 #include "game/progression/BuffDropperComponent.h"
 #include "game/progression/BuffDropperParkingLotComponent.h"
+#include "game/progression/BuffPromoUIComponent.h"
 #include "game/progression/BuffRemoverComponent.h"
+#include "game/progression/BuffUIComponent.h"
 #include "game/progression/ProgressComponent.h"
 #include "game/progression/ProgressUIComponent.h"
 #include "game/progression/QuestComponent.h"
@@ -123,7 +125,9 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<BuffDropComponent>("BuffDropComponent"),
         RecordClassOf<BuffDropperComponent>("BuffDropperComponent"),
         RecordClassOf<BuffDropperParkingLotComponent>("BuffDropperParkingLotComponent"),
+        RecordClassOf<BuffPromoUIComponent>("BuffPromoUIComponent"),
         RecordClassOf<BuffRemoverComponent>("BuffRemoverComponent"),
+        RecordClassOf<BuffUIComponent>("BuffUIComponent"),
         RecordClassOf<BuildingBuilderComponent>("BuildingBuilderComponent"),
         RecordClassOf<BuildingComponent>("BuildingComponent"),
         RecordClassOf<BuildingTransactorComponent>("BuildingTransactorComponent"),
