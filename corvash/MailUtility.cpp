@@ -11,16 +11,12 @@
 #include "engine/io/KeyValueStore.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/DateTime.h"
+#include "engine/services/DeviceServices.h"
 
 namespace corvash {
 namespace {
 
 constexpr const char* kStableIdKey = "MailUtility_ReportId_StableId";
-
-std::string& SupportAddress() {
-    static std::string address;
-    return address;
-}
 
 bool Unreserved(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
@@ -92,7 +88,7 @@ std::string MailUtility::BuildMailLink(std::string_view textAsset, const std::st
     // The address is encoded as well, keeping its "@", so that a bad setting cannot start the
     // header fields early.
     std::string address;
-    for (char ch : SupportAddress())
+    for (char ch : supportAddress())
         address += ch == '@' ? std::string(1, ch) : PercentEncode(std::string_view(&ch, 1));
     return "mailto:" + address + "?subject=" + PercentEncode(subject) + "&body=" + PercentEncode(body);
 }
@@ -134,7 +130,9 @@ std::string MailUtility::GetReportIdForSubject(const std::string& userId, const 
     return userId + "-" + timestamp;
 }
 
-void MailUtility::SetSupportAddress(std::string address) { SupportAddress() = std::move(address); }
-const std::string& MailUtility::supportAddress() { return SupportAddress(); }
+void MailUtility::SetSupportAddress(std::string address) {
+    engine::Services::links().supportMailAddress = std::move(address);
+}
+const std::string& MailUtility::supportAddress() { return engine::Services::links().supportMailAddress; }
 
 }  // namespace corvash

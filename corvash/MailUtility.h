@@ -32,7 +32,8 @@ public:
     static std::string GenerateReportId();
     static std::string GetReportIdForSubject(const std::string& userId, const std::string& timestamp);
 
-    // The support mailbox between "mailto:" and "?subject=" (a setting of the build).
+    // The support mailbox between "mailto:" and "?subject=": the settings file's
+    // "support.mailAddress", kept by the link-opener service of the running engine.
     static void SetSupportAddress(std::string address);
     static const std::string& supportAddress();
 

@@ -31,4 +31,20 @@ std::string FormatFloatOptionalDecimals(float value, int maxDecimals) {
 
 std::string FormatFloatShortest(float value) { return InCulture(engine::FormatInvariantShortest(value)); }
 
+std::string FormatIntGrouped(long long value) {
+    // Digits of the magnitude taken as unsigned, so that the smallest value has one too.
+    unsigned long long magnitude =
+        value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    const std::string digits = std::to_string(magnitude);
+    const std::string& group = NumberCulture::Current().groupSeparator;
+    std::string out;
+    out.reserve(digits.size() + digits.size() / 3 * group.size() + 1);
+    if (value < 0) out += '-';
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += group;
+        out += digits[i];
+    }
+    return out;
+}
+
 }  // namespace corvash

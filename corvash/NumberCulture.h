@@ -20,5 +20,8 @@ struct NumberCulture {
 std::string FormatFloatOptionalDecimals(float value, int maxDecimals);
 // The shortest text that reads back as the same float ("24", "22.5").
 std::string FormatFloatShortest(float value);
+// A whole number with the culture's group separator every three digits ("N0": 12345 reads
+// "12,345" in English, "-1,000" below zero).
+std::string FormatIntGrouped(long long value);
 
 }  // namespace corvash

@@ -83,6 +83,9 @@ public:
     const std::vector<std::string>& openedLinks() const { return links_; }
     ServiceLog& log() { return log_; }
 
+    // The support mailbox (settings "support.mailAddress"); empty when the build names none.
+    std::string supportMailAddress;
+
 private:
     ServiceLog log_{"Links"};
     std::vector<std::string> links_;

@@ -187,7 +187,7 @@ public:
         constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
         constexpr std::int64_t kIntMin = std::numeric_limits<int>::min();
         Members(root, "$", {"log", "delay", "ads", "analytics", "attribution", "store", "notifications", "vibrator",
-                            "widgets", "device"},
+                            "widgets", "device", "support"},
                 [&](const std::string& key, const Json& v, const std::string& path) {
             if (key == "log") {
                 Members(v, path, {"ads", "analytics", "attribution", "store", "notifications", "vibrator", "widgets", "links"},
@@ -228,6 +228,14 @@ public:
                         for (std::size_t i = 0; i < it.value().size(); ++i)
                             Int(it.value()[i], ids + fmt::format("[{}]", i), kIntMin, kIntMax);
                     }
+                });
+            } else if (key == "support") {
+                Members(v, path, {"mailAddress"}, [](const std::string&, const Json& x, const std::string& p) {
+                    String(x, p);
+                    // Only the mailbox itself: the link's fields are the mail helper's to add.
+                    const auto& a = x.get_ref<const std::string&>();
+                    if (a.find_first_of("?&#%:/ \t\r\n") != std::string::npos || a.find('@') == std::string::npos)
+                        Fail(p, "a mail address (name@domain)", x);
                 });
             } else {
                 Members(v, path, {"apiLevel", "tablet", "reachability", "operatingSystem"},
@@ -331,6 +339,8 @@ bool Services::LoadSettingsText(std::string_view json, std::string* error) {
         m.vibrator.Apply(Section(root, "vibrator"));
         m.widgets.Apply(Section(root, "widgets"));
         m.device.Apply(Section(root, "device"));
+        if (const auto& support = Section(root, "support"); support.contains("mailAddress"))
+            m.links.supportMailAddress = support.at("mailAddress").get<std::string>();
         const auto& log = Section(root, "log");
         m.ads.log().logging = ReadSwitch(log, "ads", m.ads.log().logging);
         m.analytics.log().logging = ReadSwitch(log, "analytics", m.analytics.log().logging);

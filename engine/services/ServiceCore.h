@@ -84,6 +84,7 @@ class DeviceInfo;
 //   "vibrator":  {"present": bool}
 //   "widgets":   {"pinSupported": bool, "placed": {providerClass: [ids]}}
 //   "device":    {"apiLevel": int, "tablet": bool, "reachability": 0|1|2, "operatingSystem": text}
+//   "support":   {"mailAddress": text}   the mailbox of the support mail (LinkOpener::supportMailAddress)
 class Services {
 public:
     // Applies a settings file / text to the services (created if needed). False with a reason in

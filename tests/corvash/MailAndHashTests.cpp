@@ -13,6 +13,8 @@
 #include "engine/io/PersistentData.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/DateTime.h"
+#include "engine/runtime/Runtime.h"
+#include <memory>
 
 namespace corvash {
 namespace {
@@ -42,6 +44,8 @@ std::string PercentDecode(const std::string& s) {
 class MailUtilityTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The support address lives with the running engine's link service.
+        runtime_ = std::make_unique<engine::Runtime>();
         engine::PersistentData::SetPath(folder_.path());
         engine::Application::SetInfo("2.3.4", "com.test.app", "Zarvex");
         engine::DeviceClock::SetUtcOffsetMinutes(0);
@@ -54,8 +58,10 @@ protected:
         engine::Application::SetDevice("Headless", "Linux", "English");
         MailUtility::SetSupportAddress("");
         engine::PersistentData::SetPath({});
+        runtime_.reset();
     }
 
+    std::unique_ptr<engine::Runtime> runtime_;
     TempFolder folder_;
     std::vector<std::string> opened_;
 };

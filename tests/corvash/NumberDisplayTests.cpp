@@ -86,6 +86,17 @@ TEST_F(NumberDisplay, FloatTextsTakeTheCultureSeparator) {
     EXPECT_EQ(FormatFloatShortest(1250.0f), "1250") << "no grouping";
 }
 
+TEST_F(NumberDisplay, WholeNumbersAreGroupedInThreesWithTheCultureSeparator) {
+    const struct {
+        long long value;
+        const char* text;
+    } rows[] = {{0, "0"}, {999, "999"}, {1000, "1,000"}, {12345, "12,345"}, {-1234567, "-1,234,567"},
+                {-9223372036854775807LL - 1, "-9,223,372,036,854,775,808"}};
+    for (const auto& r : rows) EXPECT_EQ(FormatIntGrouped(r.value), r.text) << r.value;
+    NumberCulture::SetCurrent({",", "."});
+    EXPECT_EQ(FormatIntGrouped(12345), "12.345");
+}
+
 TEST_F(NumberDisplay, TidyValues) {
     const struct {
         int in, hundreds, fifties;

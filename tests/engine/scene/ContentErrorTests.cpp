@@ -7,6 +7,7 @@
 #include "support/EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/TextAsset.h"
 #include "engine/scene/Content.h"
 #include "support/TempContent.h"
 
@@ -286,6 +287,18 @@ TEST_F(ContentErrors, AssetFieldsLandInTheirOwnClass) {
     EXPECT_EQ(derived.n, 2);
     EXPECT_EQ(derived.extra, 3);
     EXPECT_EQ(&Content::Load<zx::test::CtData>("derived/one"), &derived);
+}
+
+TEST_F(ContentErrors, ATextAssetKeepsItsTextAsWrittenAndRefusesOtherValues) {
+    content.Write("assets/texts/mail.json", R"({"type": "TextAsset", "text": "Hi,\r\n\n  Tell us\u00e9 \"why\""})");
+    EXPECT_EQ(Content::Load<engine::TextAsset>("texts/mail").Text(), "Hi,\r\n\n  Tell us\xC3\xA9 \"why\"");
+    content.Write("assets/texts/bad.json", R"({"type": "TextAsset", "text": ["a", "b"]})");
+    try {
+        Content::Load<engine::TextAsset>("texts/bad");
+        ADD_FAILURE() << "no error";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("$.text: expected a string"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(ContentErrors, LoadingAnAssetAsTheWrongClassNamesItsFile) {

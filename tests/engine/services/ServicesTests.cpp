@@ -339,6 +339,7 @@ TEST(ServiceSettingsTest, ShippedSettingsLoadAndNameEveryAdUnit) {
     for (AdFormat f : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded})
         EXPECT_FALSE(Services::ads().unitId(f).empty()) << static_cast<int>(f);
     EXPECT_FALSE(Services::attribution().sdkKey().empty());
+    EXPECT_NE(Services::links().supportMailAddress.find('@'), std::string::npos);
 }
 
 TEST(ServiceSettingsTest, EachBadMemberIsNamedWithItsPathAndNothingIsApplied) {
@@ -360,6 +361,9 @@ TEST(ServiceSettingsTest, EachBadMemberIsNamedWithItsPathAndNothingIsApplied) {
         {R"({"widgets": {"placed": {"W": [1, "2"]}}})", "$.widgets.placed.W[1]: expected an integer"},
         {R"({"device": {"reachability": 7}})", "$.device.reachability: expected an integer from 0 to 2"},
         {R"({"log": {"ads": 1}})", "$.log.ads: expected a boolean"},
+        {R"({"support": {"mailAddress": "help@x.test?cc=a@b.test"}})", "$.support.mailAddress: expected a mail address"},
+        {R"({"support": {"mailAddress": "help@x.test\nBcc: a@b.test"}})", "$.support.mailAddress: expected a mail address"},
+        {R"({"support": {"mailAddress": "nobody"}})", "$.support.mailAddress: expected a mail address"},
         {R"({"sound": {}})", "$.sound: expected one of log, delay, ads"},
         {R"([1])", "$: expected an object, got array [1]"},
         {R"({"ads": {"banner": {"revenue": 1e999}}})", "not valid JSON: number overflow"},
