@@ -79,6 +79,7 @@
 #include "game/services/MaxBridgeComponent.h"
 #include "game/services/TenjinBridgeComponent.h"
 #include "game/shop/CollectorComponent.h"
+#include "game/shop/CollectionUIComponent.h"
 #include "game/shop/OpenCollectionPackUIComponent.h"
 #include "game/ui/LeftSideUIComponent.h"
 #include "game/ui/MenuButtonsUIComponent.h"
@@ -142,6 +143,7 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<CharacterComponent>("CharacterComponent"),
         RecordClassOf<CharacterMoveComponent>("CharacterMoveComponent"),
         RecordClassOf<CharacterSpawnerComponent>("CharacterSpawnerComponent"),
+        RecordClassOf<CollectionUIComponent>("CollectionUIComponent"),
         RecordClassOf<CollectorComponent>("CollectorComponent"),
         RecordClassOf<CollideToVFXComponent>("CollideToVFXComponent"),
         RecordClassOf<CustomerSpawnerComponent>("CustomerSpawnerComponent"),

@@ -108,14 +108,14 @@ bool CollectorSystem::CanUpgrade(ResCollectorComponent* collector, const Collect
     return gameEvent->DoesCollectorHaveItems && gameEvent->DoesCollectorHaveItems(collector, *requiredCosts);
 }
 
-void CollectorSystem::OnTryUpgradeCollection(CollectorComponent* holder, Collection* card) {
-    if (!holder || !card) return;
+bool CollectorSystem::OnTryUpgradeCollection(CollectorComponent* holder, Collection* card) {
+    if (!holder || !card) return false;
     ResCollectorComponent* collector = ResCollectorOf(holder);
     CollectorRuntimeData* record = holder->runtimeCollections.Find(card);
-    if (!collector || !record) return;
+    if (!collector || !record) return false;
     int requiredCount = 0;
     const std::vector<ResCount>* requiredCosts = nullptr;
-    if (!CanUpgrade(collector, card, *record, requiredCount, requiredCosts)) return;
+    if (!CanUpgrade(collector, card, *record, requiredCount, requiredCosts)) return false;
     record->count -= requiredCount;
     if (gameEvent->OnDecreaseCollectorItems) gameEvent->OnDecreaseCollectorItems(collector, *requiredCosts);
     record->level += 1;
@@ -123,6 +123,7 @@ void CollectorSystem::OnTryUpgradeCollection(CollectorComponent* holder, Collect
     if (gameEvent->OnUpdateCollectionUI) gameEvent->OnUpdateCollectionUI();
     if (gameEvent->OnByteBrew_Event_CollectionUpgraded)
         gameEvent->OnByteBrew_Event_CollectionUpgraded(std::to_string(card->id), record->level);
+    return true;
 }
 
 void CollectorSystem::OnOpenCollectionPack(CollectorComponent* holder, CollectionPack* pack) {

@@ -29,7 +29,7 @@ public:
     void StartGame() override;
 
     void OnAddCollection(CollectorComponent* holder, Collection* card, int copies);
-    void OnTryUpgradeCollection(CollectorComponent* holder, Collection* card);
+    bool OnTryUpgradeCollection(CollectorComponent* holder, Collection* card);
     void OnOpenCollectionPack(CollectorComponent* holder, CollectionPack* pack);
     void OnOpenCollectionPackFromTreasure(CollectorComponent* holder, CollectionPack* pack,
                                           const std::vector<ResCount>& treasureItems, engine::Sprite* treasureIcon);

@@ -27,8 +27,9 @@ struct ShopEvents {
     // The card collection. Copies may be 0 or negative and are added as they are; a card
     // obtained for the first time gets its ability applied.
     engine::Delegate<void(CollectorComponent*, Collection*, int)> OnAddCollection;
-    // Upgrades the card when its copies, its cost table and the holder's resources allow.
-    engine::Delegate<void(CollectorComponent*, Collection*)> OnTryUpgradeCollection;
+    // Upgrades the card when its copies, its cost table and the holder's resources allow; true
+    // when it did, so that callers celebrate only a real upgrade.
+    engine::Delegate<bool(CollectorComponent*, Collection*)> OnTryUpgradeCollection;
     // Draws the pack, credits its cards and items, then presents it.
     engine::Delegate<void(CollectorComponent*, CollectionPack*)> OnOpenCollectionPack;
     // As above for a pack out of the treasure grinder: the treasure's items are credited and
