@@ -12,6 +12,7 @@
 #include "game/machines/BuildingComponent.h"
 #include "game/machines/BuildingTag.h"
 #include "game/machines/GetBuildingParameters.h"
+#include "game/machines/SplitObjComponent.h"
 #include "game/progression/BuffContainer.h"
 #include "game/progression/Upgrade.h"
 #include "game/resources/GetResDropParameters.h"
@@ -146,6 +147,11 @@ void Quest_AnySplitObjSplitted::SetupEvents(GameEvent* gameEvent, CountAction co
     gameEvent->OnQuest_AnySplitObjSplitted += [count = std::move(count)] { count(1); };
 }
 
+bool Quest_AnySplitObjSplitted::TryGetTutorialVisualAidTarget(GameEvent* gameEvent, engine::Vector3 playerPos,
+                                                              engine::Transform*& target) {
+    return Found(target, EntityTransform(gameEvent->GetNearestSplitObj(playerPos)));
+}
+
 void Quest_AnyUpgraded::SetupEvents(GameEvent* gameEvent, CountAction count) {
     RunSetupActions(gameEvent);
     gameEvent->OnQuest_Upgraded += [this, count = std::move(count)](Upgrade* upgraded, int /*level*/) {
@@ -274,10 +280,10 @@ void Quest_AllResObjDied::SetupEvents(GameEvent* gameEvent, CountAction count) {
     gameEvent->OnQuest_ResObjDied += [count = std::move(count)](ResObjID* /*died*/) { count(1); };
 }
 
-// Neither the living resource objects nor the spawners' maximum counts have an owner in the
-// running game: the authored target stands for the first and the second adds nothing.
-int Quest_AllResObjDied_RagdollBull::CalculateTargetCount(GameEvent* /*gameEvent*/) const {
-    const long long spawners = 0;
+// The living resource objects have no owner in the running game: the authored target stands for
+// them. The character spawners' maximum counts are asked of the spawners in play.
+int Quest_AllResObjDied_RagdollBull::CalculateTargetCount(GameEvent* gameEvent) const {
+    const long long spawners = gameEvent->GetAllCharacterSpawnersMaxCountSum();
     long long target = targetCount + (includeCharacterSpawners ? spawners : 0);
     target += target * adjustTargetCount / 100;
     if (roundTo >= 1) {
@@ -287,8 +293,8 @@ int Quest_AllResObjDied_RagdollBull::CalculateTargetCount(GameEvent* /*gameEvent
     return static_cast<int>(std::clamp<long long>(target, 0, 1'000'000'000));
 }
 
-int Quest_AnyResObjDied_CrazyGorilla::CalculateTargetCount(GameEvent* /*gameEvent*/) const {
-    const long long spawners = 0;
+int Quest_AnyResObjDied_CrazyGorilla::CalculateTargetCount(GameEvent* gameEvent) const {
+    const long long spawners = gameEvent->GetAllCharacterSpawnersMaxCountSum();
     const long long target =
         static_cast<long long>(targetCount) + (includeCharacterSpawners ? spawners : 0) + adjustTargetCount;
     return static_cast<int>(std::clamp<long long>(target, 0, 1'000'000'000));

@@ -75,6 +75,9 @@ public:
 class Quest_AnySplitObjSplitted : public Quest {
 public:
     void SetupEvents(GameEvent* gameEvent, CountAction count) override;
+    // The nearest breakable object still standing.
+    bool TryGetTutorialVisualAidTarget(GameEvent* gameEvent, engine::Vector3 playerPos,
+                                       engine::Transform*& target) override;
 };
 
 // Every bought level rise of a listed upgrade counts one.

@@ -2,6 +2,7 @@
 
 #include "game/machines/CharacterFixture.h"
 #include "game/machines/SplitFragsState.h"
+#include "game/progression/QuestKinds.h"
 
 using namespace chartest;
 
@@ -107,6 +108,10 @@ TEST_F(SplitObjTest, AReachingSplitterBreaksTheCrateIntoFlyingShrinkingPiecesAnd
     EXPECT_FALSE(crate->owner()->inPlay());
     EXPECT_EQ(probe->crumbles, 1);
     EXPECT_EQ(bus->GetNearestSplitObj({3, 0, 0}), other) << "a broken crate is no guide target";
+    game::Quest_AnySplitObjSplitted quest;
+    engine::Transform* guide = nullptr;
+    EXPECT_TRUE(quest.TryGetTutorialVisualAidTarget(bus, {3, 0, 0}, guide));
+    EXPECT_EQ(guide, other->owner()->transform);
 
     game::SplitFragsComponent* frags = nullptr;
     master->entityManager->Foreach<game::SplitFragsComponentGroup>(

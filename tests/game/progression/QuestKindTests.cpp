@@ -351,6 +351,16 @@ TEST_F(QuestKindTest, SizedKindsComputeTheirTargetWithoutRewritingTheAsset) {
     Quest_BuildingBuilt plain;
     plain.targetCount = 3;
     EXPECT_EQ(plain.CalculateTargetCount(&bus), 3);
+
+    // The character spawners in play add their maximum counts, unless left out.
+    bus.GetAllCharacterSpawnersMaxCountSum = [] { return 5; };
+    Quest_AllResObjDied_RagdollBull herd;
+    herd.targetCount = 10;
+    herd.adjustTargetCount = 20;
+    EXPECT_EQ(herd.CalculateTargetCount(&bus), 18);
+    herd.includeCharacterSpawners = false;
+    EXPECT_EQ(herd.CalculateTargetCount(&bus), 12);
+    EXPECT_EQ(gorilla.CalculateTargetCount(&bus), 12);
 }
 
 }  // namespace
