@@ -11,7 +11,13 @@
 #include "engine/scene/SceneManager.h"
 #include "game/framework/Entity.h"
 #include "game/framework/EntityComponent.h"
+#include "game/framework/EntityManager.h"
+#include "game/framework/MasterSystem.h"
+#include "game/host/GameManager.h"
+#include "game/machines/CharacterBrainComponent_Customer.h"
+#include "game/machines/CharacterBrainState_Customer.h"
 #include "game/machines/ResTraderComponent.h"
+#include "game/resources/ResCollectorComponent.h"
 #include "game/resources/ResItem.h"
 #include "game/resources/ResKeeperComponent.h"
 #include "game/save/SaveData.h"
@@ -67,10 +73,46 @@ TEST(DemoTour, TheHeroStocksTheMarketShelfTheStallBuysFromItAndTheSaveKeepsTheSt
                     out.push_back(item.ID() + ":" + std::to_string(item.Count()) + (item.IsLocked() ? "L" : ""));
         return out;
     };
-    EXPECT_EQ(saved("market_crate_shelf"), (std::vector<std::string>{"crate:1", "money:3L"}))
-        << "four crates stocked, three bought, each paid with a locked unit of money";
-    EXPECT_EQ(saved("market_press_shelf"), (std::vector<std::string>{"crate:1"}))
-        << "the bottle paid into the small press came out on its shelf";
+    EXPECT_EQ(saved("market_crate_shelf"), (std::vector<std::string>{"money:3L"}))
+        << "four crates stocked, three bought by the stall, each paid with a locked unit of money, and the "
+           "fourth by a customer";
+    EXPECT_TRUE(saved("market_press_shelf").empty())
+        << "the bottle paid into the small press came out on its shelf, and a customer bought it";
+}
+
+int CarriedMoney(game::GameEvent& bus) {
+    game::ResCollectorComponent* collector = bus.GetPlayerResCollector ? bus.GetPlayerResCollector() : nullptr;
+    if (!collector) return 0;
+    int n = 0;
+    for (const auto& rc : bus.GetCollectorAllResCounts(collector))
+        if (rc.item && rc.item->ID() == "money") n += rc.count;
+    return n;
+}
+
+// Customers come once the hero has stocked the shelves, each buys a crate, walks to the cashier
+// and pays there; the cashier's money waits in its output area,
+// where the hero stands after the Market's clear, and flies to him.
+TEST(DemoTour, CustomersBuyFromTheShelvesAndPayAtTheCashierWhoseMoneyTheHeroCollects) {
+    ShippedGame game(FreshDataDir("zx_e2e_tour_customers"), "content/demo/touches.json");
+    std::vector<game::Entity*> customers;
+    int paying = 0, moneyBefore = -1, moneyAfter = -1;
+    while (engine::Time::time() < 222.5f) {
+        game.Frame();
+        if (!game.Started() || !engine::SceneManager::GetSceneByName("Market")) continue;
+        game::GameEvent& bus = *game.Bus();
+        game.Host()->MasterSystem()->entityManager->Foreach<game::CharacterBrainComponentGroup_Customer>(
+            [&](game::CharacterBrainComponentGroup_Customer& g) {
+                if (std::find(customers.begin(), customers.end(), g.entity) == customers.end())
+                    customers.push_back(g.entity);
+                auto* at = dynamic_cast<game::CharacterBrainState_Customer::State_GoToCashier*>(g.data1->currentState.get());
+                if (at && at->isAtCashier && at->waitCooldown <= 0.0f) ++paying;
+            });
+        if (engine::Time::time() < 216.0f) moneyBefore = CarriedMoney(bus);
+        moneyAfter = CarriedMoney(bus);
+    }
+    EXPECT_EQ(customers.size(), 2u) << "one customer for each sub-wave, sized by the one crate on the shelf";
+    EXPECT_EQ(paying, 2) << "each paid once at the cashier";
+    EXPECT_EQ(moneyAfter - moneyBefore, 8) << "two crates at 4 money, converted by the cashier and collected";
 }
 
 }  // namespace
