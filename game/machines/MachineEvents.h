@@ -8,7 +8,11 @@
 #include "game/machines/GetBuildingParameters.h"
 #include "game/machines/ResDotPoleData.h"
 #include "game/machines/StaticDotPoleData.h"
+#include "game/machines/VehicleDropComponent.h"
+#include "game/machines/VehicleFuelComponent.h"
+#include "game/machines/VehicleFuelPromptShowParameters.h"
 #include "game/resources/ResCount.h"
+#include "game/save/TimeSpan.h"
 
 namespace engine {
 class Transform;
@@ -26,6 +30,7 @@ struct SplitterComponent;
 struct CharacterAnimationComponent;
 struct CharacterMoveComponent;
 struct SplitObjComponent;
+struct VehicleApplierComponent;
 
 struct BuildingComponent;
 class BuildingTag;
@@ -170,6 +175,41 @@ struct MachineEvents {
     engine::Delegate<void(SplitterComponent*)> OnActivateSplitter;
     engine::Delegate<void(SplitterComponent*)> OnDeactivateSplitter;
     engine::Delegate<void(SplitterComponent*, int)> OnRemoveSplitterLevelIncrement;
+
+    // Vehicles: the player's slot, the pads, the three vehicles and their tanks.
+    engine::Delegate<void(VehicleApplierComponent*)> OnRemoveCurrentAppliedVehicle;
+    engine::Delegate<void(VehicleApplierComponent*)> OnEnableVehicleApplierRenderers;
+    engine::Delegate<void(VehicleApplierComponent*)> OnDisableVehicleApplierRenderers;
+    // Refilling while the slot's fuel check refuses the pad's vehicle.
+    engine::Delegate<VehicleDropComponent::ShowMode(VehicleApplierComponent*, VehicleDropComponent*)>
+        GetVehicleDropShowModeByVehicleApplierValidation;
+    engine::Delegate<void(VehicleDropComponent*)> OnHideVehicleDrop;
+    engine::Delegate<void(VehicleDropComponent*, VehicleDropComponent::ShowMode)> OnShowVehicleDrop;
+    // The pads of all active groups.
+    engine::Delegate<std::vector<VehicleDropComponent*>()> GetAllVehicleDrops;
+    engine::Delegate<void(VehicleBulldozerComponent*)> OnActivateVehicleBulldozer;
+    engine::Delegate<void(VehicleBulldozerComponent*)> OnDeactivateVehicleBulldozer;
+    engine::Delegate<void(VehicleExcavatorComponent*)> OnActivateVehicleExcavator;
+    engine::Delegate<void(VehicleExcavatorComponent*)> OnDeactivateVehicleExcavator;
+    engine::Delegate<void(VehicleWreckingBallComponent*)> OnActivateVehicleWreckingBall;
+    engine::Delegate<void(VehicleWreckingBallComponent*)> OnDeactivateVehicleWreckingBall;
+    // True when the tank is not regenerating and holds at least a tenth of its maximum.
+    engine::Delegate<bool(VehicleFuelComponent*, VehicleFuelComponent::FuelRuntime*)> GetVehicleFuelValidation;
+    engine::Delegate<void(VehicleFuelComponent*, VehicleFuelComponent::FuelRuntime*)> OnSetVehicleFuelModeDecreasing;
+    engine::Delegate<void(VehicleFuelComponent*, VehicleFuelComponent::FuelRuntime*)>
+        OnSetVehicleFuelModeByCurrentFuel;
+    engine::Delegate<void(VehicleFuelComponent*, VehicleFuelComponent::FuelRuntime*)> OnSetVehicleFuelModeNone;
+    engine::Delegate<void(VehicleFuelComponent*, VehicleFuelComponent::FuelRuntime*)> OnSetVehicleFuelModeIncreasing;
+    engine::Delegate<void(VehicleFuelComponent*, VehicleFuelComponent::FuelRuntime*)> OnRefuelVehicleFuel;
+    // Burns that many units from the first tank of the kind.
+    engine::Delegate<void(VehicleFuelComponent*, VehicleType, int)> OnDecreaseVehicleFuel;
+    engine::Delegate<void(VehicleFuelComponent*)> OnEnableInfiniteVehicleFuelForever;
+    engine::Delegate<void(VehicleFuelComponent*, TimeSpan)> OnEnableInfiniteVehicleFuelTemporarily;
+    // Fuel ratio 0..1. No owner: boarding shows no meter until the first unit is burnt.
+    engine::Delegate<void(float)> OnShowVehicleFuelMeterUI;
+    engine::Delegate<void(float)> OnUpdateVehicleFuelMeterUI;
+    engine::Delegate<void()> OnHideVehicleFuelMeterUI;
+    engine::Delegate<void(VehicleFuelPromptShowParameters)> OnShowVehicleFuelPromptUI;
 };
 
 }  // namespace game

@@ -4,6 +4,6 @@
 
 namespace game {
 
-ZX_REGISTER(VehicleRemoverAreaComponent, ZX_BASES(game::IComponent));
+ZX_REGISTER(VehicleRemoverAreaComponent, ZX_BASES(game::IComponent), colliderProxy);
 
 }  // namespace game
