@@ -102,6 +102,7 @@ public:
     LinkOpener links;
     Clipboard clipboard;
     DeviceInfo device;
+    DeveloperPanelSettings developerPanel;
 
 private:
     std::vector<Pending> batch_;
@@ -165,7 +166,10 @@ public:
     static void Int(const Json& j, const std::string& path, std::int64_t min, std::int64_t max) {
         const std::string range = fmt::format("an integer from {} to {}", min, max);
         if (j.is_number_unsigned()) {
-            if (j.get<std::uint64_t>() > static_cast<std::uint64_t>(max)) Fail(path, range, j);
+            // Non-negative numbers read as unsigned; the lower bound still holds for them.
+            const std::uint64_t u = j.get<std::uint64_t>();
+            if (u > static_cast<std::uint64_t>(max) || (min > 0 && u < static_cast<std::uint64_t>(min)))
+                Fail(path, range, j);
         } else if (j.is_number_integer()) {
             if (j.get<std::int64_t>() < min || j.get<std::int64_t>() > max) Fail(path, range, j);
         } else {
@@ -187,7 +191,7 @@ public:
         constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
         constexpr std::int64_t kIntMin = std::numeric_limits<int>::min();
         Members(root, "$", {"log", "delay", "ads", "analytics", "attribution", "store", "notifications", "vibrator",
-                            "widgets", "device", "support"},
+                            "widgets", "device", "support", "developerPanel"},
                 [&](const std::string& key, const Json& v, const std::string& path) {
             if (key == "log") {
                 Members(v, path, {"ads", "analytics", "attribution", "store", "notifications", "vibrator", "widgets", "links"},
@@ -211,6 +215,19 @@ public:
                 Members(v, path, {"sdkKey"}, [](const std::string&, const Json& x, const std::string& p) { String(x, p); });
             } else if (key == "store") {
                 Store(v, path);
+            } else if (key == "developerPanel") {
+                Members(v, path, {"enabled", "salt", "iterations", "digest"},
+                        [&](const std::string& k, const Json& x, const std::string& p) {
+                    if (k == "enabled") return Bool(x, p);
+                    if (k == "salt") return String(x, p);
+                    if (k == "iterations") return Int(x, p, 1, 10'000'000);
+                    const bool hex = x.is_string() && x.get_ref<const std::string&>().size() == 64 &&
+                                     std::all_of(x.get_ref<const std::string&>().begin(),
+                                                 x.get_ref<const std::string&>().end(), [](char c) {
+                                                     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+                                                 });
+                    if (!hex) Fail(p, "64 lower-case hexadecimal digits", x);
+                });
             } else if (key == "notifications") {
                 Members(v, path, {"permission", "grantOnRequest"}, [](const std::string& k, const Json& x, const std::string& p) {
                     if (k == "permission") Choice(x, p, {"granted", "denied", "ask"});
@@ -273,8 +290,9 @@ public:
     }
 
     static void Store(const Json& v, const std::string& path) {
-        Members(v, path, {"storeName", "failInitialize", "products"}, [](const std::string& k, const Json& x, const std::string& p) {
-            if (k == "storeName") return String(x, p);
+        Members(v, path, {"storeName", "failInitialize", "verificationKey", "products"},
+                [](const std::string& k, const Json& x, const std::string& p) {
+            if (k == "storeName" || k == "verificationKey") return String(x, p);
             if (k == "failInitialize") return Bool(x, p);
             if (!x.is_array()) Fail(p, "an array of products", x);
             for (std::size_t i = 0; i < x.size(); ++i) {
@@ -341,6 +359,11 @@ bool Services::LoadSettingsText(std::string_view json, std::string* error) {
         m.device.Apply(Section(root, "device"));
         if (const auto& support = Section(root, "support"); support.contains("mailAddress"))
             m.links.supportMailAddress = support.at("mailAddress").get<std::string>();
+        const auto& panel = Section(root, "developerPanel");
+        if (panel.contains("enabled")) m.developerPanel.enabled = panel.at("enabled").get<bool>();
+        if (panel.contains("salt")) m.developerPanel.salt = panel.at("salt").get<std::string>();
+        if (panel.contains("iterations")) m.developerPanel.iterations = panel.at("iterations").get<int>();
+        if (panel.contains("digest")) m.developerPanel.digest = panel.at("digest").get<std::string>();
         const auto& log = Section(root, "log");
         m.ads.log().logging = ReadSwitch(log, "ads", m.ads.log().logging);
         m.analytics.log().logging = ReadSwitch(log, "analytics", m.analytics.log().logging);
@@ -368,6 +391,7 @@ WidgetHost& Services::widgets() { return Module().widgets; }
 LinkOpener& Services::links() { return Module().links; }
 Clipboard& Services::clipboard() { return Module().clipboard; }
 DeviceInfo& Services::device() { return Module().device; }
+DeveloperPanelSettings& Services::developerPanel() { return Module().developerPanel; }
 ServiceDelay Services::defaultDelay() { return Module().defaultDelay; }
 void Services::set_defaultDelay(ServiceDelay delay) { Module().defaultDelay = delay; }
 

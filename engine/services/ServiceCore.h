@@ -52,6 +52,16 @@ public:
     static int PendingCount();
 };
 
+// The developer panel's unlock: the pass phrase is never stored, only its PBKDF2-HMAC-SHA256
+// digest (lower-case hexadecimal) under the salt and iteration count. Without a digest, or while
+// not enabled, the panel cannot unlock.
+struct DeveloperPanelSettings {
+    bool enabled = false;
+    std::string salt;
+    int iterations = 0;
+    std::string digest;
+};
+
 class AdService;
 class AnalyticsService;
 class AttributionService;
@@ -78,13 +88,15 @@ class DeviceInfo;
 //                 "watchSeconds"}}
 //   "analytics": {"remoteConfig": {key: text}, "remoteConfigFails": bool, "remoteConfigDelayFrames": int}
 //   "attribution": {"sdkKey"}
-//   "store":     {"storeName", "failInitialize": bool, "products": [{"id", "type": "consumable"|
+//   "store":     {"storeName", "failInitialize": bool, "verificationKey", "products": [{"id", "type": "consumable"|
 //                 "nonConsumable", "price", "priceString", "currency", "outcome": "complete"|"cancel"|"fail"}]}
 //   "notifications": {"permission": "granted"|"denied"|"ask", "grantOnRequest": bool}
 //   "vibrator":  {"present": bool}
 //   "widgets":   {"pinSupported": bool, "placed": {providerClass: [ids]}}
 //   "device":    {"apiLevel": int, "tablet": bool, "reachability": 0|1|2, "operatingSystem": text}
 //   "support":   {"mailAddress": text}   the mailbox of the support mail (LinkOpener::supportMailAddress)
+//   "developerPanel": {"enabled": bool, "salt": text, "iterations": 1..10000000,
+//                 "digest": 64 hexadecimal digits}
 class Services {
 public:
     // Applies a settings file / text to the services (created if needed). False with a reason in
@@ -105,6 +117,7 @@ public:
     static LinkOpener& links();
     static Clipboard& clipboard();
     static DeviceInfo& device();
+    static DeveloperPanelSettings& developerPanel();
 
     static ServiceDelay defaultDelay();
     static void set_defaultDelay(ServiceDelay delay);

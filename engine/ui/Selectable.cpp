@@ -55,4 +55,42 @@ float Slider::normalizedValue() const {
     return (value_ - minValue) / (maxValue - minValue);
 }
 
+std::string InputField::Limited(std::string value) const {
+    if (characterLimit <= 0 || value.size() <= static_cast<std::size_t>(characterLimit)) return value;
+    std::size_t cut = static_cast<std::size_t>(characterLimit);
+    // Back off continuation bytes so that no character is split.
+    while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
+    value.resize(cut);
+    return value;
+}
+
+void InputField::set_text(std::string value) {
+    value = Limited(std::move(value));
+    if (value == text_) return;
+    text_ = std::move(value);
+    onValueChanged.Invoke(text_);
+}
+
+void InputField::SetTextWithoutNotify(std::string value) { text_ = Limited(std::move(value)); }
+
+void InputField::Select() {
+    if (!isActiveAndEnabled() || !IsInteractable()) return;
+    focused_ = true;
+}
+
+void InputField::Type(std::string_view characters) {
+    if (!focused_ || !isActiveAndEnabled() || !IsInteractable()) return;
+    set_text(text_ + std::string(characters));
+}
+
+void InputField::Submit() {
+    if (!focused_ || !isActiveAndEnabled() || !IsInteractable()) return;
+    onSubmit.Invoke(text_);
+}
+
+void InputField::OnDisable() {
+    Selectable::OnDisable();
+    focused_ = false;
+}
+
 }  // namespace engine

@@ -1,4 +1,8 @@
 #pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/EventSystem.h"
@@ -71,6 +75,45 @@ private:
     float Constrain(float v) const;
     void SetFromPointer(Vector2 screenPosition);
     float value_ = 0.0f;
+};
+
+// A single-line text entry. Typing reaches it through `Type` (what a keyboard delivers) and the
+// return key through `Submit`; both work only while it is active, interactable and focused. A
+// click on it focuses it, as does `Select`. `characterLimit` counts bytes (0: no limit); a typed
+// text beyond it is cut at the last whole UTF-8 character that fits.
+class InputField final : public Selectable, public PointerClickHandler {
+public:
+    InputField() = default;
+    InputField(const InputField& other)
+        : Selectable(other),
+          characterLimit(other.characterLimit),
+          onValueChanged(other.onValueChanged),
+          onSubmit(other.onSubmit),
+          text_(other.text_) {}
+
+    int characterLimit = 0;
+    UIEvent<void(const std::string&)> onValueChanged;
+    UIEvent<void(const std::string&)> onSubmit;
+
+    const std::string& text() const { return text_; }
+    // Sets the text as code does (limit applied), with onValueChanged when it changed.
+    void set_text(std::string value);
+    void SetTextWithoutNotify(std::string value);
+    bool isFocused() const { return focused_; }
+    void Select();
+    void DeactivateInputField() { focused_ = false; }
+    // Appends typed characters.
+    void Type(std::string_view characters);
+    // The return key: onSubmit with the text.
+    void Submit();
+
+    void OnPointerClick(PointerEventData&) override { Select(); }
+    void OnDisable() override;
+
+private:
+    std::string Limited(std::string value) const;
+    bool focused_ = false;
+    std::string text_;
 };
 
 }  // namespace engine

@@ -24,6 +24,7 @@ ZX_REGISTER(Text, ZX_BASES(Graphic), text, font, fontSize, alignment, richText);
 ZX_REGISTER(Selectable, ZX_BASES(Behaviour), interactable, targetGraphic);
 ZX_REGISTER(Button, ZX_BASES(Selectable), onClick);
 ZX_REGISTER(Slider, ZX_BASES(Selectable), minValue, maxValue, wholeNumbers);
+ZX_REGISTER(InputField, ZX_BASES(Selectable), characterLimit, onValueChanged, onSubmit);
 ZX_REGISTER(EventTrigger, ZX_BASES(Behaviour));
 ZX_REGISTER(ScrollRect, ZX_BASES(Behaviour), content, viewport, horizontal, vertical, inertia);
 ZX_REGISTER(RectOffset, ZX_NO_BASES, left, right, top, bottom);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "engine/core/Delegate.h"
@@ -24,6 +25,10 @@ struct FrameworkEvents {
     engine::Delegate<void()> OnReloadGame;
     engine::Delegate<void()> OnGameOver;
     engine::Delegate<void()> OnHideAllFullscreenUIs;
+    // The host saves at once; the callback runs on the main thread with true once the file holds
+    // this save, false when it cannot (no save before the start-up has completed, a write or sync
+    // failure).
+    engine::Delegate<void(std::function<void(bool)>)> OnSaveGameNow;
 };
 
 }  // namespace game

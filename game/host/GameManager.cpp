@@ -133,14 +133,22 @@ void GameManager::OnDestroy() {
     masterSystem.reset();
 }
 
-void GameManager::SaveGameData() {
-    if (!masterSystem || !startUpCompleted) return;
+void GameManager::SaveGameData() { SaveGameData(nullptr); }
+
+void GameManager::SaveGameData(std::function<void(bool)> onDurable) {
+    if (!masterSystem || !startUpCompleted) {
+        if (onDurable) onDurable(false);
+        return;
+    }
     autoSaveCooldown = AUTO_SAVE_EVERY;
     SavePlayerData();
     SaveData& saveData = saveManager->SaveData();
     masterSystem->Save(saveData);
     if (dropCurrentMapGroupOnSave) saveData.DeleteMapGroup(saveData.CurrentMapGroupID());
-    saveManager->Save();
+    if (onDurable)
+        saveManager->Save(std::move(onDurable));
+    else
+        saveManager->Save();
 }
 
 void GameManager::LoadPlayerData() {
@@ -174,6 +182,7 @@ void GameManager::SetupGameEvents(GameEvent& gameEvent) {
     gameEvent.OnReloadGame = engine::Bind<&GameManager::Reload>(this);
     gameEvent.OnPreReloadGame = engine::Bind<&GameManager::PreReload>(this);
     gameEvent.OnGameOver = engine::Bind<&GameManager::GameOver>(this);
+    gameEvent.OnSaveGameNow = [this](std::function<void(bool)> onDurable) { SaveGameData(std::move(onDurable)); };
 }
 
 void GameManager::Reload() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -61,6 +62,9 @@ public:
     // The completion of the first-map load.
     void StartGame();
     void SaveGameData();
+    // As above, and `onDurable` hears whether the file holds this save (false at once when no
+    // save can be made yet).
+    void SaveGameData(std::function<void(bool)> onDurable);
     // Login bookkeeping, once per start-up right after the save load.
     void LoadPlayerData();
     // The logout stamp, at the start of every save.

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/io/Crypto.h"
 #include "engine/io/Json.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/PersistentData.h"
@@ -33,7 +34,7 @@ constexpr const char* kSettings = R"({
           "rewarded": {"rewardLabel": "coins", "rewardAmount": 5, "revenue": 0.02}},
   "analytics": {"remoteConfig": {"interstitial_interval": "120"}},
   "attribution": {"sdkKey": "ATTRIBUTIONKEY0123456789ABCDEFGH"},
-  "store": {"products": [
+  "store": {"verificationKey": "test-receipt-key", "products": [
     {"id": "pack.small", "type": "consumable", "price": 0.99, "priceString": "$0.99", "currency": "USD"},
     {"id": "noads", "type": "nonConsumable", "price": 2.99, "priceString": "$2.99", "currency": "USD"},
     {"id": "pack.big", "price": 9.99, "priceString": "$9.99", "currency": "USD", "outcome": "cancel"}]},
@@ -332,6 +333,92 @@ TEST_F(ServicesTest, DeviceServicesRecordTheirCalls) {
     EXPECT_EQ(Services::clipboard().GetText(), "copied");
 }
 
+// One run of the store on a data folder: its own runtime, the test settings loaded.
+class StoreRun {
+public:
+    explicit StoreRun(const std::filesystem::path& folder) {
+        PersistentData::SetPath(folder);
+        std::string error;
+        EXPECT_TRUE(Services::LoadSettingsText(kSettings, &error)) << error;
+        store.purchaseCompleted += [this](const PurchaseOrder& o) { delivered.push_back(o); };
+        store.Initialize();
+        runtime.RunFrames(1);
+    }
+    Runtime runtime;
+    StoreService& store = Services::store();
+    std::vector<PurchaseOrder> delivered;
+};
+
+TEST(StoreOrdersTest, UnconfirmedOrdersSurviveARestartAndIdsStayUnique) {
+    const auto folder = std::filesystem::temp_directory_path() / ("zx-store-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    const auto saved = PersistentData::path();
+    std::string first, second;
+    {
+        StoreRun run(folder);
+        run.store.Purchase("pack.small");
+        run.store.Purchase("pack.small");
+        run.runtime.RunFrames(1);
+        ASSERT_EQ(run.delivered.size(), 2u);
+        first = run.delivered[0].transactionId;
+        second = run.delivered[1].transactionId;
+        EXPECT_NE(first, second);
+        EXPECT_EQ(run.store.PendingOrders().size(), 2u) << "delivered is not confirmed";
+        EXPECT_TRUE(run.store.ConfirmPendingPurchase(first));
+        EXPECT_FALSE(run.store.ConfirmPendingPurchase(first)) << "a second confirmation finds nothing";
+    }
+    {
+        StoreRun run(folder);
+        ASSERT_EQ(run.delivered.size(), 1u) << "only the unconfirmed order comes again";
+        EXPECT_EQ(run.delivered[0].transactionId, second);
+        EXPECT_EQ(run.delivered[0].cart[0].productId, "pack.small");
+        run.store.Purchase("pack.small");
+        run.runtime.RunFrames(1);
+        ASSERT_EQ(run.delivered.size(), 2u);
+        EXPECT_NE(run.delivered[1].transactionId, first);
+        EXPECT_NE(run.delivered[1].transactionId, second);
+        EXPECT_TRUE(run.store.ConfirmPendingPurchase(second));
+        EXPECT_TRUE(run.store.ConfirmPendingPurchase(run.delivered[1].transactionId));
+    }
+    {
+        StoreRun run(folder);
+        EXPECT_TRUE(run.delivered.empty());
+        EXPECT_TRUE(run.store.PendingOrders().empty());
+    }
+    PersistentData::SetPath(saved);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(StoreOrdersTest, ReceiptIsSignedWithTheSigningKey) {
+    const auto folder = std::filesystem::temp_directory_path() / ("zx-store-sig-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    const auto saved = PersistentData::path();
+    {
+        StoreRun run(folder);
+        EXPECT_EQ(run.store.verificationKey, "test-receipt-key");
+        run.store.Purchase("pack.small", 3);
+        run.store.signingKey = "forger";
+        run.store.Purchase("pack.small");
+        run.runtime.RunFrames(1);
+        ASSERT_EQ(run.delivered.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            nlohmann::ordered_json receipt, payload, data;
+            ASSERT_TRUE(JsonParse(run.delivered[i].receipt, receipt));
+            EXPECT_EQ(receipt["TransactionID"], run.delivered[i].transactionId);
+            ASSERT_TRUE(JsonParse(receipt["Payload"].get<std::string>(), payload));
+            const std::string json = payload["json"].get<std::string>();
+            ASSERT_TRUE(JsonParse(json, data));
+            EXPECT_EQ(data["productId"], "pack.small");
+            EXPECT_EQ(data["orderId"], run.delivered[i].transactionId);
+            const std::string expected = Crypto::ToHex(Crypto::HmacSha256("test-receipt-key", json));
+            EXPECT_EQ(payload["signature"] == expected, i == 0) << i;
+        }
+        EXPECT_EQ(run.delivered[0].cart[0].quantity, 3);
+    }
+    PersistentData::SetPath(saved);
+    std::filesystem::remove_all(folder);
+}
+
 TEST(ServiceSettingsTest, ShippedSettingsLoadAndNameEveryAdUnit) {
     Runtime runtime;
     std::string error;
@@ -360,6 +447,9 @@ TEST(ServiceSettingsTest, EachBadMemberIsNamedWithItsPathAndNothingIsApplied) {
         {R"({"notifications": {"permission": "maybe"}})", "$.notifications.permission: expected one of \"granted\""},
         {R"({"widgets": {"placed": {"W": [1, "2"]}}})", "$.widgets.placed.W[1]: expected an integer"},
         {R"({"device": {"reachability": 7}})", "$.device.reachability: expected an integer from 0 to 2"},
+        {R"({"developerPanel": {"iterations": 0}})", "$.developerPanel.iterations: expected an integer from 1 to 10000000"},
+        {R"({"developerPanel": {"digest": "ABC"}})", "$.developerPanel.digest: expected 64 lower-case hexadecimal digits"},
+        {R"({"store": {"verificationKey": 7}})", "$.store.verificationKey: expected a string"},
         {R"({"log": {"ads": 1}})", "$.log.ads: expected a boolean"},
         {R"({"support": {"mailAddress": "help@x.test?cc=a@b.test"}})", "$.support.mailAddress: expected a mail address"},
         {R"({"support": {"mailAddress": "help@x.test\nBcc: a@b.test"}})", "$.support.mailAddress: expected a mail address"},

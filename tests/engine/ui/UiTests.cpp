@@ -355,4 +355,41 @@ TEST_F(UiTest, SliderClampsAndNotifiesOnChange) {
     EXPECT_EQ(slider.value(), 0.5f);
 }
 
+TEST_F(UiTest, InputFieldTakesTypingAndSubmitOnlyWhileFocusedAndInteractable) {
+    RectTransform& rt = Element("Phrase", *canvas, {0, -400}, {300, 120});  // screen x 195..345, y 250..310
+    rt.gameObject().AddComponent<Image>();
+    auto& field = rt.gameObject().AddComponent<InputField>();
+    field.characterLimit = 5;
+    std::vector<std::string> changes, submits;
+    field.onValueChanged.AddListener([&changes](const std::string& t) { changes.push_back(t); });
+    field.onSubmit.AddListener([&submits](const std::string& t) { submits.push_back(t); });
+
+    field.Type("lost");
+    field.Submit();
+    EXPECT_TRUE(changes.empty() && submits.empty()) << "nothing reaches a field without focus";
+
+    Tap({270, 280});
+    ASSERT_TRUE(field.isFocused());
+    field.Type("ab");
+    // "é" is two bytes: the limit of 5 bytes cuts before it rather than through it.
+    field.Type("cd\xC3\xA9");
+    EXPECT_EQ(field.text(), "abcd");
+    field.Submit();
+    EXPECT_EQ(changes, (std::vector<std::string>{"ab", "abcd"}));
+    EXPECT_EQ(submits, (std::vector<std::string>{"abcd"}));
+
+    field.interactable = false;
+    field.Submit();
+    field.interactable = true;
+    rt.gameObject().SetActive(false);
+    rt.gameObject().SetActive(true);
+    EXPECT_FALSE(field.isFocused()) << "deactivating drops the focus";
+    field.Submit();
+    EXPECT_EQ(submits.size(), 1u);
+    field.SetTextWithoutNotify("zz");
+    EXPECT_EQ(changes.size(), 2u);
+    EXPECT_EQ(field.text(), "zz");
+}
+
 }  // namespace
+
