@@ -38,6 +38,11 @@ void CheckUsable(const SaveData& s) {
         CheckDate(g.LastGrantedDate());
         CheckDate(g.EndDate());
     }
+    const auto& ledger = s.IAP().GrantedTransactions();
+    if (ledger.size() > SaveData::IAPData::kMaxGrantedTransactions) Fail("the ledger holds more than its cap");
+    for (std::size_t i = 0; i < ledger.size(); ++i)
+        for (std::size_t j = i + 1; j < ledger.size(); ++j)
+            if (ledger[i] == ledger[j]) Fail("the ledger holds a transaction twice");
     for (const auto& c : s.Shop().ShopWatchedCountDatas()) CheckDate(c.LastWatchedDate());
     for (const auto& c : s.Shop().ShopSaleDatas()) {
         CheckDate(c.EndDate());

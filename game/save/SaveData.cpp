@@ -96,6 +96,24 @@ bool SaveData::IAPData::HasPurchasedNonConsumable(const std::string& id) const {
                        [&](const auto& e) { return e.ID() == id; });
 }
 
+bool SaveData::IAPData::HasGrantedTransaction(std::string_view transactionId) const {
+    return std::find(grantedTransactions.begin(), grantedTransactions.end(), transactionId) != grantedTransactions.end();
+}
+
+void SaveData::IAPData::AddGrantedTransaction(std::string transactionId) {
+    if (HasGrantedTransaction(transactionId)) return;
+    if (grantedTransactions.size() >= kMaxGrantedTransactions)
+        grantedTransactions.erase(grantedTransactions.begin(),
+                                  grantedTransactions.begin() +
+                                      static_cast<std::ptrdiff_t>(grantedTransactions.size() - kMaxGrantedTransactions + 1));
+    grantedTransactions.push_back(std::move(transactionId));
+}
+
+void SaveData::IAPData::SetGrantedTransactions(std::vector<std::string> ids) {
+    grantedTransactions.clear();
+    for (auto& id : ids) AddGrantedTransaction(std::move(id));
+}
+
 SaveData::IAPGrantData* SaveData::IAPData::FindGrant(IAPGrantID id) {
     for (auto& g : grants)
         if (g.ID() == id) return &g;

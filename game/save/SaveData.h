@@ -3,6 +3,7 @@
 #include <list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/save/DateTimeRaw.h"
@@ -181,6 +182,14 @@ public:
         void AddPurchasedNonConsumable(const IAPPurchasedNonConsumableData& record);
         bool HasPurchasedNonConsumable(const std::string& id) const;
         void ClearPurchasedNonConsumables() { purchasedNonConsumables.clear(); }
+        // The store transactions already granted, oldest first; the latest
+        // kMaxGrantedTransactions are kept.
+        static constexpr std::size_t kMaxGrantedTransactions = 256;
+        const std::vector<std::string>& GrantedTransactions() const { return grantedTransactions; }
+        bool HasGrantedTransaction(std::string_view transactionId) const;
+        // Once per id: an id already kept is not added again.
+        void AddGrantedTransaction(std::string transactionId);
+        void SetGrantedTransactions(std::vector<std::string> ids);
         // Also true for a grant that has ended.
         bool HasGrantData(IAPGrantID id) const;
         // A new grant, or one that has ended, runs until `newEndDate`; a running grant gets the span
@@ -199,6 +208,7 @@ public:
         IAPGrantData* FindGrant(IAPGrantID id);
         std::vector<IAPPurchasedNonConsumableData> purchasedNonConsumables;
         std::vector<IAPGrantData> grants;
+        std::vector<std::string> grantedTransactions;
     };
 
     class ShopWatchedCountData {

@@ -74,6 +74,9 @@ struct SaveDataModel_v3 {
     struct IAPData {
         std::vector<IAPPurchasedNonConsumableData> purchasedNonConsumables;
         std::vector<IAPGrantData> grants;
+        // Store transaction ids already granted, oldest first; the file holds the key only when
+        // the list is not empty, so a save without purchases keeps its earlier layout.
+        std::vector<std::string> grantedTransactions;
     };
 
     struct ShopWatchedCountData {

@@ -83,6 +83,7 @@ void SaveDataModel_v3_Converter::ConvertTo(const T& s, M& m) {
         o.lastGrantedDate = ToModel(g.LastGrantedDate());
         o.endDate = ToModel(g.EndDate());
     });
+    m.iap.grantedTransactions.assign(s.IAP().GrantedTransactions().begin(), s.IAP().GrantedTransactions().end());
 
     Fill(s.Shop().ShopWatchedCountDatas(), m.shop.shopWatchedCountDatas, [](const auto& c, auto& o) {
         o.id = c.ID();
@@ -251,6 +252,7 @@ void SaveDataModel_v3_Converter::ConvertTo(const M::IAPData& from, T::IAPData& t
                             RequireDate(g.lastGrantedDate, "iap.grants.lastGrantedDate"),
                             RequireDate(g.endDate, "iap.grants.endDate"));
     to.SetGrants(grants);
+    to.SetGrantedTransactions(from.grantedTransactions);
 }
 
 void SaveDataModel_v3_Converter::ConvertTo(const std::vector<M::ShopWatchedCountData>& from,

@@ -44,6 +44,10 @@ using M1 = SaveDataModel_v1;
 // a missing value keeps the new model's, and the converters decide about missing dates.
 struct MayLack {};
 constexpr MayLack kMayLack;
+// A list written only when it is not empty, and read as empty when absent: a later addition
+// that leaves the files of games that do not use it byte for byte as before.
+struct OmitWhenEmpty {};
+constexpr OmitWhenEmpty kOmitWhenEmpty;
 
 template <class V>
 void Describe(V& v, SaveDataJsonVersionProbe& x) {
@@ -76,7 +80,8 @@ void Describe(V& v, M3::IAPGrantData& x) {
 }
 template <class V>
 void Describe(V& v, M3::IAPData& x) {
-    v("purchasedNonConsumables", x.purchasedNonConsumables, kMayLack), v("grants", x.grants, kMayLack);
+    v("purchasedNonConsumables", x.purchasedNonConsumables, kMayLack), v("grants", x.grants, kMayLack),
+        v("grantedTransactions", x.grantedTransactions, kOmitWhenEmpty);
 }
 template <class V>
 void Describe(V& v, M3::ShopWatchedCountData& x) {
@@ -313,6 +318,11 @@ public:
     TextWriter& operator()(const char (&key)[N], const X& x, MayLack) {
         return (*this)(key, x);
     }
+    template <std::size_t N, class X>
+    TextWriter& operator()(const char (&key)[N], const X& x, OmitWhenEmpty) {
+        if (x.empty()) return *this;
+        return (*this)(key, x);
+    }
     friend TextWriter& operator,(TextWriter& a, TextWriter&) { return a; }
 
     template <class X>
@@ -529,6 +539,10 @@ struct Reader {
     Reader& operator()(const char* key, X& x, MayLack) {
         if (const Json* node = Find(key)) Take(key, *node, x);
         return *this;
+    }
+    template <class X>
+    Reader& operator()(const char* key, X& x, OmitWhenEmpty) {
+        return (*this)(key, x, kMayLack);
     }
     template <class X>
     Reader& operator()(const char* key, X& x) {

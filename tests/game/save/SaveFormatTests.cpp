@@ -55,6 +55,63 @@ TEST(SaveFormat, FirstSaveOfAFreshTreeWritesEveryKeyInOrder) {
     EXPECT_EQ(Write(s), expected);
 }
 
+TEST(SaveFormat, GrantedTransactionsFollowTheGrantsOnlyWhenThereAreAny) {
+    SaveData s;
+    s.IAP().AddGrantedTransaction("GPA.1");
+    s.IAP().AddGrantedTransaction("GPA.2");
+    s.IAP().AddGrantedTransaction("GPA.1");
+    const std::string json = Write(s);
+    EXPECT_NE(json.find(R"("iap":{"purchasedNonConsumables":[],"grants":[],"grantedTransactions":["GPA.1","GPA.2"]},)"),
+              std::string::npos)
+        << json;
+    SaveData loaded;
+    EXPECT_EQ(Read(json, loaded), 3);
+    EXPECT_EQ(loaded.IAP().GrantedTransactions(), (std::vector<std::string>{"GPA.1", "GPA.2"}));
+    EXPECT_EQ(Write(loaded), json);
+
+    // A file without the key (every save before the ledger) reads as no transactions and is
+    // written back without it.
+    SaveData empty;
+    const std::string plain = Write(empty);
+    EXPECT_EQ(plain.find("grantedTransactions"), std::string::npos);
+    SaveData reread;
+    Read(plain, reread);
+    EXPECT_TRUE(reread.IAP().GrantedTransactions().empty());
+    EXPECT_EQ(Write(reread), plain);
+
+    // A repeated id in a hand-edited file is kept once; an id that is not text fails the read.
+    std::string doubled = json;
+    doubled.replace(doubled.find(R"("GPA.2"])"), 8, R"("GPA.1"])");
+    SaveData once;
+    Read(doubled, once);
+    EXPECT_EQ(once.IAP().GrantedTransactions(), (std::vector<std::string>{"GPA.1"}));
+    std::string bad = json;
+    bad.replace(bad.find(R"("GPA.2"])"), 8, "7]");
+    SaveData refused;
+    EXPECT_THROW(Read(bad, refused), game::SaveFormatError);
+}
+
+TEST(SaveFormat, TheLedgerKeepsTheLatestEntries) {
+    SaveData s;
+    const std::size_t cap = SaveData::IAPData::kMaxGrantedTransactions;
+    for (std::size_t i = 0; i < cap + 44; ++i) s.IAP().AddGrantedTransaction("T" + std::to_string(i));
+    const auto& ids = s.IAP().GrantedTransactions();
+    ASSERT_EQ(ids.size(), cap);
+    EXPECT_EQ(ids.front(), "T44");
+    EXPECT_EQ(ids.back(), "T" + std::to_string(cap + 43));
+    EXPECT_FALSE(s.IAP().HasGrantedTransaction("T43"));
+    EXPECT_TRUE(s.IAP().HasGrantedTransaction("T44"));
+
+    // A longer list in a file is cut to the latest ones as it is read.
+    nlohmann::ordered_json doc;
+    ASSERT_TRUE(engine::JsonParse(Write(SaveData{}), doc));
+    for (std::size_t i = 0; i < cap + 2; ++i) doc["iap"]["grantedTransactions"].push_back("F" + std::to_string(i));
+    SaveData loaded;
+    Read(engine::JsonDumpCompact(doc), loaded);
+    ASSERT_EQ(loaded.IAP().GrantedTransactions().size(), cap);
+    EXPECT_EQ(loaded.IAP().GrantedTransactions().front(), "F2");
+}
+
 TEST(SaveFormat, MapGroupsUseShortKeysAndLeaveOutRuntimeOnlyLists) {
     SaveData s;
     auto& g = s.GetMapGroupData(std::string("g"));

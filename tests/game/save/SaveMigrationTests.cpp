@@ -93,6 +93,16 @@ TEST(SaveMigration, VersionTwoReadsExactlyLikeVersionThree) {
     EXPECT_FALSE(a.tree.MapGroups().front().BuildingTransactors()[0].IsPaid());
 }
 
+TEST(SaveMigration, OlderVersionsHaveNoGrantedTransactions) {
+    for (const char* name : {"v1.json", "v2.json"}) {
+        SCOPED_TRACE(name);
+        Loaded l;
+        ASSERT_NO_THROW(Read(Fixture(name), l));
+        EXPECT_TRUE(l.tree.IAP().GrantedTransactions().empty());
+        EXPECT_EQ(SaveJSONUtility::ToJson(l.model).find("grantedTransactions"), std::string::npos);
+    }
+}
+
 TEST(SaveMigration, VersionZeroReadsAsVersionOne) {
     std::string v0 = Fixture("v1.json");
     v0.replace(v0.find(R"("version":1)"), 11, R"("version":0)");
