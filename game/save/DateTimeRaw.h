@@ -10,6 +10,9 @@ namespace game {
 // A local calendar date and time without zone or fraction. Year 0 reads as "now"; any other
 // year is expected to form a valid date and time (the file loader rejects one that does not).
 struct DateTimeRaw {
+    // Authored in content too, as a duration (see ToTimeSpan).
+    static constexpr bool zxRegisteredStruct = true;
+
     int year = 0;
     int month = 0;
     int day = 0;

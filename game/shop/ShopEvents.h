@@ -4,6 +4,9 @@
 
 #include "engine/core/Delegate.h"
 #include "game/resources/ResCount.h"
+#include "game/save/DateTimeRaw.h"
+#include "game/save/IAPGrantID.h"
+#include "game/save/SaveData.h"
 #include "game/shop/OpenCollectionPackShowParameters.h"
 #include "game/shop/SaleTriggerConditions.h"
 
@@ -15,6 +18,7 @@ namespace game {
 
 class Collection;
 class CollectionPack;
+class IAPItem;
 struct CollectorComponent;
 
 struct ShopEvents {
@@ -23,6 +27,31 @@ struct ShopEvents {
     // The sale of that shop item has run out (raised by the badge column, possibly twice).
     engine::Delegate<void(const std::string&)> OnEndSale;
     engine::Delegate<void()> OnShowShopUI;
+    // Ends the running sale of the first sale entry priced with that catalogue item.
+    engine::Delegate<void(IAPItem*)> OnEndSaleByIAPItem;
+
+    // Purchase grants in the save's `iap` record (the shop screen owns these). Active: the entry's
+    // end is later than now; eternal: later than now plus 50 calendar years; has: any entry of
+    // the id, ended or not (false before the record is loaded).
+    engine::Delegate<bool(IAPGrantID)> GetIsIAPGrantActive;
+    engine::Delegate<bool(IAPGrantID)> GetIsIAPGrantEternalActive;
+    engine::Delegate<bool(IAPGrantID)> GetHasIAPGrantData;
+    // Adds the entry, replaces the end of an ended one, or extends a running one by end - now.
+    engine::Delegate<void(IAPGrantID, DateTimeRaw)> OnAddOrUpdateIAPGrant;
+    // Rewarded-advertisement watch counters per shop entry; cleared on every day change.
+    engine::Delegate<void(std::string)> IncreaseADWatchCount;
+    // The entry's counter, or a new one {uniqueId, 0, now minus one day} appended and returned;
+    // it lasts until the counter list changes (null without an owner).
+    engine::Delegate<SaveData::ShopWatchedCountData*(std::string)> GetShopWatchedCountData;
+
+    // The store (the purchase system owns these). A purchase that completes is granted once.
+    engine::Delegate<void(std::string)> OnIAP_Buy;
+    // The price as the player sees it, with its currency sign; empty while not yet known.
+    engine::Delegate<std::string(std::string)> GetIAPLocalizedPriceString;
+    // ISO 4217.
+    engine::Delegate<std::string(std::string)> GetIAPCurrencyCode;
+    // The product data have arrived; handlers are added.
+    engine::Delegate<void()> CbIAP_StoreReady;
 
     // The card collection. Copies may be 0 or negative and are added as they are; a card
     // obtained for the first time gets its ability applied.
