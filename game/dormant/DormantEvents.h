@@ -1,21 +1,94 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Delegate.h"
+#include "engine/math/Vector3.h"
 #include "game/resources/ResCount.h"
+
+namespace engine {
+class Transform;
+}
 
 namespace game {
 
+class EntityComponent;
+class GetResObjParameters;
+class SpawnParamaters;
+struct ExplosionComponent;
+struct HealthBarComponent;
 struct HealthComponent;
+struct PFXApplierComponent;
+struct PFXTargetComponent;
+struct RagdollActivatorComponent;
 struct ResObjComponent;
+struct ResurrectorComponent;
 struct StaminaComponent;
 
+// The host never creates the owners of these fields: raising them does nothing, and a query
+// answers its result type's default.
 struct DormantEvents {
     engine::Delegate<void()> OnHideBagUI;
     engine::Delegate<void(ResCount)> OnIncreaseResToResultsUI;
-    // Their owners are never created: raising them does nothing.
-    engine::Delegate<void(HealthComponent*)> OnForceDie;
-    engine::Delegate<void(ResObjComponent*)> OnForceRegenerateResObj;
-    engine::Delegate<void(HealthComponent*)> OnSetHealthCanBeDamaged;
     engine::Delegate<bool(StaminaComponent*, int)> OnSetMaxStaminaIncrement;
+
+    // HealthSystem
+    engine::Delegate<void(HealthComponent*, int)> OnCheckImmunityThenApplyDamage;
+    engine::Delegate<void(HealthComponent*, int)> OnPassImmunityThenApplyDamage;
+    engine::Delegate<void(HealthComponent*, engine::Vector3)> OnApplyForceToHealth;
+    engine::Delegate<void(HealthComponent*)> OnApplyDamageUntilDie;
+    engine::Delegate<void(HealthComponent*)> OnForceDie;
+    engine::Delegate<void(HealthComponent*)> OnResurrect;
+    engine::Delegate<void(HealthComponent*)> OnSetCanUseHealthAnimator;
+    engine::Delegate<void(HealthComponent*)> OnSetCannotUseHealthAnimator;
+    // Seconds added to the immunity window, counted from now.
+    engine::Delegate<void(HealthComponent*, float)> OnUpdateHealthImmunityTime;
+    engine::Delegate<void(HealthComponent*, int)> OnIncreaseHealth;
+    engine::Delegate<void(HealthComponent*, int)> OnSetUpgradedHealth;
+    engine::Delegate<void(HealthComponent*)> OnSetHealthCanBeDamaged;
+    engine::Delegate<void(HealthComponent*)> OnSetHealthCannotBeDamaged;
+    engine::Delegate<void(HealthComponent*)> OnReinitializeHealthMeshes;
+    engine::Delegate<void(HealthComponent*)> OnPlayHealthDamagedAnimation;
+
+    // HealthUISystem: a bar of the template (the scene's default when null) following the point.
+    engine::Delegate<HealthBarComponent*(EntityComponent*, engine::Transform*)> OnSpawnHealthBar;
+    // HealthBarSystem
+    engine::Delegate<void(HealthBarComponent*, float)> OnUpdateHealthBar;
+    engine::Delegate<void(HealthBarComponent*)> OnRemoveHealthBar;
+    engine::Delegate<void(HealthBarComponent*)> OnRemoveHealthBarSilently;
+
+    // ExplosionSystem
+    engine::Delegate<void(ExplosionComponent*)> OnEnableExplosionCollider;
+    engine::Delegate<void(ExplosionComponent*)> OnDisableExplosionCollider;
+    engine::Delegate<void(ExplosionComponent*)> OnExplode;
+
+    // SelfExploderSystem: template and world position.
+    engine::Delegate<void(EntityComponent*, engine::Vector3)> OnSpawnSelfExploder;
+
+    // RagdollActivatorSystem
+    engine::Delegate<void(RagdollActivatorComponent*, engine::Vector3)> OnActivateRagdoll;
+
+    // ResurrectorSystem
+    engine::Delegate<void(ResurrectorComponent*)> OnStartResurrecting;
+
+    // ResObjSystem
+    engine::Delegate<void(ResObjComponent*, HealthComponent*, int)> OnDropResByHealth;
+    engine::Delegate<void(ResObjComponent*)> OnStartCooldownResObjRegeneration;
+    engine::Delegate<void(ResObjComponent*)> OnForceRegenerateResObj;
+    engine::Delegate<void(ResObjComponent*)> OnSetTrueResObjCanDrop;
+    engine::Delegate<void(ResObjComponent*)> OnSetFalseResObjCanDrop;
+    engine::Delegate<ResObjComponent*(const GetResObjParameters*)> GetNearestResObj;
+    engine::Delegate<std::vector<ResObjComponent*>(const GetResObjParameters*)> GetAllResObjs;
+
+    // PFXApplierSystem
+    engine::Delegate<void(PFXApplierComponent*)> OnActivatePFXApplier;
+    engine::Delegate<void(PFXApplierComponent*)> OnDeactivatePFXApplier;
+    engine::Delegate<void(PFXApplierComponent*)> OnApplyPFXOnCachedTargets;
+    engine::Delegate<void(PFXApplierComponent*, const std::vector<PFXTargetComponent*>&)> OnApplyPFXOnSpecifiedTargets;
+    // PFXTargetSystem
+    engine::Delegate<void(PFXTargetComponent*)> OnResetPFXTargetPos;
+    engine::Delegate<void(PFXTargetComponent*)> OnActivatePFXTarget;
+    engine::Delegate<void(PFXTargetComponent*)> OnDeactivatePFXTarget;
+    engine::Delegate<void(PFXTargetComponent*, const SpawnParamaters&)> OnSpawnPFXOnTarget;
 };
 
 }  // namespace game

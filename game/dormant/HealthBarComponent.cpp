@@ -4,6 +4,7 @@
 
 namespace game {
 
-ZX_REGISTER(HealthBarComponent, ZX_BASES(game::IComponent));
+ZX_REGISTER(HealthBarComponent, ZX_BASES(game::IComponent), fillParent, fillBar, fillBarDelayed, showAnimationCurve,
+            defaultRot, isLookingAtCamera, koParent, koScaleCurve, koRotationCurve, koVFXPrefab);
 
 }  // namespace game

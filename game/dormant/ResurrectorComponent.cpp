@@ -4,6 +4,7 @@
 
 namespace game {
 
-ZX_REGISTER(ResurrectorComponent, ZX_BASES(game::IComponent));
+ZX_REGISTER(ResurrectorComponent, ZX_BASES(game::IComponent), cooldownDuration, resurrectPos);
+ZX_NON_NEGATIVE(ResurrectorComponent, cooldownDuration);
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 namespace game {
 
-ZX_REGISTER(SelfExploderComponent, ZX_BASES(game::IComponent));
+ZX_REGISTER(SelfExploderComponent, ZX_BASES(game::IComponent), partTranforms, explosionForce, explosionRadius,
+            explosionDuration);
+ZX_NON_NEGATIVE(SelfExploderComponent, explosionRadius, explosionDuration);
 
 }  // namespace game

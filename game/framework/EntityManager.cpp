@@ -83,10 +83,19 @@ void EntityManager::InitializeEntity(Entity* entity) {
             rented.slots.push_back(j);
         }
     }
-    for (size_t i = 0; i < rented.groups.size(); ++i)
+    // A set-up hook may take the entity out of play again (a health that was saved dead removes
+    // its entity); the rest of the set-up then stops, so that nothing wires an entity that is no
+    // longer in play nor touches the groups it has just freed.
+    const std::uint32_t life = entity->life_;
+    const auto stillInPlay = [entity, life] { return entity->inPlay_ && entity->life_ == life; };
+    for (size_t i = 0; i < rented.groups.size(); ++i) {
         componentChunks[static_cast<size_t>(rented.slots[i])]->TriggerOnSetupComponent(rented.groups[i]);
-    for (size_t i = 0; i < rented.groups.size(); ++i)
+        if (!stillInPlay()) return;
+    }
+    for (size_t i = 0; i < rented.groups.size(); ++i) {
         componentChunks[static_cast<size_t>(rented.slots[i])]->TriggerOnAfterSetupComponent(rented.groups[i]);
+        if (!stillInPlay()) return;
+    }
     gameEvent->OnSetupEntity(entity);
 }
 

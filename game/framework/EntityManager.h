@@ -30,8 +30,9 @@ public:
     std::vector<char> candidateChunksBuffer;
 
     // Joins every chunk the entity satisfies in slot order, then raises each joined chunk's
-    // OnSetupComponent, then each OnAfterSetupComponent, then OnSetupEntity. An entity already
-    // in play is ignored (asserts in debug builds).
+    // OnSetupComponent, then each OnAfterSetupComponent, then OnSetupEntity; a hook that takes
+    // the entity out of play ends its set-up there. An entity already in play is ignored
+    // (asserts in debug builds).
     void InitializeEntity(Entity* entity);
     // Frees the entity's groups; no notification. An entity not in play is ignored (asserts in
     // debug builds): a second removal would hand the same group to two entities.

@@ -4,9 +4,13 @@
 
 #include "game/dormant/CameraInterestPosComponent.h"
 #include "game/dormant/CameraPosDetectorComponent.h"
+#include "game/dormant/ExplosionComponent.h"
 #include "game/dormant/HealingAreaComponent.h"
 #include "game/dormant/HealthBarComponent.h"
 #include "game/dormant/HealthComponent.h"
+#include "game/dormant/HealthUIComponent.h"
+#include "game/dormant/PFXApplierComponent.h"
+#include "game/dormant/PFXTargetComponent.h"
 #include "game/dormant/PlayerSkinSwapperComponent.h"
 #include "game/dormant/RagdollActivatorComponent.h"
 #include "game/dormant/RagdollFaderComponent.h"
@@ -149,10 +153,12 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<CustomerSpawnerComponent>("CustomerSpawnerComponent"),
         RecordClassOf<CutsceneComponent>("CutsceneComponent"),
         RecordClassOf<DynamicResDropperComponent>("DynamicResDropperComponent"),
+        RecordClassOf<ExplosionComponent>("ExplosionComponent"),
         RecordClassOf<GravityApplierComponent>("GravityApplierComponent"),
         RecordClassOf<HealingAreaComponent>("HealingAreaComponent"),
         RecordClassOf<HealthBarComponent>("HealthBarComponent"),
         RecordClassOf<HealthComponent>("HealthComponent"),
+        RecordClassOf<HealthUIComponent>("HealthUIComponent"),
         RecordClassOf<IntersceneManagerComponent>("IntersceneManagerComponent"),
         RecordClassOf<LeftSideUIComponent>("LeftSideUIComponent"),
         RecordClassOf<LocationComponent>("LocationComponent"),
@@ -166,6 +172,8 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<MoveComponent>("MoveComponent"),
         RecordClassOf<NextMapUIComponent>("NextMapUIComponent"),
         RecordClassOf<OpenCollectionPackUIComponent>("OpenCollectionPackUIComponent"),
+        RecordClassOf<PFXApplierComponent>("PFXApplierComponent"),
+        RecordClassOf<PFXTargetComponent>("PFXTargetComponent"),
         RecordClassOf<PlayerAnimationComponent>("PlayerAnimationComponent"),
         RecordClassOf<PlayerComponent>("PlayerComponent"),
         RecordClassOf<PlayerDataComponent>("PlayerDataComponent"),

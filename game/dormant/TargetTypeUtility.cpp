@@ -1,0 +1,15 @@
+#include "game/dormant/TargetType.h"
+
+#include "game/framework/Entity.h"
+#include "game/world/player/PlayerComponent.h"
+#include "game/world/player/PlayerInputComponent.h"
+
+namespace game {
+
+bool TargetTypeUtility::ValidateTargetType(TargetType targetType, const Entity& target) {
+    if (target.HasComponent<PlayerComponent>() || target.HasComponent<PlayerInputComponent>())
+        return HasFlag(targetType, TargetType::Player);
+    return HasFlag(targetType, TargetType::Other);
+}
+
+}  // namespace game
