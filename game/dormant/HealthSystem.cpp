@@ -20,6 +20,8 @@
 #include "game/framework/EntityManager.h"
 #include "game/framework/GameEvent.h"
 #include "game/framework/InvokerEvents.h"
+#include "game/machines/CharacterMoveComponent.h"
+#include "game/machines/CharacterSpawnerComponent.h"
 #include "game/world/camera/CameraVFXOverlaySenderComponent.h"
 #include "game/world/locations/LocationComponent.h"
 #include "game/world/player/MoveComponent.h"
@@ -161,6 +163,21 @@ void HealthSystem::Setup(HealthComponent* h) {
         h->OnDied += [bus, resObj] {
             if (bus->OnStartCooldownResObjRegeneration) bus->OnStartCooldownResObjRegeneration(resObj);
             if (bus->OnQuest_ResObjDied) bus->OnQuest_ResObjDied(resObj->id);
+        };
+    }
+    // A ragdoll lets its character move again when it stands up.
+    if (CharacterMoveComponent* characterMove = nullptr;
+        !e->HasComponent<RagdollActivatorComponent>() && h->canUseAnimator && e->TryGetComponent(characterMove)) {
+        h->OnDamaged += [bus, characterMove](int) {
+            if (bus->OnAllowCharacterMoveAfterDelay) bus->OnAllowCharacterMoveAfterDelay(characterMove, 0.75f);
+        };
+    }
+    if (CharacterSpawnerComponent* spawner = nullptr; e->TryGetComponent(spawner)) {
+        h->OnDied += [bus, spawner] {
+            if (bus->OnDeactivateCharacterSpawner) bus->OnDeactivateCharacterSpawner(spawner);
+        };
+        h->OnResurrected += [bus, spawner] {
+            if (bus->OnActivateCharacterSpawner) bus->OnActivateCharacterSpawner(spawner);
         };
     }
     if (RagdollActivatorComponent* ragdoll = nullptr; e->TryGetComponent(ragdoll)) {

@@ -7,6 +7,8 @@
 namespace game {
 
 bool TargetTypeUtility::ValidateTargetType(TargetType targetType, const Entity& target) {
+    if (CharacterComponent* character = nullptr; target.TryGetComponent(character))
+        return (static_cast<std::int32_t>(character->selfTargetType) & ~static_cast<std::int32_t>(targetType)) == 0;
     if (target.HasComponent<PlayerComponent>() || target.HasComponent<PlayerInputComponent>())
         return HasFlag(targetType, TargetType::Player);
     return HasFlag(targetType, TargetType::Other);
