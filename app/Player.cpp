@@ -35,6 +35,7 @@
 #include "game/framework/GameEvent.h"
 #include "game/framework/MasterSystem.h"
 #include "game/progression/QuestUIData.h"
+#include "game/registry/HostSetup.h"
 #include "game/resources/ResCount.h"
 #include "game/resources/ResItem.h"
 #include "game/save/SaveManager.h"
@@ -241,6 +242,7 @@ int Play(const PlayOptions& o) {
         }
         engine::DeviceClock::SetLocal(start);
     }
+    game::GameManager::SetSetup(game::registry::GameHostSetup());
     engine::Runtime runtime;
     const float dt = runtime.frameDeltaTime();
     const long frames = o.frames > 0 ? o.frames : FramesOf(o.secondsGiven ? o.seconds : 10.0, dt);

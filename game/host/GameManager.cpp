@@ -14,8 +14,6 @@
 #include "game/framework/GameEvent.h"
 #include "game/framework/MasterSystem.h"
 #include "game/host/GameTime.h"
-#include "game/registry/ComponentRegistry.h"
-#include "game/registry/SystemRegistry.h"
 #include "game/save/SaveManager.h"
 #include "game/world/maps/IntersceneRuntime.h"
 #include "game/world/maps/MapManager.h"
@@ -26,6 +24,8 @@ namespace game {
 ZX_REGISTER(GameManager, ZX_BASES(engine::Behaviour), intersceneRuntime, inputBroadcasterComponent);
 
 namespace {
+
+HostSetup gSetup;
 
 // 32 lower-case hexadecimal digits in groups of 8-4-4-4-12, version 4 (random), drawn from the
 // engine's random source so that a seeded run makes the same id.
@@ -56,6 +56,9 @@ GameManager::GameManager(const GameManager& other)
 
 GameManager::~GameManager() = default;
 
+void GameManager::SetSetup(const HostSetup& setup) { gSetup = setup; }
+const HostSetup& GameManager::Setup() { return gSetup; }
+
 void GameManager::Awake() {
     saveManager = GetComponent<SaveManager>();
     if (intersceneRuntime) intersceneRuntime->set_GameManager(this);
@@ -72,7 +75,9 @@ void GameManager::Start() { StartCoroutine(StartRoutine()); }
 
 engine::Routine GameManager::StartRoutine() {
     engine::Application::set_targetFrameRate(60);
-    registry::InitECSDefinition();
+    if (!gSetup.createSystems || !gSetup.initECSDefinition)
+        throw std::runtime_error("GameManager: no creation list was handed to the host (GameManager::SetSetup)");
+    gSetup.initECSDefinition();
     if (!saveManager) throw std::runtime_error("GameManager: no SaveManager on the host's object");
     const engine::RoutineHandle load = saveManager->Load();
     // Awaiting a finished routine would still wait a frame; a load without a file is done at once.
@@ -171,7 +176,9 @@ void GameManager::SavePlayerData() {
 }
 
 std::vector<std::unique_ptr<AGameSystem>> GameManager::CreateSystems() {
-    return registry::CreateSystems(inputBroadcasterComponent.get());
+    if (!gSetup.createSystems)
+        throw std::runtime_error("GameManager: no creation list was handed to the host (GameManager::SetSetup)");
+    return gSetup.createSystems(inputBroadcasterComponent.get());
 }
 
 std::unique_ptr<game::MasterSystem> GameManager::CreateMasterSystem() {

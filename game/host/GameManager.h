@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/runtime/Routine.h"
 #include "game/framework/AGameSystem.h"
+#include "game/host/HostSetup.h"
 #include "game/host/MapManagerSeam.h"
 
 namespace game {
@@ -47,6 +48,11 @@ public:
 
     engine::Delegate<void()> OnGameStarted;
     engine::Delegate<void()> OnPreGameReloaded;
+
+    // The creation list and record tables every host of the process starts with; a start-up
+    // without them fails before it loads anything.
+    static void SetSetup(const HostSetup& setup);
+    static const HostSetup& Setup();
 
     game::MasterSystem* MasterSystem() const { return masterSystem.get(); }
     bool IsStarted() const { return isStarted; }

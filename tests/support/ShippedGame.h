@@ -26,6 +26,7 @@
 #include "game/framework/GameEvent.h"
 #include "game/framework/MasterSystem.h"
 #include "game/host/GameManager.h"
+#include "game/registry/HostSetup.h"
 #include "game/save/SaveManager.h"
 
 namespace zx::test {
@@ -65,6 +66,7 @@ public:
 
     explicit ShippedGame(const std::filesystem::path& dataDir, const std::string& touchScript = {}) {
         engine::PersistentData::SetPath(dataDir);
+        game::GameManager::SetSetup(game::registry::GameHostSetup());
         runtime_ = std::make_unique<engine::Runtime>();
         const std::int64_t ticks = engine::DeviceClock::Now().ticks();
         engine::Random::InitState(static_cast<int>(ticks ^ (ticks >> 32)));

@@ -13,6 +13,7 @@
 #include "engine/runtime/Routine.h"
 #include "game/host/MapManagerSeam.h"
 #include "game/host/PlayerDataSystem.h"
+#include "game/registry/HostSetup.h"
 #include "HostFixture.h"
 
 namespace {
@@ -197,6 +198,50 @@ TEST_F(GameManagerTest, DestroySavesOnlyWhenTheStoreAsksForIt) {
         EXPECT_EQ(Count(journal, "last.Save"), saveOnDestroy ? 1 : 0);
         EXPECT_EQ(SaveFileExists(), saveOnDestroy);
     }
+}
+
+// The host creates what the program hands it, and a host handed nothing starts nothing.
+std::vector<std::string>* gHandedJournal = nullptr;
+int gHandedInits = 0;
+
+TEST_F(GameManagerTest, CreatesTheHandedListAndRunsTheHandedTableSetUp) {
+    gHandedJournal = &journal;
+    gHandedInits = 0;
+    game::HostSetup setup;
+    setup.initECSDefinition = [] {
+        ++gHandedInits;
+        game::registry::GameHostSetup().initECSDefinition();
+    };
+    setup.createSystems = [](game::InputBroadcasterComponent*) {
+        std::vector<std::unique_ptr<game::AGameSystem>> systems;
+        systems.push_back(std::make_unique<ProbeSystem>("handed", *gHandedJournal));
+        return systems;
+    };
+    game::GameManager::SetSetup(setup);
+    BootHost();
+    Step();
+    ASSERT_NE(host()->MasterSystem(), nullptr);
+    // The probe host puts its two probes around the handed list, which holds one system.
+    EXPECT_EQ(host()->MasterSystem()->systems.size(), 3u);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first.SetupEvents", "handed.SetupEvents", "last.SetupEvents",
+                                                 "first.Load", "handed.Load", "last.Load"}));
+    EXPECT_EQ(gHandedInits, 1);
+}
+
+TEST_F(GameManagerTest, AStartUpWithoutACreationListFailsAndWritesNothing) {
+    WriteStoredGame();
+    game::GameManager::SetSetup(game::HostSetup{});
+    engine::Debug::StartCapture();
+    host()->Reload();  // saves, then builds the scene again with a new host
+    const std::string stored = engine::Files::ReadAllText(SaveFile()).value();
+    Step(120);
+    runtime().SetApplicationFocus(false);
+    const auto log = engine::Debug::StopCapture();
+    EXPECT_EQ(host()->MasterSystem(), nullptr);
+    EXPECT_EQ(engine::Files::ReadAllText(SaveFile()).value(), stored);
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const engine::LogEntry& e) {
+        return e.text.find("no creation list was handed to the host") != std::string::npos;
+    }));
 }
 
 enum class FailingStep { SystemLoad, FirstMap, SystemStartGame };

@@ -16,6 +16,7 @@
 #include "game/framework/MasterSystem.h"
 #include "game/host/GameManager.h"
 #include "game/host/GameTime.h"
+#include "game/registry/HostSetup.h"
 #include "game/save/SaveData.h"
 #include "game/save/SaveDataModel_v3.h"
 #include "game/save/SaveJSONUtility.h"
@@ -71,6 +72,7 @@ protected:
 class HostFixture : public EngineFixture {
 protected:
     void SetUp() override {
+        game::GameManager::SetSetup(game::registry::GameHostSetup());
         game::GameTime::Reset();
         SetClock(engine::DateTime(2025, 3, 14, 9, 30, 0));
     }
