@@ -1,9 +1,15 @@
 #include "game/resources/ResDropDisplayerComponent.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/Transform.h"
+#include "game/framework/Entity.h"
 
 namespace game {
+
+// The entity and its records live as long as the scene object that holds them.
+ResDropDisplayerComponent::ModelDisplay::ModelDisplay(ResItem* item, Entity* model)
+    : ResItem_(item), model_(model), holder_(model->sceneObject) {}
 
 using A = ResDropDisplayerAnimation;
 

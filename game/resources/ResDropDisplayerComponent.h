@@ -11,6 +11,7 @@
 #include "game/framework/IComponent.h"
 
 namespace engine {
+class GameObject;
 class MeshFilter;
 class MeshRenderer;
 class Transform;
@@ -166,10 +167,17 @@ struct ResDropDisplayerParameters {
 };
 
 struct ResDropDisplayerComponent : IComponent {
+    // One model in the stack. A model whose scene object is destroyed while it sits here reads
+    // as gone, and the stack's update drops its entry.
     struct ModelDisplay {
-        ModelDisplay(ResItem* item, Entity* model) : ResItem_(item), EntityModel(model) {}
+        ModelDisplay(ResItem* item, Entity* model);
         ResItem* ResItem_;
-        Entity* EntityModel;
+        // The model's entity, or null once its scene object (which holds the entity) is destroyed.
+        Entity* EntityModel() const { return holder_ ? model_ : nullptr; }
+
+    private:
+        Entity* model_;
+        engine::Ref<engine::GameObject> holder_;
     };
 
     engine::Ref<Slotter> slotter;

@@ -41,6 +41,7 @@ void ResDropDisplayerSystem::OnSetupComponent(ComponentGroup* group) {
 void ResDropDisplayerSystem::OnUpdate(float deltaTime) {
     chunk->Iterate<ResDropDisplayerComponentGroup>(
         [](ResDropDisplayerComponentGroup& g, float dt) {
+            DropGoneModels(g.data1);
             FollowTarget(g.data1);
             UpdateAnimation(g.data1, dt);
         },
@@ -156,6 +157,8 @@ void ResDropDisplayerSystem::CancelAnimations(ResDropDisplayerComponent* d, cons
 }
 
 void ResDropDisplayerSystem::RemoveResDrops(ResDropDisplayerComponent* d, const RemoveParameters& p) {
+    // Models destroyed since the last update are not counted as removed.
+    DropGoneModels(d);
     int removed = 0;
     for (size_t i = d->currentModels.size(); i-- > 0 && removed < p.Count;) {
         if (d->currentModels[i].ResItem_ != p.ResItem_) continue;
@@ -165,7 +168,11 @@ void ResDropDisplayerSystem::RemoveResDrops(ResDropDisplayerComponent* d, const 
 }
 
 void ResDropDisplayerSystem::RemoveResDrop(ResDropDisplayerComponent* d, size_t index, Slotter* target) {
-    Entity* model = d->currentModels[index].EntityModel;
+    Entity* model = d->currentModels[index].EntityModel();
+    if (!model) {
+        d->currentModels.erase(d->currentModels.begin() + static_cast<std::ptrdiff_t>(index));
+        return;
+    }
     engine::Transform& t = *model->transform;
     CancelAnimations(d, model);
     if (d->slotter) {
@@ -205,9 +212,11 @@ void ResDropDisplayerSystem::RemoveResDrop(ResDropDisplayerComponent* d, size_t 
 
 void ResDropDisplayerSystem::DespawnAllResDrops(ResDropDisplayerComponent* d) {
     for (auto& m : d->currentModels) {
-        CancelAnimations(d, m.EntityModel);
-        m.EntityModel->transform->SetParent(nullptr, true);
-        DespawnModel(m.EntityModel);
+        Entity* model = m.EntityModel();
+        if (!model) continue;
+        CancelAnimations(d, model);
+        model->transform->SetParent(nullptr, true);
+        DespawnModel(model);
     }
     d->currentModels.clear();
     // Released only once the models are out: compacting while they were still children would
@@ -216,6 +225,10 @@ void ResDropDisplayerSystem::DespawnAllResDrops(ResDropDisplayerComponent* d) {
         d->slotter->ReleaseAllSlots();
         d->slotter->CompactSlots();
     }
+}
+
+void ResDropDisplayerSystem::DropGoneModels(ResDropDisplayerComponent* d) {
+    std::erase_if(d->currentModels, [](const ResDropDisplayerComponent::ModelDisplay& m) { return !m.EntityModel(); });
 }
 
 void ResDropDisplayerSystem::ReleaseTargetSlot(A::Animation& a) {

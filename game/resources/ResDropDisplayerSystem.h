@@ -47,6 +47,8 @@ private:
     void CancelAnimations(ResDropDisplayerComponent* displayer, const Entity* model);
     // Frees the slot a move had reserved, while both the layout and the slot are there.
     static void ReleaseTargetSlot(ResDropDisplayerAnimation::Animation& animation);
+    // Drops the entries of models whose scene objects were destroyed while in the stack.
+    static void DropGoneModels(ResDropDisplayerComponent* displayer);
     static void FollowTarget(ResDropDisplayerComponent* displayer);
     static void UpdateAnimation(ResDropDisplayerComponent* displayer, float deltaTime);
 

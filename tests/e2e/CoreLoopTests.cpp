@@ -45,7 +45,7 @@ int Stacked(game::GameEvent& bus, const char* id) {
     if (!collector || !collector->owner()->TryGetComponent(stack) || !stack->slotter) return 0;
     int n = 0;
     for (const auto& m : stack->currentModels) {
-        const engine::Transform* slot = m.EntityModel->transform->parent();
+        const engine::Transform* slot = m.EntityModel()->transform->parent();
         if (m.ResItem_ && m.ResItem_->ID() == id && slot && slot->parent() == &stack->slotter->transform()) ++n;
     }
     return n;

@@ -60,7 +60,7 @@ protected:
     engine::Transform* SlotOf(int i) { return stack->slotter->Slots()[static_cast<size_t>(i)].Transform.get(); }
     std::vector<Entity*> Models() {
         std::vector<Entity*> out;
-        for (const auto& m : stack->currentModels) out.push_back(m.EntityModel);
+        for (const auto& m : stack->currentModels) out.push_back(m.EntityModel());
         return out;
     }
     std::vector<game::ResItem*> ModelItems() {

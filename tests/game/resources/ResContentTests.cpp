@@ -94,7 +94,7 @@ TEST_F(ResContentTest, TheShippedPlayerCarriesPickedUpTrashOnItsBack) {
     const auto& slots = stack->slotter->Slots();
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(stack->currentModels[i].ResItem_, &Load("trash_bottle"));
-        EXPECT_EQ(stack->currentModels[i].EntityModel->transform->parent(), slots[i].Transform) << "landed in slot " << i;
+        EXPECT_EQ(stack->currentModels[i].EntityModel()->transform->parent(), slots[i].Transform) << "landed in slot " << i;
     }
     EXPECT_EQ(c->GetCurrentCollectPos(), slots[3].Transform);
 

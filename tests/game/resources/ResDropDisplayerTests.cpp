@@ -88,7 +88,7 @@ protected:
     game::Slotter& Layout(ResDropDisplayerComponent* d) { return *d->slotter.get(); }
     std::vector<Entity*> Models(ResDropDisplayerComponent* d) {
         std::vector<Entity*> out;
-        for (auto& m : d->currentModels) out.push_back(m.EntityModel);
+        for (auto& m : d->currentModels) out.push_back(m.EntityModel());
         return out;
     }
     engine::Transform* SlotOf(ResDropDisplayerComponent* d, int i) {
@@ -346,6 +346,31 @@ TEST_F(ResDropDisplayerTest, AFlyInWhoseSlotOrLayoutIsDestroyedEndsWhereTheSlotW
     EXPECT_EQ(m[0]->transform->parent(), nullptr);
     EXPECT_TRUE(stack->currentAnimations.empty());
 }
+
+// A model destroyed while it sits in the stack leaves no entry behind: neither a frame in between
+// nor a removal at once reads it, and the removal takes the models still there.
+class DestroyedStackedModelTest : public ResDropDisplayerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DestroyedStackedModelTest, LeavesNoEntryBehind) {
+    const bool frameBetween = GetParam();
+    bus->OnAddToResDropDisplayer(stack, P::AddParameters(a, 3));
+    const std::vector<Entity*> m = Models(stack);
+    ASSERT_EQ(m.size(), 3u);
+    engine::DestroyImmediate(*m[1]->sceneObject);
+    if (frameBetween) {
+        Step(1, 0.05f);
+        EXPECT_EQ(Models(stack), (std::vector<Entity*>{m[0], m[2]}));
+    }
+    bus->OnRemoveFromResDropDisplayer(stack, P::RemoveParameters(a, 3, &Layout(pile)));
+    EXPECT_TRUE(stack->currentModels.empty());
+    Step(10, 0.05f);
+    EXPECT_TRUE(stack->currentAnimations.empty());
+    EXPECT_EQ(m[2]->transform->parent(), SlotOf(pile, 0)) << "the newest still there flies first";
+    EXPECT_EQ(m[0]->transform->parent(), SlotOf(pile, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Removal, DestroyedStackedModelTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "AfterAFrame" : "AtOnce"; });
 
 TEST_F(ResDropDisplayerTest, AModelDestroyedOnItsWayIsDroppedAndItsReservedSlotFreed) {
     engine::Transform& from = activeScene().CreateGameObject("From").transform();
