@@ -55,12 +55,25 @@ bool Found(engine::Transform*& target, engine::Transform* found) {
 
 // The guide of the item kinds: resource objects are never found, so a building of the listed
 // tags, else a drop of the item when asked for.
+// The drop query of the guides, reused so that the periodic guide allocates nothing once its
+// lists have grown; the query is only read during the call.
+GetResDropParameters& DropQuery(engine::Vector3 pos, int minItemCount) {
+    static GetResDropParameters query;
+    query.TargetPos = pos;
+    query.MinItemCount = minItemCount;
+    query.AnyResItems.clear();
+    query.AnyValues.clear();
+    return query;
+}
+
 bool ResItemTarget(GameEvent* gameEvent, engine::Vector3 pos, ResItem* item, const std::vector<BuildingTag*>& tags,
                    bool searchDrops, engine::Transform*& target) {
     target = nullptr;
     if (!tags.empty()) return Found(target, PivotOf(NearestBuilding(gameEvent, pos, tags, BuildingState::Built)));
     if (!searchDrops || !gameEvent->GetNearestResDrop) return false;
-    return Found(target, EntityTransform(gameEvent->GetNearestResDrop(GetResDropParameters(pos, 1, {item}, {}))));
+    GetResDropParameters& query = DropQuery(pos, 1);
+    query.AnyResItems.push_back(item);
+    return Found(target, EntityTransform(gameEvent->GetNearestResDrop(query)));
 }
 
 }  // namespace
@@ -104,8 +117,9 @@ bool Quest_ResItemWithAnyValue::TryGetTutorialVisualAidTarget(GameEvent* gameEve
                                                               engine::Transform*& target) {
     target = nullptr;
     if (!gameEvent->GetNearestResDrop) return false;
-    return Found(target, EntityTransform(gameEvent->GetNearestResDrop(
-                             GetResDropParameters(playerPos, minResDropItemCount, {}, targetValues))));
+    GetResDropParameters& query = DropQuery(playerPos, minResDropItemCount);
+    query.AnyValues.assign(targetValues.begin(), targetValues.end());
+    return Found(target, EntityTransform(gameEvent->GetNearestResDrop(query)));
 }
 
 void Quest_AnyResConverted::SetupEvents(GameEvent* gameEvent, CountAction count) {

@@ -86,10 +86,17 @@ void QuestSystem::LoadProgress() {
 
 void QuestSystem::Save(SaveData& /*saveData*/) {
     if (!component || !quests_) return;
-    quests_->clear();
-    for (const auto& runtime : component->questRuntimes)
-        if (runtime->quest && runtime->quest->isSaveable)
+    // The records are written over in place, so that a save with the same quests allocates nothing.
+    std::size_t written = 0;
+    for (const auto& runtime : component->questRuntimes) {
+        if (!runtime->quest || !runtime->quest->isSaveable) continue;
+        if (written < quests_->size())
+            (*quests_)[written].Set(runtime->quest->id, runtime->currentCount, runtime->isRewardApplied);
+        else
             quests_->emplace_back(runtime->quest->id, runtime->currentCount, runtime->isRewardApplied);
+        ++written;
+    }
+    quests_->erase(quests_->begin() + static_cast<std::ptrdiff_t>(written), quests_->end());
     if (const auto& endgame = component->currentQuestEndgameRuntime; endgame && endgame->quest && questsEndgame_)
         questsEndgame_->Set(endgame->quest->id, endgame->currentCount, endgame->isRewardApplied);
 }

@@ -361,8 +361,9 @@ public:
         const std::string& ID() const { return id; }
         int CurrentCount() const { return currentCount; }
         bool IsRewardApplied() const { return isRewardApplied; }
-        void Set(std::string newId, int newCurrentCount, bool newIsRewardApplied) {
-            id = std::move(newId);
+        // Into the id's own buffer: a record written again at every save allocates nothing.
+        void Set(std::string_view newId, int newCurrentCount, bool newIsRewardApplied) {
+            id.assign(newId);
             currentCount = newCurrentCount;
             isRewardApplied = newIsRewardApplied;
         }

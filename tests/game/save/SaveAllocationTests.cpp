@@ -74,4 +74,35 @@ TEST_F(SaveAllocationTest, AWarmSaveAllocatesNothingOnTheMainThread) {
     EXPECT_EQ(engine::Files::ReadAllText(SaveManager::FILE_PATH()).value_or(""), FreshJson(store->SaveData()));
 }
 
+// A save made while the worker still holds the previous one finds no temporary made ahead and
+// stages into a named one: in a warm store that allocates nothing either, whichever buffers the
+// replaces have handed round.
+TEST_F(SaveAllocationTest, ASaveWhileThePreviousIsInFlightAllocatesNothingOnTheMainThread) {
+    engine::Debug::SetConsoleLevel(engine::Debug::Level::Silent);
+    SaveManager* store = nullptr;
+    Boot([&](engine::Scene& scene) { store = &scene.CreateGameObject("Host").AddComponent<SaveManager>(); });
+    store->Load();
+    ASSERT_TRUE(store->IsLoaded());
+    zx::test::FillFullTree(store->SaveData());
+    int playTime = 0;
+    for (int i = 0; i < 8; ++i) {
+        store->SaveData().Player().set_PlayTime(++playTime);
+        store->Save();
+        store->Save();
+        ASSERT_TRUE(SaveManager::WaitForSaves());
+    }
+    std::size_t allocations = 0;
+    for (int i = 0; i < 8; ++i) {
+        store->SaveData().Player().set_PlayTime(++playTime);
+        store->Save();
+        zx::test::HeapCounter counter;
+        store->Save();
+        counter.Stop();
+        allocations += counter.Count();
+        ASSERT_TRUE(SaveManager::WaitForSaves());
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(engine::Files::ReadAllText(SaveManager::FILE_PATH()).value_or(""), FreshJson(store->SaveData()));
+}
+
 }  // namespace
