@@ -18,6 +18,7 @@
 #include "game/machines/GrinderTreasureAnimator.h"
 #include "game/machines/ResConverterComponent.h"
 #include "game/machines/ResConverterTransactorComponent.h"
+#include "game/machines/SplitterComponent.h"
 #include "game/progression/BuffModel.h"
 #include "game/progression/BuffApplierComponent.h"
 #include "game/progression/BuffUpdate.h"
@@ -242,6 +243,36 @@ void Buff_EditAllResConvertersTransfer::Apply(BuffApplierComponent* applier, Buf
              });
 }
 
+void Buff_ActivateSplitter::Apply(BuffApplierComponent* applier, BuffContainer* buffContainer, GameEvent* gameEvent,
+                                  std::optional<float> durationOverride) {
+    if (!gameEvent) return;
+    const float runFor = DurationOf(durationOverride, duration);
+    if (LengthenRunning(gameEvent, applier, this, runFor)) return;
+    SplitterComponent* splitter = Companion<SplitterComponent>(applier);
+    if (!splitter) return;
+    const BuffPanel panel{uiKey, titleIcon, title};
+    panel.Show(gameEvent, buffContainer, runFor);
+    if (gameEvent->OnActivateSplitter) gameEvent->OnActivateSplitter(splitter);
+    AddTimer(gameEvent, applier, this, buffContainer, panel.Key(), runFor, [gameEvent, splitter, panel] {
+        if (gameEvent->OnDeactivateSplitter) gameEvent->OnDeactivateSplitter(splitter);
+        panel.Hide(gameEvent);
+    });
+}
+
+void Buff_IncreaseSplitterLevel::Apply(BuffApplierComponent* applier, BuffContainer* buffContainer,
+                                       GameEvent* gameEvent, std::optional<float> durationOverride) {
+    if (!gameEvent) return;
+    const float runFor = DurationOf(durationOverride, duration);
+    if (LengthenRunning(gameEvent, applier, this, runFor)) return;
+    SplitterComponent* splitter = Companion<SplitterComponent>(applier);
+    if (!splitter) return;
+    const int key = incrementKey ? incrementKey->Key() : 0;
+    if (gameEvent->OnAddSplitterLevelIncrement) gameEvent->OnAddSplitterLevelIncrement(splitter, key, increment);
+    AddTimer(gameEvent, applier, this, buffContainer, -1, runFor, [gameEvent, splitter, key] {
+        if (gameEvent->OnRemoveSplitterLevelIncrement) gameEvent->OnRemoveSplitterLevelIncrement(splitter, key);
+    });
+}
+
 void Buff_ModifyModel::Apply(BuffApplierComponent* applier, BuffContainer* buffContainer, GameEvent* gameEvent,
                              std::optional<float> durationOverride) {
     if (!gameEvent || !applier || !applier->owner()) return;
@@ -350,6 +381,8 @@ ZX_REGISTER(Buff_IncreaseMachineItemPrice, ZX_BASES(game::Buff), multiplierKey, 
             duration, vfxPrefab);
 ZX_REGISTER(Buff_EditAllResConvertersTransfer, ZX_BASES(game::Buff), incrementKey, duration, incrementDuration,
             scaleIncrement);
+ZX_REGISTER(Buff_ActivateSplitter, ZX_BASES(game::Buff), duration, uiKey, titleIcon, title);
+ZX_REGISTER(Buff_IncreaseSplitterLevel, ZX_BASES(game::Buff), incrementKey, duration, increment);
 ZX_REGISTER(Buff_ModifyModel, ZX_BASES(game::Buff), duration, buffModel, parentID, isDisablingApplierMeshes,
             cameraFOVIncrementKey, cameraFOVIncrement, uiKey, titleIcon, title);
 

@@ -131,6 +131,30 @@ public:
                std::optional<float> durationOverride) override;
 };
 
+// Switches the splitter of the applier's entity on for the buff's duration.
+class Buff_ActivateSplitter final : public Buff {
+public:
+    float duration = 56.0f;
+    KeyInt* uiKey = nullptr;
+    engine::Sprite* titleIcon = nullptr;
+    std::string title;
+
+    void Apply(BuffApplierComponent* applier, BuffContainer* buffContainer, GameEvent* gameEvent,
+               std::optional<float> durationOverride) override;
+};
+
+// Raises the level of the splitter of the applier's entity under its key.
+class Buff_IncreaseSplitterLevel final : public Buff {
+public:
+    KeyInt* incrementKey = nullptr;
+    float duration = 59.0f;
+    int increment = 1;
+
+    KeyInt* GetIncrementKey() const override { return incrementKey; }
+    void Apply(BuffApplierComponent* applier, BuffContainer* buffContainer, GameEvent* gameEvent,
+               std::optional<float> durationOverride) override;
+};
+
 // Puts a pooled model on the applier for the configured duration (the model blinks before that
 // end even when a restored buff runs for another time).
 class Buff_ModifyModel final : public Buff {

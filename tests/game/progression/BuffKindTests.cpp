@@ -11,6 +11,7 @@
 #include "game/machines/BuildingTag.h"
 #include "game/machines/GrinderTreasureAnimator.h"
 #include "game/machines/ResConverterComponent.h"
+#include "game/machines/SplitterComponent.h"
 #include "game/progression/BuffModel.h"
 #include "game/world/maps/MapManagerCachedMachine.h"
 
@@ -30,6 +31,8 @@ public:
     std::vector<int> shownPanels;
     std::vector<std::string> panelTimers;
     std::vector<int> hiddenPanels;
+    std::vector<std::pair<int, int>> splitterLevels;
+    int activeSplitters = 0;
 
     void SetupEvents() override {
         game::GameEvent& e = *gameEvent;
@@ -54,6 +57,14 @@ public:
             panelTimers.push_back(p.Timer);
         };
         e.OnHideBuffUI = [this](int key) { hiddenPanels.push_back(key); };
+        e.OnAddSplitterLevelIncrement = [this](game::SplitterComponent*, int key, int v) {
+            splitterLevels.emplace_back(key, v);
+        };
+        e.OnRemoveSplitterLevelIncrement = [this](game::SplitterComponent*, int key) {
+            std::erase_if(splitterLevels, [key](const auto& p) { return p.first == key; });
+        };
+        e.OnActivateSplitter = [this](game::SplitterComponent*) { ++activeSplitters; };
+        e.OnDeactivateSplitter = [this](game::SplitterComponent*) { --activeSplitters; };
     }
 };
 
@@ -277,6 +288,44 @@ TEST_F(BuffKindTest, ARiddenModelSitsOnItsParentHidesTheHeroAndIsGivenBackAtTheE
     const int extra = bus->OnAddModelToBuffApplier(applier, &activeScene().CreateGameObject("Hat").transform(), 99);
     EXPECT_EQ(extra, 2);
     EXPECT_EQ(applier->currentModels.at(2)->parent()->gameObject().name(), "Back");
+}
+
+TEST_F(BuffKindTest, TheSplitterKindsWorkOnTheSplitterOfTheAppliersEntityAndUndoAtTheEnd) {
+    auto* key = Asset<game::KeyInt>("splitKey");
+    key->key = 17;
+    auto* panelKey = Asset<game::KeyInt>("splitPanel");
+    panelKey->key = 18;
+    auto* container = Asset<BuffContainer>("splitter");
+    auto level = std::make_unique<game::Buff_IncreaseSplitterLevel>();
+    level->incrementKey = key;
+    level->increment = 2;
+    container->buffs.emplace_back(std::move(level));
+    auto active = std::make_unique<game::Buff_ActivateSplitter>();
+    active->duration = 59.0f;
+    active->uiKey = panelKey;
+    container->buffs.emplace_back(std::move(active));
+    StartGame();
+    // The player carries no splitter.
+    Apply(container);
+    EXPECT_TRUE(applier->buffRuntimes.empty());
+
+    std::vector<std::unique_ptr<game::IComponent>> parts;
+    parts.push_back(std::make_unique<game::SplitterComponent>());
+    parts.push_back(MachineApplier());
+    auto* ball = Machine("Ball", std::move(parts))->GetComponent<BuffApplierComponent>();
+    bus->OnApplyBuff(ball, container, std::nullopt);
+    bus->OnApplyBuff(ball, container, std::nullopt);
+    EXPECT_EQ(owners().splitterLevels, (std::vector<std::pair<int, int>>{{17, 2}}));
+    EXPECT_EQ(owners().activeSplitters, 1);
+    EXPECT_EQ(owners().shownPanels, (std::vector<int>{18}));
+    ASSERT_EQ(ball->buffRuntimes.size(), 2u);
+    EXPECT_NEAR(ball->buffRuntimes[0].GetBuffUpdate()->TimeLeft(), 118.0f, 1e-3f);
+
+    Run(119);
+    EXPECT_TRUE(ball->buffRuntimes.empty());
+    EXPECT_TRUE(owners().splitterLevels.empty());
+    EXPECT_EQ(owners().activeSplitters, 0);
+    EXPECT_EQ(owners().hiddenPanels, (std::vector<int>{18}));
 }
 
 TEST_F(BuffKindTest, RewardedMoneyCreditsNothingWithoutTheMapsMachinesAndItsPromptShowsAnEmptyAmount) {
