@@ -362,9 +362,9 @@ void Buff_OpenCollectionPack::Apply(BuffApplierComponent* applier, BuffContainer
 }
 
 ZX_REGISTER(TimedBuff, ZX_BASES(game::Buff), incrementKey, uiKey, titleIcon, title, vfxPrefab);
-ZX_REGISTER(Buff_IncreaseMoveSpeed, ZX_BASES(game::TimedBuff), duration, moveSpeedIncrement);
-ZX_REGISTER(Buff_IncreaseMaxCapacity, ZX_BASES(game::TimedBuff), duration, increment);
-ZX_REGISTER(Buff_IncreaseMaxWeight, ZX_BASES(game::TimedBuff), duration, increment);
+ZX_REGISTER(Buff_IncreaseMoveSpeed, ZX_BASES(game::TimedBuff, game::Buff), duration, moveSpeedIncrement);
+ZX_REGISTER(Buff_IncreaseMaxCapacity, ZX_BASES(game::TimedBuff, game::Buff), duration, increment);
+ZX_REGISTER(Buff_IncreaseMaxWeight, ZX_BASES(game::TimedBuff, game::Buff), duration, increment);
 ZX_REGISTER(Buff_IncreaseResCount, ZX_BASES(game::Buff), calculation, descFormat);
 ZX_REGISTER_AS(Buff_IncreaseResCount_Calculations::Calculation, "Buff_IncreaseResCount_Calculations.Calculation",
                ZX_NO_BASES);
