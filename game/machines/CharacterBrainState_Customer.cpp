@@ -90,7 +90,8 @@ State_GoToCashier::State_GoToCashier(CharacterBrainComponent_Customer* component
     if (!cashier) return;
     cashierPos = PosOf(cashier);
     if (component->OnMoveTo) component->OnMoveTo(cashierPos.get());
-    cashier->owner()->TryGetComponent(resConverter);
+    ResConverterComponent* converter = nullptr;
+    if (cashier->owner()->TryGetComponent(converter)) resConverter = RecordHandle<ResConverterComponent>(converter);
 }
 
 void State_GoToCashier::OnUpdate(float deltaTime) {

@@ -4,6 +4,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/framework/RecordHandle.h"
 #include "game/resources/ResCount.h"
 
 namespace game {
@@ -71,7 +72,8 @@ public:
     engine::Delegate<void()> OnDone;
     float waitDistanceThresholdCalibrated;
     LocationComponent* cashier = nullptr;
-    ResConverterComponent* resConverter = nullptr;
+    // Empty once the cashier's object is gone.
+    RecordHandle<ResConverterComponent> resConverter;
     float checkIsAtCooldown = 0.0f;
     bool isAtCashier = false;
     float waitCooldown = PAY_AFTER_WAIT_DURATION;

@@ -11,6 +11,7 @@
 #include "game/machines/CharacterBrainComponent_Customer.h"
 #include "game/machines/CharacterBrainState_Customer.h"
 #include "game/machines/CharacterMoveComponent.h"
+#include "game/machines/ResConverterComponent.h"
 #include "game/machines/ResTraderComponent.h"
 #include "game/resources/ResCountUtility.h"
 #include "game/resources/ResKeeperComponent.h"
@@ -107,10 +108,11 @@ void CharacterBrainSystem_Customer::OnShoppingDone(CharacterBrainComponent_Custo
 // many conversions of the cashier's machine.
 void CharacterBrainSystem_Customer::OnCashierDone(CharacterBrainComponent_Customer* c, State_GoToCashier* state) {
     GameEvent& bus = *gameEvent;
-    if (bus.OnMultipleConvert && state->resConverter && bus.GetPriceWithTipInCurrentMap) {
+    ResConverterComponent* converter = state->resConverter.get();
+    if (bus.OnMultipleConvert && converter && bus.GetPriceWithTipInCurrentMap) {
         const std::vector<ResCount> prices = bus.GetPriceWithTipInCurrentMap(c->GetCurrentItems());
         const int n = ResCountUtility::SumCount(prices);
-        bus.OnMultipleConvert(state->resConverter, n);
+        bus.OnMultipleConvert(converter, n);
     }
     GoHome(c);
 }

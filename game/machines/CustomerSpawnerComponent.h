@@ -5,11 +5,12 @@
 #include "game/common/RuntimeCallback.h"
 #include "game/framework/ComponentGroup.h"
 #include "game/framework/IComponent.h"
+#include "game/framework/RecordHandle.h"
+#include "game/resources/ResKeeperComponent.h"
 
 namespace game {
 
 class EntityComponent;
-struct ResKeeperComponent;
 
 // Sends customers in waves of sub-waves whose sizes follow the stock on the shelves.
 struct CustomerSpawnerComponent : IComponent {
@@ -21,10 +22,10 @@ struct CustomerSpawnerComponent : IComponent {
         float spawnRatioToCurrentItems = 0.5f;
 
         // The shelf whose stock sizes the sub-wave: the first in play that the template's
-        // trader wants from, found once and kept.
-        ResKeeperComponent* resKeeper = nullptr;
-        ResKeeperComponent* ResKeeper() const { return resKeeper; }
-        void set_ResKeeper(ResKeeperComponent* value) { resKeeper = value; }
+        // trader wants from, found once and kept for as long as it stays in play.
+        RecordHandle<ResKeeperComponent> resKeeper;
+        ResKeeperComponent* ResKeeper() const { return resKeeper.get(); }
+        void set_ResKeeper(ResKeeperComponent* value) { resKeeper = RecordHandle<ResKeeperComponent>(value); }
     };
 
     std::vector<SpawnData> spawnDataList;

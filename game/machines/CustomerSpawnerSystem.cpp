@@ -61,12 +61,15 @@ void CustomerSpawnerSystem::SpawnSubWave(CustomerSpawnerComponent* c, int index)
     CustomerSpawnerComponent::SpawnData& data = c->spawnDataList[static_cast<size_t>(index)];
     EntityComponent* prefab = data.customerPrefab.get();
     if (!prefab) return;
-    // A kept shelf that has left play since is looked for again.
-    if (data.resKeeper && !(data.resKeeper->owner() && data.resKeeper->owner()->inPlay())) data.resKeeper = nullptr;
-    if (!data.resKeeper) data.resKeeper = FindShelf(prefab);
-    if (!data.resKeeper) return;
+    // A kept shelf that has left play (or whose object is gone) is looked for again.
+    ResKeeperComponent* shelf = data.ResKeeper();
+    if (!shelf || !shelf->owner()->inPlay()) {
+        shelf = FindShelf(prefab);
+        data.set_ResKeeper(shelf);
+    }
+    if (!shelf) return;
     int stock = 0;
-    for (const auto& entry : data.resKeeper->currentItems) stock += entry.count;
+    for (const auto& entry : shelf->currentItems) stock += entry.count;
     const float wanted = std::min(data.spawnRatioToCurrentItems * static_cast<float>(stock),
                                   static_cast<float>(c->maxSpawnPerSubWave));
     if (wanted <= 0.0f) return;
