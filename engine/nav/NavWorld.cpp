@@ -9,6 +9,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshArea.h"
 #include "engine/nav/NavMeshObstacle.h"
+#include "engine/runtime/Time.h"
 
 namespace engine {
 namespace {
@@ -80,41 +81,52 @@ void NavWorld::Add(NavMeshObstacle& o) {
     if (o.registered_) return;
     o.registered_ = true;
     obstacles_.push_back(&o);
+    solidsDirty_ = true;
 }
 
 void NavWorld::Remove(NavMeshObstacle& o) {
     if (!o.registered_) return;
     o.registered_ = false;
     obstacles_.erase(std::remove(obstacles_.begin(), obstacles_.end(), &o), obstacles_.end());
+    solidsDirty_ = true;
 }
 
-void NavWorld::CollectBoxes(float y, float grow) {
-    boxes_.clear();
+const std::vector<NavWorld::Solid>& NavWorld::Solids() const {
+    const std::uint64_t frame = Time::frameCount();
+    if (!solidsDirty_ && solidsFrame_ == frame) return solids_;
+    solidsDirty_ = false;
+    solidsFrame_ = frame;
+    solids_.clear();
     for (const NavMeshObstacle* o : obstacles_) {
         const Transform& t = o->transform();
         const Vector3 c = t.TransformPoint(o->center);
         const Vector3 s = Vector3::Scale(o->size, t.lossyScale());
-        const float hx = std::fabs(s.x) * 0.5f, hy = std::fabs(s.y) * 0.5f, hz = std::fabs(s.z) * 0.5f;
+        solids_.push_back({c.x, c.y, c.z, std::fabs(s.x) * 0.5f, std::fabs(s.y) * 0.5f, std::fabs(s.z) * 0.5f});
+    }
+    return solids_;
+}
+
+void NavWorld::CollectBoxes(float y, float grow) {
+    boxes_.clear();
+    for (const Solid& o : Solids()) {
         // An agent stands on its feet: a box that ends above its head or below its feet is no wall.
-        if (y < c.y - hy - kFeet || y > c.y + hy) continue;
-        boxes_.push_back({c.x - hx - grow, c.x + hx + grow, c.z - hz - grow, c.z + hz + grow, c.y - hy, c.y + hy});
+        if (y < o.cy - o.hy - kFeet || y > o.cy + o.hy) continue;
+        boxes_.push_back({o.cx - o.hx - grow, o.cx + o.hx + grow, o.cz - o.hz - grow, o.cz + o.hz + grow,
+                          o.cy - o.hy, o.cy + o.hy});
     }
 }
 
 Vector3 NavWorld::PushOut(const Vector3& p, float margin) const {
     Vector3 q = p;
-    for (const NavMeshObstacle* o : obstacles_) {
-        const Transform& t = o->transform();
-        const Vector3 c = t.TransformPoint(o->center);
-        const Vector3 s = Vector3::Scale(o->size, t.lossyScale());
-        const float hx = std::fabs(s.x) * 0.5f + margin, hy = std::fabs(s.y) * 0.5f, hz = std::fabs(s.z) * 0.5f + margin;
-        if (q.y < c.y - hy - kFeet || q.y > c.y + hy) continue;
-        const float dx = hx - std::fabs(q.x - c.x), dz = hz - std::fabs(q.z - c.z);
+    for (const Solid& o : Solids()) {
+        const float hx = o.hx + margin, hz = o.hz + margin;
+        if (q.y < o.cy - o.hy - kFeet || q.y > o.cy + o.hy) continue;
+        const float dx = hx - std::fabs(q.x - o.cx), dz = hz - std::fabs(q.z - o.cz);
         if (dx <= 0 || dz <= 0) continue;
         if (dx < dz)
-            q.x = c.x + (q.x < c.x ? -hx : hx);
+            q.x = o.cx + (q.x < o.cx ? -hx : hx);
         else
-            q.z = c.z + (q.z < c.z ? -hz : hz);
+            q.z = o.cz + (q.z < o.cz ? -hz : hz);
     }
     return q;
 }

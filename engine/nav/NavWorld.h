@@ -1,5 +1,6 @@
 #pragma once
 // Engine-internal: the walkable areas and agents of a runtime.
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -42,12 +43,22 @@ private:
     struct Box {
         float x0, x1, z0, z1, y0, y1;
     };
+    // An obstacle in world space: centre and half extents.
+    struct Solid {
+        float cx, cy, cz, hx, hy, hz;
+    };
+    // The obstacles' world boxes, taken once per frame (and again when the set changes): an
+    // obstacle moved within a frame counts from the next one.
+    const std::vector<Solid>& Solids() const;
     void CollectBoxes(float y, float grow);
     bool Blocked(const Vector3& a, const Vector3& b) const;
 
     std::vector<NavMeshArea*> areas_;
     std::vector<NavMeshAgent*> agents_;
     std::vector<NavMeshObstacle*> obstacles_;
+    mutable std::vector<Solid> solids_;
+    mutable std::uint64_t solidsFrame_ = ~std::uint64_t{0};
+    mutable bool solidsDirty_ = true;
     // Scratch of FindPath, kept between calls.
     std::vector<Box> boxes_;
     std::vector<Vector3> nodes_;
