@@ -5,13 +5,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "support/HeapCounterHooks.h"
 #include "support/ShippedGame.h"
 #include "engine/core/Debug.h"
-#include "engine/input/InputSystem.h"
+#include "engine/runtime/Workers.h"
 #include "engine/scene/SceneManager.h"
 #include "game/framework/EntityManager.h"
 #include "game/framework/GameEvent.h"
@@ -56,15 +57,26 @@ void BM_MarketWithWalkingCustomersFrame(benchmark::State& state) {
         firstMap = MedianFrameSeconds(game, kTimedFrames);
     }
 
-    // The demo tour reaches the Market; the hero then stands still at its entrance.
-    zx::test::ShippedGame game(zx::test::FreshDataDir("zx_bench_market"), "content/demo/touches.json");
-    for (int f = 0; f < 60 * 200 && !engine::SceneManager::GetSceneByName("Market"); ++f) game.Frame();
-    game.Run(1.0f);
-    if (!engine::SceneManager::GetSceneByName("Market") || !game.Bus()) {
-        state.SkipWithError("the tour did not reach the Market");
+    // The demo tour reaches the Market and the game is saved there; started again on that save,
+    // with no touches, the hero stands at the Market's entrance.
+    const std::filesystem::path dir = zx::test::FreshDataDir("zx_bench_market");
+    {
+        zx::test::ShippedGame tour(dir, "content/demo/touches.json");
+        for (int f = 0; f < 60 * 200 && !engine::SceneManager::GetSceneByName("Market"); ++f) tour.Frame();
+        tour.Run(1.0f);
+        if (!tour.Started() || !engine::SceneManager::GetSceneByName("Market")) {
+            state.SkipWithError("the tour did not reach the Market");
+            return;
+        }
+        tour.Host()->OnApplicationFocus(false);
+        engine::Workers::WaitIdle(std::chrono::seconds(5));
+    }
+    zx::test::ShippedGame game(dir);
+    if (!game.RunUntilStarted() || !engine::SceneManager::GetSceneByName("Market")) {
+        state.SkipWithError("the saved game did not restart in the Market");
         return;
     }
-    engine::InputSystem::Current().Play(engine::TouchScript{});
+    game.Run(1.0f);
     game::GameEvent& bus = *game.Bus();
     game::CharacterSpawnerComponent* spawner = bus.GetCharacterSpawner("market_customers");
     if (!spawner || spawner->spawnProperties.empty()) {
