@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -18,6 +19,7 @@
 #include "game/machines/CharacterBrainState_Customer.h"
 #include "game/machines/ResTraderComponent.h"
 #include "game/resources/ResCollectorComponent.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "game/resources/ResItem.h"
 #include "game/resources/ResKeeperComponent.h"
 #include "game/save/SaveData.h"
@@ -95,13 +97,23 @@ int CarriedMoney(game::GameEvent& bus) {
 TEST(DemoTour, CustomersBuyFromTheShelvesAndPayAtTheCashierWhoseMoneyTheHeroCollects) {
     ShippedGame game(FreshDataDir("zx_e2e_tour_customers"), "content/demo/touches.json");
     std::vector<game::Entity*> customers;
-    int paying = 0, moneyBefore = -1, moneyAfter = -1;
+    std::vector<engine::NavMeshObstacle*> obstacles;
+    int paying = 0, moneyBefore = -1, moneyAfter = -1, insideObstacle = 0;
     while (engine::Time::time() < 222.5f) {
         game.Frame();
         if (!game.Started() || !engine::SceneManager::GetSceneByName("Market")) continue;
         game::GameEvent& bus = *game.Bus();
+        if (obstacles.empty())
+            for (const auto& r : engine::SceneManager::GetSceneByName("Market")->roots())
+                r->GetComponentsInChildren(obstacles);
         game.Host()->MasterSystem()->entityManager->Foreach<game::CharacterBrainComponentGroup_Customer>(
             [&](game::CharacterBrainComponentGroup_Customer& g) {
+                const engine::Vector3 p = g.entity->transform->position();
+                for (const engine::NavMeshObstacle* o : obstacles) {
+                    const engine::Vector3 c = o->transform().TransformPoint(o->center);
+                    const engine::Vector3 h = engine::Vector3::Scale(o->size, o->transform().lossyScale()) * 0.5f;
+                    if (std::fabs(p.x - c.x) < std::fabs(h.x) && std::fabs(p.z - c.z) < std::fabs(h.z)) ++insideObstacle;
+                }
                 if (std::find(customers.begin(), customers.end(), g.entity) == customers.end())
                     customers.push_back(g.entity);
                 auto* at = dynamic_cast<game::CharacterBrainState_Customer::State_GoToCashier*>(g.data1->currentState.get());
@@ -112,6 +124,8 @@ TEST(DemoTour, CustomersBuyFromTheShelvesAndPayAtTheCashierWhoseMoneyTheHeroColl
     }
     EXPECT_EQ(customers.size(), 2u) << "one customer for each sub-wave, sized by the one crate on the shelf";
     EXPECT_EQ(paying, 2) << "each paid once at the cashier";
+    EXPECT_GE(obstacles.size(), 6u);
+    EXPECT_EQ(insideObstacle, 0) << "no customer ever stood inside a shelf, the booth, the press, the stall or the desk";
     EXPECT_EQ(moneyAfter - moneyBefore, 8) << "two crates at 4 money, converted by the cashier and collected";
 }
 
