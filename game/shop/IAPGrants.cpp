@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/framework/Entity.h"
 #include "game/framework/GameEvent.h"
+#include "game/machines/VehicleFuelComponent.h"
 #include "game/progression/BuffApplierComponent.h"
 #include "game/progression/BuffContainer.h"
 #include "game/shop/CollectionPack.h"
@@ -43,6 +44,29 @@ void IAPGrant_NoAdsTemporary::Grant(GameEvent* gameEvent) {
     UpdateSaveData(gameEvent);
 }
 
+bool IAPGrant_InfiniteFuelForever::CanGrant(GameEvent* gameEvent) {
+    return PlayerRecord<VehicleFuelComponent>(gameEvent) && gameEvent->OnEnableInfiniteVehicleFuelForever;
+}
+
+void IAPGrant_InfiniteFuelForever::Grant(GameEvent* gameEvent) {
+    VehicleFuelComponent* fuel = PlayerRecord<VehicleFuelComponent>(gameEvent);
+    if (!fuel) return;
+    if (gameEvent->OnEnableInfiniteVehicleFuelForever) gameEvent->OnEnableInfiniteVehicleFuelForever(fuel);
+    UpdateSaveData(gameEvent);
+}
+
+bool IAPGrant_InfiniteFuelTemporarily::CanGrant(GameEvent* gameEvent) {
+    return PlayerRecord<VehicleFuelComponent>(gameEvent) && gameEvent->OnEnableInfiniteVehicleFuelTemporarily;
+}
+
+void IAPGrant_InfiniteFuelTemporarily::Grant(GameEvent* gameEvent) {
+    VehicleFuelComponent* fuel = PlayerRecord<VehicleFuelComponent>(gameEvent);
+    if (!fuel) return;
+    if (gameEvent->OnEnableInfiniteVehicleFuelTemporarily)
+        gameEvent->OnEnableInfiniteVehicleFuelTemporarily(fuel, DurationTimeSpan());
+    UpdateSaveData(gameEvent);
+}
+
 bool IAPGrant_ApplyBuff::CanGrant(GameEvent* gameEvent) {
     return PlayerRecord<BuffApplierComponent>(gameEvent) && gameEvent->OnApplyBuff;
 }
@@ -74,6 +98,8 @@ void IAPGrant_OpenCollectionPack::Grant(GameEvent* gameEvent) {
 
 ZX_REGISTER(IAPGrant_NoAdsForever, ZX_BASES(game::IAPGrant_Temporary));
 ZX_REGISTER(IAPGrant_NoAdsTemporary, ZX_BASES(game::IAPGrant_Temporary));
+ZX_REGISTER(IAPGrant_InfiniteFuelForever, ZX_BASES(game::IAPGrant_Temporary));
+ZX_REGISTER(IAPGrant_InfiniteFuelTemporarily, ZX_BASES(game::IAPGrant_Temporary));
 ZX_REGISTER(IAPGrant_ApplyBuff, ZX_BASES(game::IAPGrant_Temporary), buffContainer);
 ZX_REGISTER(IAPGrant_DiamondDaily, ZX_BASES(game::IAPGrant_Temporary));
 ZX_REGISTER(IAPGrant_Consumable, ZX_BASES(game::IAPGrant));

@@ -24,6 +24,18 @@ public:
     void Grant(GameEvent* gameEvent) override;
 };
 
+class IAPGrant_InfiniteFuelForever : public IAPGrant_Temporary {
+public:
+    bool CanGrant(GameEvent* gameEvent) override;
+    void Grant(GameEvent* gameEvent) override;
+};
+
+class IAPGrant_InfiniteFuelTemporarily : public IAPGrant_Temporary {
+public:
+    bool CanGrant(GameEvent* gameEvent) override;
+    void Grant(GameEvent* gameEvent) override;
+};
+
 class IAPGrant_ApplyBuff : public IAPGrant_Temporary {
 public:
     BuffContainer* buffContainer = nullptr;
