@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <exception>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
 #include "engine/io/Crypto.h"
 #include "engine/runtime/CrashPoint.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/rx/Observable.h"
 #include "engine/scene/Content.h"
 #include "engine/services/ServiceCore.h"
 #include "game/framework/GameEvent.h"
@@ -42,7 +44,10 @@ bool IsPending(const std::string& transactionId) {
 
 IAPStoreSystem::IAPStoreSystem() : self(std::make_shared<IAPStoreSystem*>(this)) {}
 
-IAPStoreSystem::~IAPStoreSystem() { DetachStore(); }
+IAPStoreSystem::~IAPStoreSystem() {
+    disposables.Dispose();
+    DetachStore();
+}
 
 void IAPStoreSystem::SetupEvents() {
     Assign(gameEvent->OnIAP_Buy, engine::Bind<&IAPStoreSystem::OnIAP_Buy>(this));
@@ -87,6 +92,7 @@ void IAPStoreSystem::StartGame() {
 }
 
 void IAPStoreSystem::OnDestroy() {
+    disposables.Dispose();
     DetachStore();
     *self = nullptr;
 }
@@ -262,17 +268,31 @@ void IAPStoreSystem::SaveThenConfirm(const std::string& transactionId) {
         IAPStoreSystem* system = alive ? *alive : nullptr;
         if (!system) return;
         if (!durable) {
-            engine::Debug::LogWarning(
-                "IAPStoreSystem: the save failed; purchases stay unconfirmed until a later save succeeds");
+            system->ScheduleConfirmRetry();
             return;
         }
         engine::CrashPoint::Reach("iap-saved");
+        system->retryDelay = 0;
         // Everything granted up to this save is in the file now.
         const std::vector<std::string> ids = std::move(system->unconfirmed);
         system->unconfirmed.clear();
         for (const std::string& id : ids) Store().ConfirmPendingPurchase(id);
         engine::CrashPoint::Reach("iap-confirmed");
     });
+}
+
+void IAPStoreSystem::ScheduleConfirmRetry() {
+    if (retryArmed || unconfirmed.empty()) return;
+    retryArmed = true;
+    retryDelay = retryDelay <= 0 ? 1.0 : std::min(retryDelay * 2, 60.0);
+    engine::Debug::Log(fmt::format("IAPStoreSystem: no save yet; purchases stay unconfirmed, saving again in {} s",
+                                   retryDelay));
+    engine::Observables::Timer(retryDelay)
+        .Subscribe([this](const std::int64_t&) {
+            retryArmed = false;
+            if (!unconfirmed.empty()) SaveThenConfirm(unconfirmed.front());
+        })
+        .AddTo(disposables);
 }
 
 void IAPStoreSystem::Defer(const engine::PurchaseOrder& order) {

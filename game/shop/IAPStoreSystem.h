@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Delegate.h"
+#include "engine/rx/Disposable.h"
 #include "engine/services/StoreService.h"
 #include "game/framework/AGameSystem.h"
 #include "game/save/SaveData.h"
@@ -67,6 +68,9 @@ private:
     bool CanGrant(const engine::PurchaseOrder& order, std::string& reason);
     void Grant(const engine::PurchaseOrder& order);
     void SaveThenConfirm(const std::string& transactionId);
+    // After a failed save (also the one refused before the start-up has completed): the save is
+    // tried again after 1 s of device time, then after twice as long each time, up to a minute.
+    void ScheduleConfirmRetry();
     void Defer(const engine::PurchaseOrder& order);
     void RetryDeferred();
     void DetachStore();
@@ -77,6 +81,9 @@ private:
     std::vector<engine::PurchaseOrder> deferred;
     // Ledger entries whose save failed: confirmed after the next save that succeeds.
     std::vector<std::string> unconfirmed;
+    double retryDelay = 0;
+    bool retryArmed = false;
+    engine::CompositeDisposable disposables;
     // Save callbacks may arrive after this system is gone; they hold this weakly.
     std::shared_ptr<IAPStoreSystem*> self;
     struct StoreHandlers {

@@ -198,6 +198,23 @@ TEST_F(IAPStoreTest, AFailedSaveIsConfirmedByTheNextSaveThatSucceeds) {
     EXPECT_EQ(Pending(), 0u);
 }
 
+TEST_F(IAPStoreTest, AFailedSaveIsTriedAgainUntilItSucceeds) {
+    Begin();
+    iap->saveSucceeds = false;
+    Order("diamonds_100");
+    const int saves = iap->saves;
+    Step(70);
+    EXPECT_EQ(iap->saves, saves + 1) << "tried again after a second";
+    EXPECT_EQ(Pending(), 1u);
+    iap->saveSucceeds = true;
+    Step(130);
+    EXPECT_EQ(iap->saves, saves + 2) << "then after two more seconds";
+    EXPECT_EQ(Pending(), 0u);
+    Step(300);
+    EXPECT_EQ(iap->saves, saves + 2) << "nothing left to save for";
+    EXPECT_EQ(Diamonds(), 100);
+}
+
 TEST_F(IAPStoreTest, RestoresGiveTimedGrantsOnlyWhenTheirEntryIsMissingAndNeverItemsOrPacks) {
     Begin();
     Order("vip");
