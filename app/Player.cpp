@@ -18,6 +18,7 @@
 #include "engine/io/PersistentData.h"
 #include "engine/math/Random.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/CrashPoint.h"
 #include "engine/runtime/DateTime.h"
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/Runtime.h"
@@ -30,6 +31,7 @@
 #include "engine/services/AdService.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/DeviceServices.h"
+#include "engine/services/StoreService.h"
 #include "engine/services/ServiceCore.h"
 #include "game/host/GameManager.h"
 #include "game/framework/GameEvent.h"
@@ -183,6 +185,13 @@ void Presentation() {
         game::MaxBridgeSystem::paidInterstitialMoney);
 }
 
+// The store's orders not yet confirmed, and the transactions the save's ledger holds.
+void StoreSummary(game::GameManager* host) {
+    const std::size_t granted =
+        host && host->IsStarted() && host->saveManager ? host->saveManager->SaveData().IAP().GrantedTransactions().size() : 0;
+    fmt::print("summary store pending={} granted={}\n", engine::Services::store().PendingOrders().size(), granted);
+}
+
 void SeedRandom() {
     const std::int64_t ticks = engine::DeviceClock::Now().ticks();
     engine::Random::InitState(static_cast<int>(ticks ^ (ticks >> 32)));
@@ -234,6 +243,7 @@ int Play(const PlayOptions& o) {
         return 2;
     }
     if (!o.dataDir.empty()) engine::PersistentData::SetPath(o.dataDir);
+    if (!o.crashAt.empty()) engine::CrashPoint::Arm(o.crashAt);
     if (!o.clock.empty()) {
         engine::DateTime start;
         if (!engine::DateTime::TryParseIso(o.clock, start)) {
@@ -294,8 +304,15 @@ int Play(const PlayOptions& o) {
     int lastClears = -1;
     std::string lastQuest;
     engine::Ref<game::GameManager> hooked;
+    bool bought = o.buy.empty();
     for (long f = 1; f <= frames && !engine::Application::quitRequested(); ++f) {
         runtime.Frame(dt);
+        if (!bought && host && host->IsStarted() && engine::Services::store().IsInitialized()) {
+            if (game::GameEvent* bus = Bus(); bus && bus->OnIAP_Buy) {
+                bus->OnIAP_Buy(o.buy);
+                bought = true;
+            }
+        }
         if (!host) host = engine::FindObjectOfType<game::GameManager>();
         ReportGroupChange(host.get(), lastGroup, lastClears);
         if (host && host->IsStarted() && hooked.get() != host.get()) {
@@ -307,6 +324,10 @@ int Play(const PlayOptions& o) {
         if (f % statusFrames == 0) Status("status");
         if (o.realtime) {
             std::this_thread::sleep_until(start + std::chrono::duration<double>(f * dt));
+        } else if (!engine::Services::store().PendingOrders().empty()) {
+            // A purchase is confirmed once its save is on disk; simulated frames would outrun the
+            // worker's sync, so the frame after the save sees it done, as a device would.
+            game::SaveManager::WaitForSaves();
         } else if (HostStarting(host)) {
             // The save file is read on a worker thread. Frames simulated at full speed would run
             // ahead of the read by however many the machine fits in; waiting for it makes it land
@@ -319,6 +340,7 @@ int Play(const PlayOptions& o) {
     for (const std::string& path : o.where) Where(path);
     Presentation();
     SavedQuests(host.get());
+    StoreSummary(host.get());
     fmt::print("summary frames={} wall={:.3f}s ({:.0f} frames/s)\n", engine::Time::frameCount(), wall,
                wall > 0 ? static_cast<double>(engine::Time::frameCount()) / wall : 0.0);
     return 0;

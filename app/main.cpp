@@ -38,6 +38,12 @@ int main(int argc, char** argv) {
     play->add_option("--status-every", options.statusEvery, "Seconds between status lines");
     play->add_option("--where", options.where,
                      "Report the screen centre of this UI object (root/child/path) in the summary");
+    play->add_option("--buy", options.buy,
+                     "Test: buy one unit of this store product once the game has started and the store is ready");
+    play->add_option("--crash-at", options.crashAt,
+                     "Test: kill the process (SIGKILL) at a named point: iap-delivered, iap-granted, iap-saved, "
+                     "iap-confirmed")
+        ->check(CLI::IsMember({"iap-delivered", "iap-granted", "iap-saved", "iap-confirmed"}));
     play->add_option("--log-level", options.logLevel, "Console log level: silent, error, warning, info")
         ->check(CLI::IsMember({"silent", "error", "warning", "info"}));
     try {
