@@ -65,6 +65,18 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& point, F
     AddTorque(torque, mode);
 }
 
+void Rigidbody::AddExplosionForce(float explosionForce, const Vector3& explosionPosition, float explosionRadius,
+                                  float upwardsModifier, ForceMode mode) {
+    if (isKinematic) return;
+    const Vector3 centre = explosionPosition - Vector3::up() * upwardsModifier;
+    const Vector3 offset = position() - centre;
+    const float distance = offset.magnitude();
+    if (distance < 1e-5f) return;
+    if (explosionRadius > 0.0f && distance > explosionRadius) return;
+    const float falloff = explosionRadius > 0.0f ? 1.0f - distance / explosionRadius : 1.0f;
+    AddForce(offset / distance * (explosionForce * falloff), mode);
+}
+
 float Rigidbody::Inertia() const {
     float m = std::max(mass, 1e-7f);
     Vector3 s = transform().lossyScale();

@@ -45,6 +45,12 @@ public:
     // A force at a world point: the force on the centre plus the torque (point - centre) x force.
     void AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode = ForceMode::Force);
     void AddTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
+    // A push away from a point: `explosionForce` along the direction from the point to the body's
+    // position, falling off linearly to 0 at `explosionRadius` (no fall-off with a radius of 0);
+    // nothing beyond the radius or at the point itself. `upwardsModifier` lowers the point by
+    // that many metres, which tilts the push upwards.
+    void AddExplosionForce(float explosionForce, const Vector3& explosionPosition, float explosionRadius,
+                           float upwardsModifier = 0.0f, ForceMode mode = ForceMode::Force);
 
     void OnEnable() override;
     void OnDisable() override;
