@@ -2,9 +2,18 @@
 
 #include <array>
 
+#include "game/dormant/ExplosionSystem.h"
+#include "game/dormant/HealingAreaSystem.h"
 #include "game/dormant/HealthBarSystem.h"
 #include "game/dormant/HealthSystem.h"
 #include "game/dormant/HealthUISystem.h"
+#include "game/dormant/PFXApplierSystem.h"
+#include "game/dormant/PFXTargetSystem.h"
+#include "game/dormant/RagdollActivatorSystem.h"
+#include "game/dormant/RagdollFaderSystem.h"
+#include "game/dormant/ResObjSystem.h"
+#include "game/dormant/ResurrectorSystem.h"
+#include "game/dormant/SelfExploderSystem.h"
 
 namespace game::registry {
 namespace {
@@ -23,6 +32,15 @@ const auto kDormantSystems = std::to_array<DormantSystemClass>({
     Entry<HealthSystem>("HealthSystem"),
     Entry<HealthUISystem>("HealthUISystem"),
     Entry<HealthBarSystem>("HealthBarSystem"),
+    Entry<HealingAreaSystem>("HealingAreaSystem"),
+    Entry<ExplosionSystem>("ExplosionSystem"),
+    Entry<SelfExploderSystem>("SelfExploderSystem"),
+    Entry<RagdollActivatorSystem>("RagdollActivatorSystem"),
+    Entry<RagdollFaderSystem>("RagdollFaderSystem"),
+    Entry<ResurrectorSystem>("ResurrectorSystem"),
+    Entry<ResObjSystem>("ResObjSystem"),
+    Entry<PFXApplierSystem>("PFXApplierSystem"),
+    Entry<PFXTargetSystem>("PFXTargetSystem"),
 });
 
 }  // namespace

@@ -46,6 +46,21 @@ const std::map<std::string, std::set<std::string>>& ExpectedFields() {
           "OnPlayHealthDamagedAnimation"}},
         {"HealthUISystem", {"OnSpawnHealthBar", "OnSetupEntity"}},
         {"HealthBarSystem", {"OnUpdateHealthBar", "OnRemoveHealthBar", "OnRemoveHealthBarSilently"}},
+        {"HealingAreaSystem", {}},
+        {"ExplosionSystem", {"OnEnableExplosionCollider", "OnDisableExplosionCollider", "OnExplode", "OnSetupEntity"}},
+        {"SelfExploderSystem", {"OnSpawnSelfExploder"}},
+        {"RagdollActivatorSystem", {"OnActivateRagdoll"}},
+        {"RagdollFaderSystem", {}},
+        {"ResurrectorSystem", {"OnStartResurrecting"}},
+        {"ResObjSystem",
+         {"OnDropResByHealth", "OnStartCooldownResObjRegeneration", "OnForceRegenerateResObj",
+          "OnSetTrueResObjCanDrop", "OnSetFalseResObjCanDrop", "GetNearestResObj", "GetAllResObjs"}},
+        {"PFXApplierSystem",
+         {"OnActivatePFXApplier", "OnDeactivatePFXApplier", "OnApplyPFXOnCachedTargets",
+          "OnApplyPFXOnSpecifiedTargets", "OnSetupEntity"}},
+        {"PFXTargetSystem",
+         {"OnResetPFXTargetPos", "OnActivatePFXTarget", "OnDeactivatePFXTarget", "OnSpawnPFXOnTarget",
+          "OnSetupEntity"}},
     };
     return fields;
 }
