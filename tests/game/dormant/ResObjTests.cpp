@@ -169,6 +169,15 @@ TEST_F(ResObjTest, AForcedRegenerationComesBackAtItsPointWhatever) {
     EXPECT_FALSE(HealthOf(r)->isDead);
     EXPECT_EQ(r->owner()->transform->position(), (engine::Vector3{4, 0, 4}));
     EXPECT_EQ(regenerated, 1);
+
+    // A pooled entity set up again wires its revival once, not once per life.
+    int revivals = 0;
+    bus->OnResurrect += [&revivals](HealthComponent*) { ++revivals; };
+    bus->OnUninitializeEntity(r->owner());
+    Init(holder);
+    bus->OnForceDie(HealthOf(r));
+    bus->OnForceRegenerateResObj(r);
+    EXPECT_EQ(revivals, 1);
 }
 
 }  // namespace
