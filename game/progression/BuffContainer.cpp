@@ -2,6 +2,8 @@
 
 #include "engine/render/Sprite.h"
 #include "game/common/KeyInt.h"
+#include "game/framework/Entity.h"
+#include "game/machines/VehicleApplierComponent.h"
 #include "game/progression/BuffApplierComponent.h"
 
 namespace game {
@@ -39,12 +41,20 @@ bool BuffContainerList::TryGetCategoryID(const std::string& wanted, BuffContaine
     return false;
 }
 
+bool CanBeCollectedValidations::Mushroom::Validate(BuffApplierComponent* applier, GameEvent* /*gameEvent*/) {
+    const Entity* entity = applier ? applier->owner() : nullptr;
+    const VehicleApplierComponent* vehicle = entity ? entity->GetComponent<VehicleApplierComponent>() : nullptr;
+    return !vehicle || vehicle->currentVehicleType == VehicleType::None;
+}
+
 std::optional<BuffContainer::DynamicData> Buff::GetDynamicData(BuffApplierComponent*, BuffContainer*, GameEvent*) {
     return std::nullopt;
 }
 
 ZX_REGISTER_AS(CanBeCollectedValidations::CanBeCollectedValidation, "CanBeCollectedValidations.CanBeCollectedValidation",
                ZX_NO_BASES);
+ZX_REGISTER_AS(CanBeCollectedValidations::Mushroom, "CanBeCollectedValidations.Mushroom",
+               ZX_BASES(::game::CanBeCollectedValidations::CanBeCollectedValidation));
 ZX_REGISTER(Buff, ZX_NO_BASES);
 ZX_REGISTER(BuffContainer, ZX_BASES(engine::Asset), id, categoryID, isSyncIAPGrant, syncIAPGrantID, tag, displayName,
             desc, icon, price, buffs, canBeCollectedValidation, uncombinableWithTags, promptPanelColor,

@@ -29,6 +29,12 @@ public:
     virtual bool Validate(BuffApplierComponent* applier, GameEvent* gameEvent) = 0;
 };
 
+// Collectable only on foot: refused while the applier's entity sits in any vehicle.
+class Mushroom final : public CanBeCollectedValidation {
+public:
+    bool Validate(BuffApplierComponent* applier, GameEvent* gameEvent) override;
+};
+
 }  // namespace CanBeCollectedValidations
 
 // Bundles buff kinds with what the panels show of them. Kinds hold no per-application state:

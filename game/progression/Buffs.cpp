@@ -12,6 +12,7 @@
 
 #include "game/common/KeyInt.h"
 #include "game/framework/Entity.h"
+#include "game/dormant/HealthComponent.h"
 #include "game/framework/EntityComponent.h"
 #include "game/framework/GameEvent.h"
 #include "game/machines/BuildingComponent.h"
@@ -22,6 +23,7 @@
 #include "game/progression/BuffModel.h"
 #include "game/progression/BuffApplierComponent.h"
 #include "game/progression/BuffUpdate.h"
+#include "game/progression/UpgradeHolderComponent.h"
 #include "game/resources/ResCollectorComponent.h"
 #include "game/resources/ResCountUtility.h"
 #include "game/shop/RewardedMoneyCalculator.h"
@@ -273,6 +275,33 @@ void Buff_IncreaseSplitterLevel::Apply(BuffApplierComponent* applier, BuffContai
     });
 }
 
+void Buff_IncreaseScale::Apply(BuffApplierComponent* applier, BuffContainer* buffContainer, GameEvent* gameEvent,
+                               std::optional<float> durationOverride) {
+    if (!gameEvent || !applier || !applier->owner() || !applier->owner()->transform) return;
+    const float runFor = DurationOf(durationOverride, duration);
+    if (LengthenRunning(gameEvent, applier, this, runFor)) return;
+    GameEvent& e = *gameEvent;
+    const BuffPanel panel{uiKey, titleIcon, title};
+    panel.Show(gameEvent, buffContainer, runFor);
+    const int fovKey = cameraFOVIncrementKey ? cameraFOVIncrementKey->Key() : 0;
+    if (e.OnSetCameraFOVIncrement) e.OnSetCameraFOVIncrement(fovKey, cameraFOVIncrement);
+    const int posY = resCountUIPosYIncrement;
+    if (posY != 0 && e.OnIncreaseResCountUIPosY) e.OnIncreaseResCountUIPosY(static_cast<float>(posY));
+    const UpgradeHolderComponent* holder = Companion<UpgradeHolderComponent>(applier);
+    const float initial = holder ? holder->currentScale : 1.0f;
+    if (!e.OnAddBuffUpdate) return;
+    e.OnAddBuffUpdate(applier, this, buffContainer,
+                      std::make_shared<BuffUpdate_Scale>(applier, initial, initial + scaleIncrement, runFor, panel.Key(),
+                                                         [gameEvent, panel, fovKey, posY] {
+                                                             GameEvent& ev = *gameEvent;
+                                                             panel.Hide(gameEvent);
+                                                             if (ev.OnRemoveCameraFOVIncrement)
+                                                                 ev.OnRemoveCameraFOVIncrement(fovKey);
+                                                             if (posY != 0 && ev.OnResetResCountUIPosY)
+                                                                 ev.OnResetResCountUIPosY();
+                                                         }));
+}
+
 void Buff_ModifyModel::Apply(BuffApplierComponent* applier, BuffContainer* buffContainer, GameEvent* gameEvent,
                              std::optional<float> durationOverride) {
     if (!gameEvent || !applier || !applier->owner()) return;
@@ -353,6 +382,12 @@ std::vector<ResCount> Buff_IncreaseResCount_Calculations::Calculation_RewardedMo
     return {ResCount(moneyResItem, RewardedMoneyCalculator::Calculate(*gameEvent))};
 }
 
+void Buff_IncreaseHealth::Apply(BuffApplierComponent* applier, BuffContainer* /*buffContainer*/, GameEvent* gameEvent,
+                                std::optional<float> /*durationOverride*/) {
+    if (!gameEvent || !gameEvent->OnIncreaseHealth) return;
+    if (HealthComponent* health = Companion<HealthComponent>(applier)) gameEvent->OnIncreaseHealth(health, increment);
+}
+
 void Buff_OpenCollectionPack::Apply(BuffApplierComponent* applier, BuffContainer* /*buffContainer*/,
                                     GameEvent* gameEvent, std::optional<float> /*durationOverride*/) {
     if (!gameEvent) return;
@@ -375,6 +410,7 @@ ZX_REGISTER_AS(Buff_IncreaseResCount_Calculations::Calculation_RewardedMoney,
                "Buff_IncreaseResCount_Calculations.Calculation_RewardedMoney",
                ZX_BASES(::game::Buff_IncreaseResCount_Calculations::Calculation), moneyResItem);
 ZX_REGISTER(Buff_OpenCollectionPack, ZX_BASES(game::Buff), collectionPack);
+ZX_REGISTER(Buff_IncreaseHealth, ZX_BASES(game::Buff), increment);
 ZX_REGISTER(Buff_IncreaseGrinderSpeed, ZX_BASES(game::Buff), incrementKey, grinderTag, duration,
             convertDurationIncrement, animationSpeedMultiplier, vfxPrefab);
 ZX_REGISTER(Buff_IncreaseMachineItemPrice, ZX_BASES(game::Buff), multiplierKey, multiplierIncrement, machineTypes,
@@ -383,6 +419,8 @@ ZX_REGISTER(Buff_EditAllResConvertersTransfer, ZX_BASES(game::Buff), incrementKe
             scaleIncrement);
 ZX_REGISTER(Buff_ActivateSplitter, ZX_BASES(game::Buff), duration, uiKey, titleIcon, title);
 ZX_REGISTER(Buff_IncreaseSplitterLevel, ZX_BASES(game::Buff), incrementKey, duration, increment);
+ZX_REGISTER(Buff_IncreaseScale, ZX_BASES(game::Buff), duration, scaleIncrement, cameraFOVIncrementKey,
+            cameraFOVIncrement, resCountUIPosYIncrement, uiKey, titleIcon, title);
 ZX_REGISTER(Buff_ModifyModel, ZX_BASES(game::Buff), duration, buffModel, parentID, isDisablingApplierMeshes,
             cameraFOVIncrementKey, cameraFOVIncrement, uiKey, titleIcon, title);
 

@@ -155,6 +155,24 @@ public:
                std::optional<float> durationOverride) override;
 };
 
+// Grows the applier's own object for the buff's duration and widens the camera; the scale timer
+// flashes it on the way up and down.
+class Buff_IncreaseScale final : public Buff {
+public:
+    float duration = 31.0f;
+    float scaleIncrement = 2.0f;
+    KeyInt* cameraFOVIncrementKey = nullptr;
+    float cameraFOVIncrement = 20.0f;
+    int resCountUIPosYIncrement = 0;
+    KeyInt* uiKey = nullptr;
+    engine::Sprite* titleIcon = nullptr;
+    std::string title;
+
+    KeyInt* GetIncrementKey() const override { return cameraFOVIncrementKey; }
+    void Apply(BuffApplierComponent* applier, BuffContainer* buffContainer, GameEvent* gameEvent,
+               std::optional<float> durationOverride) override;
+};
+
 // Puts a pooled model on the applier for the configured duration (the model blinks before that
 // end even when a restored buff runs for another time).
 class Buff_ModifyModel final : public Buff {
@@ -214,6 +232,15 @@ public:
 };
 
 }  // namespace Buff_IncreaseResCount_Calculations
+
+// Instant: heals the applier's entity; nothing creates health in the running game.
+class Buff_IncreaseHealth final : public Buff {
+public:
+    int increment = 10;
+
+    void Apply(BuffApplierComponent* applier, BuffContainer* buffContainer, GameEvent* gameEvent,
+               std::optional<float> durationOverride) override;
+};
 
 // Instant: opens a card pack for the applier's card holder; the card menu button shows in any case.
 class Buff_OpenCollectionPack final : public Buff {

@@ -1,5 +1,7 @@
 #include "game/progression/QuestKinds.h"
 
+#include "game/progression/BuffDropComponent.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -266,6 +268,12 @@ void Quest_BuffContainerApplied::SetupEvents(GameEvent* gameEvent, CountAction c
     gameEvent->OnQuest_BuffContainerApplied += [this, count = std::move(count)](BuffContainer* applied) {
         if (applied && applied == buffContainer) count(1);
     };
+}
+
+bool Quest_BuffContainerApplied::TryGetTutorialVisualAidTarget(GameEvent* gameEvent, engine::Vector3 playerPos,
+                                                               engine::Transform*& target) {
+    if (!gameEvent->GetNearestBuffDrop) return Found(target, nullptr);
+    return Found(target, EntityTransform(gameEvent->GetNearestBuffDrop(playerPos, buffContainer)));
 }
 
 void Quest_VehicleApplied::SetupEvents(GameEvent* gameEvent, CountAction count) {

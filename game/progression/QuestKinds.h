@@ -136,13 +136,15 @@ private:
     PollutionAreaComponent* FindAreaNearPlayer(GameEvent* gameEvent) const;
 };
 
-// Counts each application of its container, an empty one included. It guides to nothing yet: the
-// nearest-drop query belongs to the buff drops, which do not answer it so far.
+// Counts each application of its container, an empty one included; guides to the nearest
+// collectable drop of it.
 class Quest_BuffContainerApplied : public Quest {
 public:
     BuffContainer* buffContainer = nullptr;
 
     void SetupEvents(GameEvent* gameEvent, CountAction count) override;
+    bool TryGetTutorialVisualAidTarget(GameEvent* gameEvent, engine::Vector3 playerPos,
+                                       engine::Transform*& target) override;
 };
 
 class Quest_VehicleApplied : public Quest {

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "game/machines/VehicleApplierComponent.h"
 #include "game/progression/BuffDropComponent.h"
 #include "game/progression/BuffDropSystem.h"
 #include "game/progression/BuffDropperComponent.h"
@@ -97,6 +98,7 @@ protected:
         record.colliderProxy = &sensor.AddComponent<game::ColliderTriggerProxy>();
         holder.components.emplace_back(std::make_unique<game::PlayerInputComponent>());
         holder.components.emplace_back(std::make_unique<game::PlayerComponent>());
+        holder.components.emplace_back(std::make_unique<game::VehicleApplierComponent>());
     }
     Services& services() { return *static_cast<Services*>(master->systems[servicesIndex].get()); }
     game::PlayerInputComponent* Input() { return applier->owner()->GetComponent<game::PlayerInputComponent>(); }
@@ -300,6 +302,36 @@ TEST_F(BuffDropTest, AThrownDropThatIsNotCollectableIsNeverAppliedAndACollectabl
         EXPECT_EQ(listener->getSounds, collectable ? 1 : 0) << collectable;
         EXPECT_EQ(applier->buffRuntimes.size(), collectable ? 1u : 0u);
     }
+}
+
+TEST_F(BuffDropTest, ADropRefusedByItsRuleOrARunningTagStaysAndTheNextStopTriesAgain) {
+    auto* drinkTag = Asset<game::KeyInt>("drinkTag");
+    speedDrink->tag = drinkTag;
+    BuffContainer* mushroom = MakeSpeedContainer("mushroom", "Mushroom", 10.0f, 1);
+    static_cast<game::Buff_IncreaseMoveSpeed&>(*mushroom->buffs[0]).incrementKey = capacityKey;
+    mushroom->canBeCollectedValidation =
+        engine::Poly<game::CanBeCollectedValidations::CanBeCollectedValidation>(
+            std::make_unique<game::CanBeCollectedValidations::Mushroom>());
+    mushroom->uncombinableWithTags = {drinkTag};
+    Start();
+    auto* vehicle = applier->owner()->GetComponent<game::VehicleApplierComponent>();
+    game::EntityComponent& holder =
+        DropHolder(activeScene(), mushroom, engine::Vector3::zero(), true, BuffDropComponent::CollectMode::AutoCollect);
+    bus->OnInitializeEntity(holder.ToEntity());
+    Step(2, 0.02f);
+
+    vehicle->currentVehicleType = game::VehicleType::Bulldozer;
+    Stop();
+    EXPECT_TRUE(applier->buffRuntimes.empty()) << "not from a vehicle";
+    vehicle->currentVehicleType = game::VehicleType::None;
+    Apply(speedDrink);
+    Stop();
+    EXPECT_EQ(applier->buffRuntimes.size(), 1u) << "not with the drink running";
+    bus->OnRemoveCurrentBuffUpdates(applier);
+    Step(1, 0.02f);
+    Stop();
+    ASSERT_EQ(applier->buffRuntimes.size(), 1u);
+    EXPECT_EQ(applier->buffRuntimes[0].GetBuffContainer(), mushroom);
 }
 
 TEST_F(BuffDropTest, TheNearestDropIgnoresOtherContainersAndDropsThatCannotBeCollected) {

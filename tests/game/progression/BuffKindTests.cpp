@@ -5,8 +5,11 @@
 
 #include "BuffFixture.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/SceneManager.h"
+#include "game/dormant/HealthComponent.h"
 #include "game/machines/BuildingComponent.h"
 #include "game/machines/BuildingTag.h"
 #include "game/machines/GrinderTreasureAnimator.h"
@@ -326,6 +329,64 @@ TEST_F(BuffKindTest, TheSplitterKindsWorkOnTheSplitterOfTheAppliersEntityAndUndo
     EXPECT_TRUE(owners().splitterLevels.empty());
     EXPECT_EQ(owners().activeSplitters, 0);
     EXPECT_EQ(owners().hiddenPanels, (std::vector<int>{18}));
+}
+
+TEST_F(BuffKindTest, TheHealthKindHealsOnlyAnEntityThatHasHealth) {
+    auto* container = Asset<BuffContainer>("heal");
+    container->buffs.emplace_back(std::make_unique<game::Buff_IncreaseHealth>());
+    StartGame();
+    std::vector<std::pair<game::HealthComponent*, int>> heals;
+    bus->OnIncreaseHealth = [&heals](game::HealthComponent* h, int n) { heals.emplace_back(h, n); };
+    Apply(container);
+    EXPECT_TRUE(heals.empty());
+    std::vector<std::unique_ptr<game::IComponent>> parts;
+    parts.push_back(std::make_unique<game::HealthComponent>());
+    parts.push_back(MachineApplier());
+    game::Entity* bull = Machine("Bull", std::move(parts));
+    bus->OnApplyBuff(bull->GetComponent<BuffApplierComponent>(), container, std::nullopt);
+    EXPECT_EQ(heals, (std::vector<std::pair<game::HealthComponent*, int>>{{bull->GetComponent<game::HealthComponent>(), 10}}));
+    EXPECT_TRUE(bull->GetComponent<BuffApplierComponent>()->buffRuntimes.empty());
+}
+
+TEST_F(BuffKindTest, AScaleBuffGrowsTheHeroFlashingStaysLargeWhenLengthenedAndShrinksInItsLastSecond) {
+    auto* fovKey = Asset<game::KeyInt>("scaleFov");
+    fovKey->key = 21;
+    auto* container = Asset<BuffContainer>("giant");
+    auto grow = std::make_unique<game::Buff_IncreaseScale>();
+    grow->duration = 10.0f;
+    grow->cameraFOVIncrementKey = fovKey;
+    container->buffs.emplace_back(std::move(grow));
+    StartGame();
+    engine::Transform* hero = applier->owner()->transform;
+    const int colour = engine::Shader::PropertyToID(applier->colorPropertyName);
+    body->material().SetColor(colour, engine::Color(0, 0, 1, 1));
+    applier->meshRuntimes.clear();
+    bus->OnReinitializeBuffApplierMeshes(applier);
+    Apply(container);
+    EXPECT_EQ(owners().fovIncrements, (std::vector<int>{21}));
+    // A flash after the first tenth of a second: back to the start scale, in white.
+    Step(7, 0.02f);
+    EXPECT_FLOAT_EQ(hero->localScale().x, 1.0f);
+    EXPECT_EQ(body->material().GetColor(colour), engine::Color(1, 1, 1, 1));
+    Run(2);
+    EXPECT_FLOAT_EQ(hero->localScale().x, 3.0f);
+    EXPECT_EQ(body->material().GetColor(colour), engine::Color(0, 0, 1, 1));
+
+    Run(5);
+    Apply(container);  // 2.86 s were left: now 12.86 s, still large until the last second
+    Run(11);
+    EXPECT_FLOAT_EQ(hero->localScale().x, 3.0f);
+    ASSERT_EQ(applier->buffRuntimes.size(), 1u);
+    // The shrink starts in the last second and flashes down from the enlarged scale.
+    Run(1);
+    Step(14, 0.02f);
+    EXPECT_LT(hero->localScale().x, 3.0f);
+    EXPECT_GT(hero->localScale().x, 1.0f);
+    Run(1);
+    EXPECT_TRUE(applier->buffRuntimes.empty());
+    EXPECT_FLOAT_EQ(hero->localScale().x, 1.0f);
+    EXPECT_EQ(body->material().GetColor(colour), engine::Color(0, 0, 1, 1));
+    EXPECT_TRUE(owners().fovIncrements.empty());
 }
 
 TEST_F(BuffKindTest, RewardedMoneyCreditsNothingWithoutTheMapsMachinesAndItsPromptShowsAnEmptyAmount) {

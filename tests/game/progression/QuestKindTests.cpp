@@ -11,6 +11,7 @@
 #include "game/machines/BuildingTag.h"
 #include "game/machines/GetBuildingParameters.h"
 #include "game/progression/BuffContainer.h"
+#include "game/progression/BuffDropComponent.h"
 #include "game/progression/Upgrade_MaxCapacity.h"
 #include "game/resources/GetResDropParameters.h"
 #include "game/resources/ResDropComponent.h"
@@ -301,6 +302,34 @@ TEST_F(QuestGuideTest, ArrowPointsAtTheNearestMatchingDropOrBuilding) {
     EXPECT_EQ(buildingQueries.back().BuildingState, State::NotBuilt);
     EXPECT_EQ(buildingQueries.back().TargetTags, (std::vector<BuildingTag*>{&workshop}));
     EXPECT_EQ(journal, (std::vector<std::string>{"arrow player->Workshop", "moveIcon Workshop"}));
+}
+
+TEST_F(QuestGuideTest, TheBuffQuestPointsAtTheNearestDropOfItsContainer) {
+    BuffContainer drink, other;
+    game::BuffDropComponent drinkDrop;
+    drinkDrop.set_owner(dropEntity.get());
+    std::vector<std::pair<engine::Vector3, BuffContainer*>> queries;
+    bus.GetNearestBuffDrop = [&](engine::Vector3 pos, BuffContainer* c) -> game::BuffDropComponent* {
+        queries.emplace_back(pos, c);
+        return c == &drink ? &drinkDrop : nullptr;
+    };
+    Quest_BuffContainerApplied quest;
+    quest.buffContainer = &drink;
+    quest.tutorialVisualAid = static_cast<Quest::TutorialVisualAid>(1 | 8);
+    quest.HandleTutorialVisualAid(&bus);
+    ASSERT_EQ(queries.size(), 1u);
+    EXPECT_EQ(queries[0].first, engine::Vector3(1.0f, 0.0f, 2.0f));
+    EXPECT_EQ(journal, (std::vector<std::string>{"arrow player->Drop", "moveGoHere Drop"}));
+
+    journal.clear();
+    quest.buffContainer = &other;
+    quest.HandleTutorialVisualAid(&bus);
+    EXPECT_EQ(journal, (std::vector<std::string>{"hideArrow", "hideIcon", "hideGoHere"}));
+    journal.clear();
+    bus.GetNearestBuffDrop = nullptr;
+    quest.buffContainer = &drink;
+    quest.HandleTutorialVisualAid(&bus);
+    EXPECT_EQ(journal, (std::vector<std::string>{"hideArrow", "hideIcon", "hideGoHere"}));
 }
 
 TEST_F(QuestGuideTest, StartShowsTheChosenAidsAndNoTargetHidesThem) {
