@@ -7,6 +7,7 @@
 #include "engine/runtime/Time.h"
 #include "game/framework/GameEvent.h"
 #include "game/host/GameManager.h"
+#include "game/machines/ResConverterComponent.h"
 #include "game/machines/ResConverterTreasureComponent.h"
 #include "game/save/SaveData.h"
 #include "game/shop/CollectionPack.h"
@@ -21,11 +22,12 @@ struct Raise {
 };
 
 // The shipped tour in the Harbour: it picks up treasures and pays them into the grinder, whose
-// queue opens their packs one by one, and the map group clears through its machines: the
+// queue opens their packs one by one, pays the estate, which then produces by the map's estate
+// rule (2 every 4 s, not its own 1 every 5 s), and the map group clears through its machines: the
 // progress that the warehouse line adds for the crates it is paid is what completes it.
 TEST(DemoTour, TheHarbourGrinderOpensThePaidTreasuresAndTheMachinesCompleteTheClear) {
     ShippedGame game(FreshDataDir("zx_e2e_harbour_machines"), "content/demo/touches.json");
-    std::vector<Raise> raises;
+    std::vector<Raise> raises, estate;
     std::vector<std::string> packs;
     int paidTreasures = 0;
     float clearedAt = -1.0f;
@@ -39,6 +41,9 @@ TEST(DemoTour, TheHarbourGrinderOpensThePaidTreasuresAndTheMachinesCompleteTheCl
             if (group == "g1") {
                 game::GameEvent& bus = *game.Bus();
                 bus.OnIncreaseProgress += [&raises](int n) { raises.push_back({engine::Time::time(), n}); };
+                bus.OnMultipleConvert += [&estate](game::ResConverterComponent* c, int n) {
+                    if (c && c->id == "estate") estate.push_back({engine::Time::time(), n});
+                };
                 bus.OnStartPayingToConvertTreasure += [&paidTreasures](game::ResConverterTreasureComponent*,
                                                                        game::ResItem*) { ++paidTreasures; };
                 bus.OnOpenCollectionPackFromTreasure += [&packs](game::CollectorComponent*, game::CollectionPack* pack,
@@ -52,6 +57,13 @@ TEST(DemoTour, TheHarbourGrinderOpensThePaidTreasuresAndTheMachinesCompleteTheCl
     ASSERT_GT(clearedAt, 0.0f) << "the Harbour clears";
     EXPECT_EQ(paidTreasures, 2) << "both treasures lying in the yard";
     EXPECT_EQ(packs, (std::vector<std::string>{"packs/treasure_chest", "packs/treasure_chest"}));
+    ASSERT_GE(estate.size(), 2u) << "the paid estate produces";
+    for (size_t i = 0; i < estate.size(); ++i) {
+        EXPECT_EQ(estate[i].amount, 2) << i;
+        if (i > 0) {
+            EXPECT_NEAR(estate[i].at - estate[i - 1].at, 4.0f, 0.05f) << i;
+        }
+    }
     // The packer's and the warehouse's completions, five paid crates through the warehouse line,
     // and the cleaned polluted area, which completes the 100: without the crates it stops at 75.
     std::vector<int> amounts;

@@ -73,6 +73,9 @@ TEST(DemoTour, TheHeroStocksTheMarketShelfTheStallBuysFromItAndTheSaveKeepsTheSt
             if (k.ID() == id)
                 for (const auto& item : k.CurrentItems())
                     out.push_back(item.ID() + ":" + std::to_string(item.Count()) + (item.IsLocked() ? "L" : ""));
+        // A pile lists its items in the order they first came; whether the stall's money came
+        // before the last crate depends on when the hero walks up, so the stock is compared as a set.
+        std::sort(out.begin(), out.end());
         return out;
     };
     EXPECT_EQ(saved("market_crate_shelf"), (std::vector<std::string>{"money:3L"}))
