@@ -65,7 +65,7 @@ TEST(MenuButtons, TheMapsButtonShowsWhenTheTourFinishesPayingTheWorkshop) {
         if (engine::GameObject* button = FindInBase("Canvas", "MenuButtons/MapsButton"))
             smallest = std::min(smallest, button->transform().localScale().x);
         if (!game.Started() || !engine::SceneManager::GetSceneByName("Scrapyard")) continue;
-        engine::GameObject* workshop = InScene("Scrapyard", "Workshop", "");
+        engine::GameObject* workshop = InScene("Scrapyard", "WorkshopBay", "Workshop");
         auto* holder = workshop ? workshop->GetComponent<game::EntityComponent>() : nullptr;
         game::Entity* entity = holder ? holder->ToEntity() : nullptr;
         auto* pay = entity ? entity->GetComponent<game::BuildingTransactorComponent>() : nullptr;

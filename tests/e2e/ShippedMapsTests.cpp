@@ -16,6 +16,8 @@
 #include "game/machines/BuildingTransactorComponent.h"
 #include "game/machines/ResConverterComponent.h"
 #include "game/resources/ResItem.h"
+#include "game/services/MaxBridgeSystem.h"
+#include "game/shop/RewardedMoneyCalculator.h"
 #include "game/world/maps/MapManagerCachedMachine.h"
 #include "game/world/player/PlayerComponent.h"
 #include "game/world/player/PlayerEnterTriggerDetector.h"
@@ -101,6 +103,36 @@ TEST(ShippedMaps, TheHarbourRulesChainItsMachinesOverrideTheProductAndInflateBui
     EXPECT_FALSE(warehousePay->isDetectable) << "the second machine waits for the first";
     packerPay->onAllPaidEditorEvent.Invoke();
     EXPECT_TRUE(warehousePay->isDetectable) << "finishing the packer unlocks the warehouse's pay point";
+}
+
+// The yard's rule makes its workshop machine A with crates for its product, so the money rewards
+// come from a real machine: a crate's price times 50 for a yard whose only machine is A, rather
+// than the 100 kept for a map without one. The price is 5, not the crate's 4: the yard's machine
+// upgrades add their level-0 multiplier of 0, and a sum below the floor of 0.00001 prices one
+// more. The interstitial pays a twentieth of the 250, raised to its floor of 50: it leaves the
+// floor only from 2,000, far above the yard's prices.
+TEST(ShippedMaps, TheYardsWorkshopIsTheMachineItsMoneyRewardsComeFrom) {
+    ShippedGame game(FreshDataDir("zx_e2e_yard_rules"));
+    ASSERT_TRUE(game.RunUntilStarted());
+    game::GameEvent& bus = *game.Bus();
+
+    std::vector<game::MapManagerCachedMachine>* machines = bus.GetCachedMachines();
+    ASSERT_NE(machines, nullptr);
+    ASSERT_EQ(machines->size(), 1u);
+    const game::MapManagerCachedMachine& workshop = machines->front();
+    EXPECT_EQ(workshop.MachineType(), game::MachineType::A);
+    ASSERT_NE(workshop.ResItem(), nullptr);
+    EXPECT_EQ(workshop.ResItem()->ID(), "crate");
+    EXPECT_EQ(workshop.ProductPriceFormula().CurrentValue(), 5);
+    ASSERT_NE(workshop.Building(), nullptr);
+    EXPECT_EQ(workshop.Building(), Building(bus, "workshop"));
+    ASSERT_NE(workshop.ResConverter(), nullptr);
+    ASSERT_FALSE(workshop.ResConverter()->toItems.empty());
+    EXPECT_EQ(workshop.ResConverter()->toItems.front().item->ID(), "crate") << "the recycler makes crates";
+
+    const int rewarded = game::RewardedMoneyCalculator::Calculate(bus);
+    EXPECT_EQ(rewarded, 250);
+    EXPECT_EQ(game::MaxBridgeSystem::InterstitialRewardAmount(rewarded), 50);
 }
 
 int Progress(ShippedGame& game, const std::string& group) {
