@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/common/SceneEvent.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/runtime/Runtime.h"
@@ -350,5 +351,8 @@ ZX_REGISTER(GrinderTreasureAnimatorManager, ZX_BASES(engine::Behaviour), grinder
             queuedTreasurePrefab, queuedParent, moveQueuedToGrindingDelay, receiveGrindingTreasureDelay);
 ZX_REGISTER(GrinderAnimator, ZX_BASES(engine::Behaviour), grinderTop, grinderBottom, grinderBottomRotationOffset,
             rotationSpeed, gibletVFXDuration, gibletVFXs, glow, glowDuration, glowAnimationCurve);
+// Bound to the grinding animation's events in content.
+ZX_SCENE_METHOD(GrinderAnimator, PlayGibletVFX);
+ZX_SCENE_METHOD(GrinderAnimator, PlayGlow);
 
 }  // namespace game

@@ -3,12 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/runtime/Time.h"
 #include "game/framework/GameEvent.h"
 #include "game/host/GameManager.h"
+#include "game/machines/GrinderTreasureAnimator.h"
 #include "game/machines/ResConverterComponent.h"
 #include "game/machines/ResConverterTreasureComponent.h"
+#include "game/progression/UpgradeScreenUIComponent.h"
 #include "game/save/SaveData.h"
 #include "game/shop/CollectionPack.h"
 #include "support/ShippedGame.h"
@@ -20,6 +28,19 @@ struct Raise {
     float at;
     int amount;
 };
+
+engine::GameObject* InHarbour(std::string_view root, std::string_view rest) {
+    engine::Scene* harbour = engine::SceneManager::GetSceneByName("Harbour");
+    if (!harbour) return nullptr;
+    for (const auto& r : harbour->roots())
+        if (r->name() == root) {
+            engine::Transform* t = r->transform().Find(rest);
+            return t ? &t->gameObject() : nullptr;
+        }
+    return nullptr;
+}
+
+using ScreenID = game::UpgradeScreenUIComponent::UpgradeScreenUIID;
 
 // The shipped tour in the Harbour: it picks up treasures and pays them into the grinder, whose
 // queue opens their packs one by one, pays the estate, which then produces by the map's estate
@@ -69,6 +90,76 @@ TEST(DemoTour, TheHarbourGrinderOpensThePaidTreasuresAndTheMachinesCompleteTheCl
     std::vector<int> amounts;
     for (const Raise& r : raises) amounts.push_back(r.amount);
     EXPECT_EQ(amounts, (std::vector<int>{40, 25, 5, 5, 5, 5, 5, 10}));
+}
+
+// The Harbour's machines as the tour plays them: standing in the packer's output area opens the
+// machine upgrade screen until the hero walks on; while paid treasures wait the camera turns to
+// the grinder's mouth for a while and back to the hero; and each treasure ground glows and throws
+// giblets from its grinding animation.
+TEST(DemoTour, TheHarbourMachinesOpenTheirUpgradeScreenTurnTheCameraAndGrindWithGibletsAndGlow) {
+    ShippedGame game(FreshDataDir("zx_e2e_harbour_presentation"), "content/demo/touches.json");
+    std::vector<ScreenID> shown, hidden;
+    bool screenOpen = false;
+    std::vector<engine::Transform*> turns;
+    std::vector<float> turnDurations;
+    int backToHero = 0;
+    std::vector<size_t> giblets;
+    std::vector<float> lastPlayed;
+    int glows = 0;
+    bool glowing = false;
+    engine::Ref<game::GameManager> seen;
+    engine::Ref<game::GrinderAnimator> grinder;
+    while (engine::Time::time() < 160.0f) {
+        game.Frame();
+        if (!game.Started()) continue;
+        const std::string group = game.Save()->CurrentMapGroupID().value_or("");
+        if (!seen) {
+            seen = game.Host();
+            if (group == "g1") {
+                game::GameEvent& bus = *game.Bus();
+                bus.OnShowUpgradeScreenUI += [&shown](ScreenID id) { shown.push_back(id); };
+                bus.OnHideUpgradeScreenUI += [&hidden](ScreenID id) { hidden.push_back(id); };
+                bus.OnChangeCameraTarget += [&turns, &turnDurations](engine::Transform* target, float duration) {
+                    turns.push_back(target);
+                    turnDurations.push_back(duration);
+                };
+                bus.OnChangeCameraTargetToPlayer += [&backToHero] { ++backToHero; };
+            }
+        }
+        if (group != "g1") continue;
+        if (engine::GameObject* screen = FindInBase("Canvas", "UpgradeScreenMachine"))
+            screenOpen = screenOpen || screen->GetComponent<engine::Canvas>()->enabled();
+        if (!grinder)
+            if (engine::GameObject* blades = InHarbour("TreasureYard", "TreasureGrinder/Blades"))
+                grinder.reset(blades->GetComponent<game::GrinderAnimator>());
+        if (!grinder) continue;
+        lastPlayed.resize(grinder->gibletRuntimes.size(), 0.0f);
+        for (size_t i = 0; i < lastPlayed.size(); ++i)
+            if (grinder->gibletRuntimes[i].LastPlayedTime != lastPlayed[i]) {
+                lastPlayed[i] = grinder->gibletRuntimes[i].LastPlayedTime;
+                giblets.push_back(i);
+            }
+        const bool lit = grinder->glow && grinder->glow->color.a > 0.0f;
+        if (lit && !glowing) ++glows;
+        glowing = lit;
+    }
+    EXPECT_EQ(shown, (std::vector<ScreenID>{ScreenID::Machine_A}));
+    ASSERT_FALSE(hidden.empty()) << "walking on hides the screen";
+    EXPECT_EQ(hidden.front(), ScreenID::Machine_A);
+    EXPECT_TRUE(screenOpen);
+
+    engine::GameObject* mouth = InHarbour("TreasureYard", "TreasureGrinder/Mouth");
+    ASSERT_NE(mouth, nullptr);
+    ASSERT_FALSE(turns.empty()) << "the camera turns to the grinder while treasures wait";
+    for (size_t i = 0; i < turns.size(); ++i) {
+        EXPECT_EQ(turns[i], &mouth->transform()) << i;
+        EXPECT_FLOAT_EQ(turnDurations[i], 3.0f) << "4 s before the opening times 0.75";
+    }
+    EXPECT_EQ(backToHero, static_cast<int>(turns.size())) << "and back to the hero each time";
+
+    EXPECT_EQ(glows, 2) << "one glow for each treasure ground";
+    // The grinding animation throws giblets twice, 0.4 s apart: the effects take turns.
+    EXPECT_EQ(giblets, (std::vector<size_t>{0, 1, 0, 1}));
 }
 
 }  // namespace
