@@ -13,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/framework/Entity.h"
 #include "game/machines/BuildingComponent.h"
+#include "game/machines/Estate.h"
 #include "game/machines/BuildingTransactorComponent.h"
 #include "game/machines/ResConverterComponent.h"
 #include "game/resources/ResItem.h"
@@ -177,6 +178,29 @@ engine::GameObject* FindInScene(std::string_view scene, std::string_view root, s
             return t ? &t->gameObject() : nullptr;
         }
     return nullptr;
+}
+
+// The Market's parking lot is an estate whose entity holder takes the lot's buff dropper; its gate
+// runs the estate's parking-lot activation, a call that content can make.
+TEST(ShippedMaps, TheMarketsParkingLotGateRunsTheParkingLotActivation) {
+    ShippedGame game(FreshDataDir("zx_e2e_parking_lot"));
+    ASSERT_TRUE(game.RunUntilStarted());
+    ClearAndMoveOn(game);
+    ClearAndMoveOn(game);
+    ASSERT_TRUE(SceneLoaded("Market"));
+    engine::GameObject* gate = FindInScene("Market", "ParkingLot", "Gate");
+    ASSERT_NE(gate, nullptr);
+    engine::GameObject& lot = gate->transform().parent()->gameObject();
+    auto* estate = lot.GetComponent<game::Estate_ParkingLot>();
+    ASSERT_NE(estate, nullptr);
+    EXPECT_NE(lot.GetComponent<game::EntityComponent>(), nullptr);
+    auto* detector = gate->GetComponent<game::PlayerEnterTriggerDetector>();
+    ASSERT_NE(detector, nullptr);
+    ASSERT_EQ(detector->onPlayerDetected.calls.size(), 1u);
+    const game::SceneEventCall& call = detector->onPlayerDetected.calls.front();
+    EXPECT_EQ(call.target.get(), estate);
+    EXPECT_EQ(call.method, "ActivateBuffDropperParkingLot");
+    EXPECT_TRUE(call.Invoke());
 }
 
 engine::Vector3 PlayerPosition(game::GameEvent& bus) {
