@@ -51,6 +51,10 @@ protected:
         auto& renderer = fill.AddComponent<engine::SpriteRenderer>();
         renderer.sprite = sprite;
         record->fillBar = &renderer;
+        record->fillBarDelayed = &Child(bar, "Delayed").AddComponent<engine::SpriteRenderer>();
+        record->koParent = &Child(bar, "KO").transform();
+        koEffect = &Holder("Stars", {}, true);
+        record->koVFXPrefab = koEffect;
         record->isLookingAtCamera = false;
         game::EntityComponent& ui = Holder("HealthUI");
         Add<game::HealthUIComponent>(ui)->healthBarPrefab = &bar;
@@ -84,9 +88,15 @@ protected:
         bus->OnUninitializeEntity(holder->owner());
         bus->OnInitializeEntity(holder->owner());
     }
+    std::size_t PooledInstances() {
+        std::size_t n = 0;
+        for (const auto& [key, instances] : System<game::PoolSystem>()->pool) n += instances.size();
+        return n;
+    }
     const std::vector<game::SaveData::HealthData>& Saved() { return save->GetCurrentMapGroupData().Healths(); }
 
     engine::Sprite* sprite = nullptr;
+    game::EntityComponent* koEffect = nullptr;
     game::EntityComponent* holder = nullptr;
 };
 
@@ -199,6 +209,33 @@ TEST_F(HealthTest, ResurrectionHidesTheModelThenGrowsItBackOverTwoSeconds) {
     EXPECT_EQ(ModelColor(h), kGrey);
     bus->OnResurrect(h);
     EXPECT_EQ(resurrected, 1) << "a living health is not resurrected";
+}
+
+TEST_F(HealthTest, ABarTrailsItsFillAndIsKnockedOutWhenItsHealthDies) {
+    engine::GameObject& point = activeScene().CreateGameObject("Point");
+    point.transform().set_position({3, 2, 1});
+    game::HealthBarComponent* bar = bus->OnSpawnHealthBar(nullptr, &point.transform());
+    ASSERT_NE(bar, nullptr) << "the scene's default template";
+    bus->OnUpdateHealthBar(bar, 0.25f);
+    EXPECT_NEAR(bar->fillBar->transform().localPosition().x, -1.5f, 1e-5f);
+    Step();
+    // The trailing fill covers 3 x dt of the way to 0.05 behind the fill each frame.
+    EXPECT_NEAR(bar->fillBarDelayed->transform().localPosition().x, -1.55f * 3.0f / 60.0f, 1e-4f);
+    EXPECT_EQ(bar->owner()->transform->position(), (engine::Vector3{3, 2, 1})) << "follows its point";
+    Run(0.2f);
+    EXPECT_EQ(bar->fillParent->localScale(), engine::Vector3::one()) << "scaled in";
+
+    const std::size_t pooled = PooledInstances();
+    bus->OnRemoveHealthBar(bar);
+    point.transform().set_position({9, 9, 9});
+    Run(0.2f);
+    EXPECT_EQ(bar->fillParent->localScale(), engine::Vector3::zero()) << "scaled out";
+    EXPECT_EQ(bar->owner()->transform->position(), (engine::Vector3{3, 2, 1})) << "stays where it was";
+    EXPECT_GT(bar->koParent->localScale().x, 0.0f) << "the knock-out part grows";
+    EXPECT_TRUE(bar->owner()->inPlay());
+    EXPECT_EQ(PooledInstances(), pooled + 1) << "the knock-out effect";
+    Run(1.3f);
+    EXPECT_FALSE(bar->owner()->inPlay()) << "back in its pool after the knock-out";
 }
 
 // The map group's entry follows every change, so a set-up before the next reload never takes an
