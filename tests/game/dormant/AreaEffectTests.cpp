@@ -22,6 +22,8 @@
 #include "game/dormant/ResurrectorSystem.h"
 #include "game/dormant/SelfExploderComponent.h"
 #include "game/dormant/SelfExploderSystem.h"
+#include "game/dormant/TargetType.h"
+#include "game/machines/CharacterComponent.h"
 #include "game/world/player/PlayerComponent.h"
 #include "tests/game/dormant/DormantFixture.h"
 
@@ -116,6 +118,33 @@ TEST_F(AreaEffectTest, AnExplosionHitsAndPushesWhatItsFlagsAccept) {
     bus->OnDisableExplosionCollider(explosion);
     EXPECT_TRUE(explosion->currentHealthsInCollider.empty());
     EXPECT_FALSE(explosion->colliderProxy->Collider()->enabled());
+}
+
+TEST_F(AreaEffectTest, TargetKindsAcceptCharactersByTheirOwnFlagsAndOthersByPlayerOrOther) {
+    using game::TargetType;
+    const auto entity = [this](const char* name, bool player, int character) {
+        game::EntityComponent& holder = Holder(name);
+        if (player) Add<game::PlayerComponent>(holder);
+        if (character) Add<game::CharacterComponent>(holder)->selfTargetType = static_cast<TargetType>(character);
+        return Init(holder);
+    };
+    const game::Entity* hero = entity("Hero", true, 0);
+    const game::Entity* crate = entity("Crate", false, 0);
+    const game::Entity* enemy = entity("Enemy", false, 1);
+    const game::Entity* both = entity("Turncoat", false, 1 | 8);
+    const TargetType explosion = TargetType::Enemy | TargetType::Other;
+    const TargetType healing = TargetType::Player | TargetType::Other;
+    const TargetType fighters = TargetType::Enemy | TargetType::Friendly;
+    struct Case {
+        TargetType flags;
+        const game::Entity* target;
+        bool accepted;
+    };
+    for (const Case& c : {Case{explosion, hero, false}, Case{explosion, crate, true}, Case{explosion, enemy, true},
+                          Case{explosion, both, false}, Case{healing, hero, true}, Case{healing, enemy, false},
+                          Case{fighters, hero, false}, Case{fighters, crate, false}, Case{fighters, both, true}})
+        EXPECT_EQ(game::TargetTypeUtility::ValidateTargetType(c.flags, *c.target), c.accepted)
+            << c.target->sceneObject->name() << " with flags " << static_cast<int>(c.flags);
 }
 
 TEST_F(AreaEffectTest, AHealingAreaGivesOnePointPerSecondToWhomItAccepts) {
