@@ -202,15 +202,16 @@ void PhysicsWorld::Integrate(float dt) {
             float invMass = 1.0f / std::max(r.mass, 1e-7f);
             Vector3 v = r.velocity_;
             if (r.useGravity) v += gravity * dt;
-            v += (r.force_ * invMass + r.accel_) * dt + r.impulse_ * invMass + r.deltaV_;
+            if (r.accumulated_) v += (r.force_ * invMass + r.accel_) * dt + r.impulse_ * invMass + r.deltaV_;
             v *= std::max(0.0f, 1.0f - r.drag * dt);
             r.velocity_ = v;
 
             // Most bodies never turn: with no spin and nothing to start one the angular step
             // below would leave a zero spin and the rotation as they are.
             const Vector3 zero = Vector3::zero();
-            const bool turns = r.angularVelocity_ != zero || r.torque_ != zero || r.angularAccel_ != zero ||
-                               r.angularImpulse_ != zero || r.deltaW_ != zero;
+            const bool turns = r.angularVelocity_ != zero ||
+                               (r.accumulated_ && (r.torque_ != zero || r.angularAccel_ != zero ||
+                                                   r.angularImpulse_ != zero || r.deltaW_ != zero));
             Vector3 w = zero;
             if (turns) {
                 w = r.angularVelocity_;
@@ -224,16 +225,23 @@ void PhysicsWorld::Integrate(float dt) {
             }
             r.angularVelocity_ = w;
 
-            Transform& t = r.transform();
-            if (v.sqrMagnitude() > 0) t.set_position(t.position() + v * dt);
+            if (v.sqrMagnitude() > 0) {
+                Transform& t = r.transform();
+                t.set_position(t.position() + v * dt);
+            }
             if (turns) {
                 const float wlen = w.magnitude();
-                if (wlen > 1e-9f)
+                if (wlen > 1e-9f) {
+                    Transform& t = r.transform();
                     t.set_rotation(Quaternion::AngleAxis(wlen * dt * Mathf::Rad2Deg, w / wlen) * t.rotation());
+                }
             }
         }
-        r.force_ = r.accel_ = r.impulse_ = r.deltaV_ = Vector3::zero();
-        r.torque_ = r.angularAccel_ = r.angularImpulse_ = r.deltaW_ = Vector3::zero();
+        if (r.accumulated_) {
+            r.force_ = r.accel_ = r.impulse_ = r.deltaV_ = Vector3::zero();
+            r.torque_ = r.angularAccel_ = r.angularImpulse_ = r.deltaW_ = Vector3::zero();
+            r.accumulated_ = false;
+        }
     }
 }
 

@@ -38,6 +38,7 @@ void Rigidbody::set_rotation(const Quaternion& q) { transform().set_rotation(q);
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     if (isKinematic) return;
+    accumulated_ = true;
     switch (mode) {
         case ForceMode::Force: force_ += force; break;
         case ForceMode::Acceleration: accel_ += force; break;
@@ -48,6 +49,7 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     if (isKinematic) return;
+    accumulated_ = true;
     switch (mode) {
         case ForceMode::Force: torque_ += torque; break;
         case ForceMode::Acceleration: angularAccel_ += torque; break;

@@ -66,6 +66,8 @@ private:
     // Accumulated until the next step, by mode: force, acceleration, impulse, velocity change.
     Vector3 force_, accel_, impulse_, deltaV_;
     Vector3 torque_, angularAccel_, angularImpulse_, deltaW_;
+    // Something was added to the accumulators since the last step; most bodies take nothing.
+    bool accumulated_ = false;
 };
 
 }  // namespace engine
