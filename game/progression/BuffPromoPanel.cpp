@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "corvash/CoroutineUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Sprite.h"
@@ -63,31 +62,40 @@ void BuffPromoPanel::ShowUI(engine::Sprite* icon, const std::string& title, std:
     onClicked = std::move(clicked);
     onHidden = std::move(hidden);
     if (engine::Button* b = button.get()) b->interactable = true;
-    countdown = corvash::CoroutineUtility::RestartCoroutine(*this, Countdown(duration), countdown);
-    corvash::CoroutineUtility::StopCoroutineIfExists(*this, deactivation);
-    deactivation = engine::RoutineHandle();
+    isCountingDown = true;
+    countdownDuration = duration;
+    countdownTimer = duration;
+    lastShownSecond = ShownSecond(duration);
+    isDeactivating = false;
 }
 
-engine::Routine BuffPromoPanel::Countdown(float duration) {
-    float timer = duration;
-    int lastSecond = ShownSecond(duration);
-    while (timer > 0.0f) {
-        timer -= engine::Time::deltaTime();
-        if (engine::Image* fill = fillImage.get()) fill->fillAmount = duration > 0.0f ? timer / duration : 0.0f;
-        const int second = ShownSecond(timer);
-        if (second != lastSecond) {
-            lastSecond = second;
-            if (engine::Text* t = fillText.get()) t->text = SecondsText(static_cast<float>(second));
-        }
-        if (!isEnding && timer <= endingTime) {
-            isEnding = true;
-            if (engine::Animator* a = animator.get()) a->SetBool(Animator_Ending, true);
-            if (engine::Image* fill = fillImage.get()) fill->color = fillEndingColor;
-        }
-        co_await engine::NextFrame{};
+void BuffPromoPanel::Update() {
+    const float deltaTime = engine::Time::deltaTime();
+    if (isCountingDown) StepCountdown(deltaTime);
+    if (!isDeactivating) return;
+    deactivationTimeLeft -= deltaTime;
+    if (deactivationTimeLeft <= 0.0f) FinishHide();
+}
+
+void BuffPromoPanel::StepCountdown(float deltaTime) {
+    if (countdownTimer <= 0.0f) {
+        isCountingDown = false;
+        Hide();
+        return;
     }
-    countdown = engine::RoutineHandle();
-    Hide();
+    countdownTimer -= deltaTime;
+    if (engine::Image* fill = fillImage.get())
+        fill->fillAmount = countdownDuration > 0.0f ? countdownTimer / countdownDuration : 0.0f;
+    const int second = ShownSecond(countdownTimer);
+    if (second != lastShownSecond) {
+        lastShownSecond = second;
+        if (engine::Text* t = fillText.get()) t->text = SecondsText(static_cast<float>(second));
+    }
+    if (!isEnding && countdownTimer <= endingTime) {
+        isEnding = true;
+        if (engine::Animator* a = animator.get()) a->SetBool(Animator_Ending, true);
+        if (engine::Image* fill = fillImage.get()) fill->color = fillEndingColor;
+    }
 }
 
 void BuffPromoPanel::Click() {
@@ -97,20 +105,19 @@ void BuffPromoPanel::Click() {
 }
 
 void BuffPromoPanel::HideUI() {
-    corvash::CoroutineUtility::StopCoroutineIfExists(*this, countdown);
-    countdown = engine::RoutineHandle();
+    isCountingDown = false;
     Hide();
 }
 
 void BuffPromoPanel::Hide() {
     if (engine::Animator* a = animator.get()) a->SetBool(Animator_Show, false);
-    if (gameObject().activeInHierarchy())
-        deactivation = corvash::CoroutineUtility::RestartCoroutine(*this, DeactivateLater(), deactivation);
+    if (!gameObject().activeInHierarchy()) return;
+    isDeactivating = true;
+    deactivationTimeLeft = hideDuration;
 }
 
-engine::Routine BuffPromoPanel::DeactivateLater() {
-    co_await engine::WaitForSeconds{hideDuration};
-    deactivation = engine::RoutineHandle();
+void BuffPromoPanel::FinishHide() {
+    isDeactivating = false;
     std::function<void()> hidden = std::move(onHidden);
     onHidden = nullptr;
     isAvailable = true;

@@ -6,7 +6,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
-#include "engine/runtime/Routine.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 
@@ -46,6 +45,7 @@ public:
     bool IsAvailable() const { return isAvailable; }
 
     void Start() override;
+    void Update() override;
     void ShowUI(engine::Sprite* icon, const std::string& title, std::function<void()> onClicked,
                 std::function<void()> onHidden, engine::Color outlineColor, engine::Color backgroundColor,
                 float duration);
@@ -54,14 +54,20 @@ public:
 private:
     void Click();
     void Hide();
-    engine::Routine Countdown(float duration);
-    engine::Routine DeactivateLater();
+    void StepCountdown(float deltaTime);
+    void FinishHide();
 
     std::function<void()> onClicked;
     std::function<void()> onHidden;
     bool isAvailable = true;
-    engine::RoutineHandle countdown;
-    engine::RoutineHandle deactivation;
+    // The countdown and the deactivation after a hide are stepped by Update rather than run as
+    // routines: offers come and go all through play, and a routine costs an allocation per start.
+    bool isCountingDown = false;
+    float countdownDuration = 0.0f;
+    float countdownTimer = 0.0f;
+    int lastShownSecond = 0;
+    bool isDeactivating = false;
+    float deactivationTimeLeft = 0.0f;
 };
 
 }  // namespace game
