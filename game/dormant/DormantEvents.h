@@ -30,6 +30,8 @@ struct DormantEvents {
     engine::Delegate<void()> OnHideBagUI;
     engine::Delegate<void(ResCount)> OnIncreaseResToResultsUI;
     engine::Delegate<bool(StaminaComponent*, int)> OnSetMaxStaminaIncrement;
+    // (increment, where the experience came from); raised by the developer panel.
+    engine::Delegate<void(int, engine::Vector3)> OnIncreasePlayerEXP;
 
     // HealthSystem
     engine::Delegate<void(HealthComponent*, int)> OnCheckImmunityThenApplyDamage;
