@@ -74,7 +74,10 @@ bool IAPGrant_ApplyBuff::CanGrant(GameEvent* gameEvent) {
 void IAPGrant_ApplyBuff::Grant(GameEvent* gameEvent) {
     BuffApplierComponent* applier = PlayerRecord<BuffApplierComponent>(gameEvent);
     if (!applier) return;
-    if (gameEvent->OnApplyBuff) gameEvent->OnApplyBuff(applier, buffContainer, std::nullopt);
+    // The bought time, not the container's own (a free drink's minute): the save entry says the
+    // same, and a reload restores the buff to it.
+    if (gameEvent->OnApplyBuff)
+        gameEvent->OnApplyBuff(applier, buffContainer, static_cast<float>(DurationTimeSpan().TotalSeconds()));
     UpdateSaveData(gameEvent);
 }
 
