@@ -215,6 +215,33 @@ TEST_F(CustomerTest, WavesSpawnBySubWaveSizedByTheStockOnTheShelf) {
     EXPECT_TRUE(spawner->spawnedCharacters.empty()) << "waves spawn on request: no spawner limit applies";
 }
 
+// The shelf a sub-wave found is kept only while it stays in play: one taken out of play (or gone
+// with its object) is never read again, and the next sub-wave finds the next shelf.
+TEST_F(CustomerTest, ASubWaveWhoseShelfLeftPlayFindsTheNextShelf) {
+    game::ResKeeperComponent* first = MakeShelf({0, 0, 6});
+    game::ResKeeperComponent* second = MakeShelf({6, 0, 6});
+    bus->OnIncreaseKeeperItems(first, {{paper, 6}}, false);
+    bus->OnIncreaseKeeperItems(second, {{paper, 2}}, false);
+    game::EntityComponent& bystander = Template("Bystander");
+    bystander.components.emplace_back(std::make_unique<game::CharacterComponent>());
+    auto trader = std::make_unique<game::ResTraderComponent>();
+    trader->requestItems = {{paper, 1}};
+    bystander.components.emplace_back(std::move(trader));
+    game::CharacterSpawnerComponent* spawner = MakeSpawner({&bystander, &bystander});
+    auto* waves = spawner->owner()->GetComponent<game::CustomerSpawnerComponent>();
+    Step(8 * 31, 0.125f);
+    EXPECT_EQ(probe->characters.size(), 3u);
+    EXPECT_EQ(waves->spawnDataList[0].ResKeeper(), first);
+    bus->OnUninitializeEntity(first->owner());
+    Step(8 * 6, 0.125f);
+    EXPECT_EQ(probe->characters.size(), 4u) << "sized by the second shelf's 2 goods";
+    EXPECT_EQ(waves->spawnDataList[1].ResKeeper(), second);
+    // The first entry finds the second shelf at the next wave, at 62 s.
+    Step(8 * 26, 0.125f);
+    EXPECT_EQ(waves->spawnDataList[0].ResKeeper(), second);
+    EXPECT_EQ(probe->characters.size(), 5u);
+}
+
 TEST_F(CustomerTest, SpawnersKeepTheirLimitsAndNeverSpawnWhereThePlayerStands) {
     game::EntityComponent& plain = Template("Plain");
     plain.components.emplace_back(std::make_unique<game::CharacterComponent>());
