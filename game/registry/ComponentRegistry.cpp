@@ -54,6 +54,8 @@
 #include "game/machines/VehicleDropComponent.h"
 #include "game/machines/VehicleExcavatorComponent.h"
 #include "game/machines/VehicleFuelComponent.h"
+#include "game/machines/VehicleFuelMeterUIComponent.h"
+#include "game/machines/VehicleFuelPromptUIComponent.h"
 #include "game/machines/VehicleRemoverAreaComponent.h"
 #include "game/machines/VehicleWreckingBallComponent.h"
 #include "game/progression/BuffApplierComponent.h"
@@ -236,6 +238,8 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<VehicleDropComponent>("VehicleDropComponent"),
         RecordClassOf<VehicleExcavatorComponent>("VehicleExcavatorComponent"),
         RecordClassOf<VehicleFuelComponent>("VehicleFuelComponent"),
+        RecordClassOf<VehicleFuelMeterUIComponent>("VehicleFuelMeterUIComponent"),
+        RecordClassOf<VehicleFuelPromptUIComponent>("VehicleFuelPromptUIComponent"),
         RecordClassOf<VehicleRemoverAreaComponent>("VehicleRemoverAreaComponent"),
         RecordClassOf<VehicleWreckingBallComponent>("VehicleWreckingBallComponent"),
         RecordClassOf<VirtualPadComponent>("VirtualPadComponent"),
