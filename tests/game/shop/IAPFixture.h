@@ -156,6 +156,7 @@ protected:
         {"id": "vip", "type": "nonConsumable", "priceString": "$9.99", "currency": "USD"},
         {"id": "pack_cancel", "outcome": "cancel"},
         {"id": "pack_fail", "outcome": "fail"},
+        {"id": "speed_1hour"},
         {"id": "not_in_catalogue"}]}})";
 
     std::filesystem::path savedData;

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "IAPFixture.h"
 #include "engine/runtime/DateTime.h"
 #include "game/host/GameTime.h"
+#include "game/progression/BuffApplierComponent.h"
+#include "game/progression/BuffContainer.h"
 
 namespace shoptest {
 namespace {
@@ -213,6 +216,34 @@ TEST_F(IAPStoreTest, AFailedSaveIsTriedAgainUntilItSucceeds) {
     Step(300);
     EXPECT_EQ(iap->saves, saves + 2) << "nothing left to save for";
     EXPECT_EQ(Diamonds(), 100);
+}
+
+TEST_F(IAPStoreTest, ABoughtBuffRunsForTheBoughtTime) {
+    auto* container = Asset<game::BuffContainer>("speed drink");
+    auto* grant = Asset<game::IAPGrant_ApplyBuff>("speed hour");
+    grant->grantID = game::IAPGrantID::SpeedDrink;
+    grant->duration = {0, 0, 0, 1, 0, 0};
+    grant->buffContainer = container;
+    Product("speed_1hour", {grant});
+    Load();
+    std::vector<std::optional<float>> durations;
+    bus->OnApplyBuff = [&durations](game::BuffApplierComponent*, game::BuffContainer*, std::optional<float> d) {
+        durations.push_back(d);
+    };
+    engine::GameObject& go = activeScene().CreateGameObject("Player");
+    auto& holder = go.AddComponent<game::EntityComponent>();
+    holder.components.emplace_back(std::make_unique<game::PlayerComponent>());
+    holder.components.emplace_back(std::make_unique<game::BuffApplierComponent>());
+    game::Entity* e = holder.ToEntity();
+    bus->OnInitializeEntity(e);
+    probe->player = e->GetComponent<game::PlayerComponent>();
+    master->StartGame();
+    Step(1);
+    store().Purchase("speed_1hour");
+    Step(1);
+    ASSERT_EQ(durations.size(), 1u);
+    EXPECT_EQ(durations[0], std::optional<float>(3600.0f)) << "the hour bought, not the drink's own minute";
+    EXPECT_TRUE(bus->GetIsIAPGrantActive(game::IAPGrantID::SpeedDrink));
 }
 
 TEST_F(IAPStoreTest, RestoresGiveTimedGrantsOnlyWhenTheirEntryIsMissingAndNeverItemsOrPacks) {
