@@ -86,6 +86,9 @@
 #include "game/services/TenjinBridgeComponent.h"
 #include "game/shop/CollectorComponent.h"
 #include "game/shop/CollectionUIComponent.h"
+#include "game/ui/SettingsUIComponent.h"
+#include "game/dormant/BagUIComponent.h"
+#include "game/dormant/ResultsUIComponent.h"
 #include "game/shop/OpenCollectionPackUIComponent.h"
 #include "game/ui/LeftSideUIComponent.h"
 #include "game/ui/MenuButtonsUIComponent.h"
@@ -127,6 +130,7 @@ std::span<const RecordClass> RecordClasses() {
     static const std::vector<RecordClass> table{
         RecordClassOf<AutoDisableComponent>("AutoDisableComponent"),
         RecordClassOf<BGMComponent>("BGMComponent"),
+        RecordClassOf<BagUIComponent>("BagUIComponent"),
         RecordClassOf<BranchActivatorComponent>("BranchActivatorComponent"),
         RecordClassOf<BuffApplierComponent>("BuffApplierComponent"),
         RecordClassOf<BuffDropComponent>("BuffDropComponent"),
@@ -210,8 +214,10 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<ResKeeperComponent>("ResKeeperComponent"),
         RecordClassOf<ResObjComponent>("ResObjComponent"),
         RecordClassOf<ResTraderComponent>("ResTraderComponent"),
+        RecordClassOf<ResultsUIComponent>("ResultsUIComponent"),
         RecordClassOf<ResurrectorComponent>("ResurrectorComponent"),
         RecordClassOf<SFXComponent>("SFXComponent"),
+        RecordClassOf<SettingsUIComponent>("SettingsUIComponent"),
         RecordClassOf<SelfExploderComponent>("SelfExploderComponent"),
         RecordClassOf<SpeechBubbleUIComponent>("SpeechBubbleUIComponent"),
         RecordClassOf<SpeechBubblerComponent>("SpeechBubblerComponent"),

@@ -7,6 +7,8 @@
 #include "game/ui/LeftSideBadge.h"
 #include "game/ui/MenuButtonsUIComponent.h"
 #include "game/ui/PopUpParameter.h"
+#include "game/ui/QualityControllerComponent.h"
+#include "game/ui/SettingsUIComponent.h"
 #include "game/ui/YouGetShowParameters.h"
 
 namespace engine {
@@ -20,8 +22,17 @@ struct PopUpPanelComponent;
 struct PopUpPanelComponent_Special;
 
 struct UIEvents {
+    // The settings and restart panels (each freezes the player while open) and the big restart
+    // button, which reports the player as stuck when it is shown.
     engine::Delegate<void()> OnHideSettingsPanel;
     engine::Delegate<void()> OnHideRestartPanel;
+    engine::Delegate<void()> OnShowRestartPanel;
+    engine::Delegate<void()> OnShowBigRestartButton;
+    engine::Delegate<void()> OnHideBigRestartButton;
+    // The quality the quality controller applied, for the settings panel's button.
+    engine::Delegate<void(SettingsUIComponent::GraphicsQuality)> OnUpdateGraphicsButton;
+    engine::Delegate<void(QualityControllerComponent::Quality)> OnChangeQualitySettings;
+    engine::Delegate<QualityControllerComponent::Quality()> GetOptimalQuality;
 
     // Sounds. One sound at a world position; with changePitch the pitch is random in [0.9, 1.1].
     engine::Delegate<void(engine::AudioClip*, engine::Vector3, bool)> OnPlaySFX;
