@@ -91,6 +91,10 @@ struct DormantEvents {
     engine::Delegate<void(PFXTargetComponent*)> OnActivatePFXTarget;
     engine::Delegate<void(PFXTargetComponent*)> OnDeactivatePFXTarget;
     engine::Delegate<void(PFXTargetComponent*, const SpawnParamaters&)> OnSpawnPFXOnTarget;
+
+    // ResultsUISystem: shows the results once; the query answers whether it has.
+    engine::Delegate<void()> OnShowResultsUI;
+    engine::Delegate<bool()> HasResultsShown;
 };
 
 }  // namespace game
