@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/dormant/BagUISystem.h"
 #include "game/dormant/ExplosionSystem.h"
 #include "game/dormant/HealingAreaSystem.h"
 #include "game/dormant/HealthBarSystem.h"
@@ -12,6 +13,7 @@
 #include "game/dormant/RagdollActivatorSystem.h"
 #include "game/dormant/RagdollFaderSystem.h"
 #include "game/dormant/ResObjSystem.h"
+#include "game/dormant/ResultsUISystem.h"
 #include "game/dormant/ResurrectorSystem.h"
 #include "game/dormant/SelfExploderSystem.h"
 
@@ -41,6 +43,8 @@ const auto kDormantSystems = std::to_array<DormantSystemClass>({
     Entry<ResObjSystem>("ResObjSystem"),
     Entry<PFXApplierSystem>("PFXApplierSystem"),
     Entry<PFXTargetSystem>("PFXTargetSystem"),
+    Entry<BagUISystem>("BagUISystem"),
+    Entry<ResultsUISystem>("ResultsUISystem"),
 });
 
 }  // namespace

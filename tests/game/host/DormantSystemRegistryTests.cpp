@@ -61,6 +61,8 @@ const std::map<std::string, std::set<std::string>>& ExpectedFields() {
         {"PFXTargetSystem",
          {"OnResetPFXTargetPos", "OnActivatePFXTarget", "OnDeactivatePFXTarget", "OnSpawnPFXOnTarget",
           "OnSetupEntity"}},
+        {"BagUISystem", {"OnHideBagUI", "OnSetupEntity"}},
+        {"ResultsUISystem", {"OnShowResultsUI", "OnIncreaseResToResultsUI", "HasResultsShown", "OnSetupEntity"}},
     };
     return fields;
 }
