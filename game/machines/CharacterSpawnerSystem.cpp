@@ -81,8 +81,13 @@ void CharacterSpawnerSystem::OnSetupComponent(ComponentGroup* group) {
     if (g->entity->TryGetComponent(health)) {
         if (c->upgradedMaxHealth > 0) {
             GameEvent* bus = gameEvent;
-            c->OnSpawningStarted = [bus, health] {
+            const int upgraded = c->upgradedMaxHealth;
+            c->OnSpawningStarted = [bus, health, upgraded] {
                 if (bus->OnSetHealthCanBeDamaged) bus->OnSetHealthCanBeDamaged(health);
+                if (bus->OnSetUpgradedHealth) bus->OnSetUpgradedHealth(health, upgraded);
+            };
+            c->OnCurrentCountIsMax = [bus, health] {
+                if (bus->OnSetUpgradedHealth) bus->OnSetUpgradedHealth(health, 0);
             };
         }
         if (health->isDead) {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/runtime/Time.h"
+#include "game/dormant/HealthComponent.h"
 #include "game/machines/CharacterBrainState_Customer.h"
 #include "game/machines/CharacterFixture.h"
 
@@ -84,7 +85,8 @@ protected:
     }
 
     // A character spawner at the home with two spawn points, and customer waves when asked.
-    game::CharacterSpawnerComponent* MakeSpawner(std::vector<game::EntityComponent*> subWaves = {}) {
+    game::CharacterSpawnerComponent* MakeSpawner(std::vector<game::EntityComponent*> subWaves = {},
+                                                 bool withHealth = false) {
         engine::GameObject& go = activeScene().CreateGameObject("Spawner");
         go.transform().set_position({-6, 0, -6});
         auto& holder = go.AddComponent<game::EntityComponent>();
@@ -96,6 +98,7 @@ protected:
                 {&point.transform(), Trigger(point, "Area", 0.5f, nullptr).GetComponent<game::ColliderTriggerProxy>()});
         }
         holder.components.emplace_back(std::move(spawner));
+        if (withHealth) holder.components.emplace_back(std::make_unique<game::HealthComponent>());
         if (!subWaves.empty()) {
             auto waves = std::make_unique<game::CustomerSpawnerComponent>();
             for (game::EntityComponent* t : subWaves) {
@@ -303,6 +306,43 @@ TEST_F(CustomerTest, SpawnersKeepTheirLimitsAndNeverSpawnWhereThePlayerStands) {
     for (auto& point : spawner->spawnPos) point.isPlayerInRegenerateCollider = false;
     bus->OnSpawnCharacter(spawner);
     EXPECT_EQ(probe->characters.size(), 5u);
+}
+
+TEST_F(CustomerTest, ASpawnerWithHealthUpgradesItWhileSpawningAndDropsItAtTheLimit) {
+    game::EntityComponent& plain = Template("Plain");
+    plain.components.emplace_back(std::make_unique<game::CharacterComponent>());
+    game::CharacterSpawnerComponent* spawner = MakeSpawner({}, true);
+    spawner->spawnProperties = {{&plain, 1}};
+    spawner->maxSpawn = 2;
+    spawner->spawnInitialCooldownDuration = 0.0f;
+    spawner->spawnCooldownDuration = 0.1f;
+    spawner->useSpawnAnimation = false;
+    game::HealthComponent* health = spawner->owner()->GetComponent<game::HealthComponent>();
+    ASSERT_NE(health, nullptr);
+
+    // Without a health owner (the shipped game) spawning runs as before and the health is untouched.
+    bus->OnStartCharacterSpawner(spawner);
+    Step(40, 0.05f);  // set up with the default first wait of 1 s
+    EXPECT_EQ(probe->characters.size(), 2u);
+    EXPECT_FALSE(health->canBeDamaged);
+    EXPECT_EQ(health->upgradedMaxHealth, 0);
+
+    std::vector<std::string> journal;
+    bus->OnSetHealthCanBeDamaged += [&journal, health](game::HealthComponent* h) {
+        journal.push_back(h == health ? "damageable" : "other");
+    };
+    bus->OnSetUpgradedHealth += [&journal, health](game::HealthComponent* h, int value) {
+        journal.push_back((h == health ? "upgraded " : "other ") + std::to_string(value));
+    };
+    bus->OnDeactivateCharacterSpawner(spawner);
+    bus->OnActivateCharacterSpawner(spawner);
+    bus->OnStartCharacterSpawner(spawner);
+    EXPECT_EQ(journal, (std::vector<std::string>{"damageable", "upgraded 5000"}));
+    Step(1, 0.05f);
+    EXPECT_EQ(journal.size(), 2u) << "one spawn of two";
+    Step(20, 0.05f);
+    EXPECT_EQ(probe->characters.size(), 4u);
+    EXPECT_EQ(journal, (std::vector<std::string>{"damageable", "upgraded 5000", "upgraded 0"}));
 }
 
 }  // namespace
