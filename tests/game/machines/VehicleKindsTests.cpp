@@ -93,7 +93,7 @@ class BulldozerTest : public VehicleKindsTest {
 protected:
     void SetUp() override {
         VehicleKindsTest::SetUp();
-        extraPlayer = [this](engine::GameObject& go, game::EntityComponent& holder) {
+        extraPlayer = [](engine::GameObject& go, game::EntityComponent& holder) {
             engine::GameObject& model = activeScene().CreateGameObject("BulldozerModel", &go.transform());
             model.SetActive(false);
             engine::GameObject& blade = activeScene().CreateGameObject("Blade", &model.transform());
