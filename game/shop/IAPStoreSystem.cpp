@@ -51,6 +51,7 @@ IAPStoreSystem::~IAPStoreSystem() {
 
 void IAPStoreSystem::SetupEvents() {
     Assign(gameEvent->OnIAP_Buy, engine::Bind<&IAPStoreSystem::OnIAP_Buy>(this));
+    Assign(gameEvent->OnIAP_BuyWithResult, engine::Bind<&IAPStoreSystem::OnIAP_BuyWithResult>(this));
     Assign(gameEvent->GetIAPLocalizedPriceString, engine::Bind<&IAPStoreSystem::GetIAPLocalizedPriceString>(this));
     Assign(gameEvent->GetIAPCurrencyCode, engine::Bind<&IAPStoreSystem::GetIAPCurrencyCode>(this));
     if (!iapItemList && !engine::Content::root().empty()) {
@@ -122,6 +123,26 @@ void IAPStoreSystem::OnIAP_Buy(std::string productId) {
     Store().Purchase(productId, 1);
 }
 
+void IAPStoreSystem::OnIAP_BuyWithResult(std::string productId, std::function<void(bool)> onResult) {
+    IAPItem* item = nullptr;
+    if (!iapItemList || !iapItemList->TryGet(productId, item) || !handlers.attached) {
+        OnIAP_Buy(productId);  // logs why
+        if (onResult) onResult(false);
+        return;
+    }
+    awaited.push_back({productId, std::move(onResult)});
+    Store().Purchase(productId, 1);
+}
+
+void IAPStoreSystem::ReportResult(const std::string& productId, bool granted) {
+    const auto it = std::find_if(awaited.begin(), awaited.end(),
+                                 [&](const AwaitedPurchase& a) { return a.productId == productId; });
+    if (it == awaited.end()) return;
+    std::function<void(bool)> onResult = std::move(it->onResult);
+    awaited.erase(it);
+    if (onResult) onResult(granted);
+}
+
 std::string IAPStoreSystem::GetIAPLocalizedPriceString(std::string productId) {
     const engine::StoreProduct* product = handlers.attached ? Store().GetProduct(productId) : nullptr;
     return product ? product->localizedPriceString : std::string();
@@ -142,10 +163,12 @@ void IAPStoreSystem::OnStoreInitialized() {
 
 void IAPStoreSystem::OnPurchaseCancelled(const std::string& productId) {
     engine::Debug::Log("IAPStoreSystem: purchase of " + productId + " cancelled");
+    ReportResult(productId, false);
 }
 
 void IAPStoreSystem::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
     engine::Debug::LogWarning("IAPStoreSystem: purchase of " + productId + " failed: " + reason);
+    ReportResult(productId, false);
 }
 
 std::string IAPStoreSystem::CheckReceipt(const engine::PurchaseOrder& order) const {
@@ -208,6 +231,7 @@ void IAPStoreSystem::Process(const engine::PurchaseOrder& order) {
         return;
     }
     Grant(order);
+    grantedUnreported.emplace_back(order.transactionId, order.cart.front().productId);
     deferred.erase(std::remove_if(deferred.begin(), deferred.end(),
                                   [&](const engine::PurchaseOrder& o) { return o.transactionId == order.transactionId; }),
                    deferred.end());
@@ -278,6 +302,16 @@ void IAPStoreSystem::SaveThenConfirm(const std::string& transactionId) {
         system->unconfirmed.clear();
         for (const std::string& id : ids) Store().ConfirmPendingPurchase(id);
         engine::CrashPoint::Reach("iap-confirmed");
+        auto& reports = system->grantedUnreported;
+        for (const std::string& id : ids) {
+            const auto it = std::find_if(reports.begin(), reports.end(), [&](const auto& r) { return r.first == id; });
+            if (it == reports.end()) continue;
+            const std::string productId = std::move(it->second);
+            reports.erase(it);
+            // The outcome may start another purchase; this system may be gone after it.
+            system->ReportResult(productId, true);
+            if (!*alive) return;
+        }
     });
 }
 

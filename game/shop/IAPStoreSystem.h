@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Delegate.h"
@@ -50,6 +52,7 @@ public:
     void OnDestroy() override;
 
     void OnIAP_Buy(std::string productId);
+    void OnIAP_BuyWithResult(std::string productId, std::function<void(bool)> onResult);
     std::string GetIAPLocalizedPriceString(std::string productId);
     std::string GetIAPCurrencyCode(std::string productId);
 
@@ -74,6 +77,8 @@ private:
     void Defer(const engine::PurchaseOrder& order);
     void RetryDeferred();
     void DetachStore();
+    // Runs the oldest waiting request's outcome for the product, if any.
+    void ReportResult(const std::string& productId, bool granted);
 
     SaveData::IAPData* iapSaveData = nullptr;
     bool started = false;
@@ -81,6 +86,14 @@ private:
     std::vector<engine::PurchaseOrder> deferred;
     // Ledger entries whose save failed: confirmed after the next save that succeeds.
     std::vector<std::string> unconfirmed;
+    // Requests waiting for their outcome, oldest first.
+    struct AwaitedPurchase {
+        std::string productId;
+        std::function<void(bool)> onResult;
+    };
+    std::vector<AwaitedPurchase> awaited;
+    // Granted orders whose outcome is reported once they are confirmed: transaction, product.
+    std::vector<std::pair<std::string, std::string>> grantedUnreported;
     double retryDelay = 0;
     bool retryArmed = false;
     engine::CompositeDisposable disposables;

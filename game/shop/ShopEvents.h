@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ struct ShopEvents {
 
     // The store (the purchase system owns these). A purchase that completes is granted once.
     engine::Delegate<void(std::string)> OnIAP_Buy;
+    // As OnIAP_Buy, and the outcome of this request is reported once: true when its purchase has
+    // been granted and confirmed, false when it is cancelled, fails or cannot be asked for.
+    engine::Delegate<void(std::string, std::function<void(bool)>)> OnIAP_BuyWithResult;
     // The price as the player sees it, with its currency sign; empty while not yet known.
     engine::Delegate<std::string(std::string)> GetIAPLocalizedPriceString;
     // ISO 4217.
@@ -78,6 +82,9 @@ struct ShopEvents {
     engine::Delegate<void(Collection*)> OnShowCollectionCardNotification;
     // The chances of a pack's rarities and cards.
     engine::Delegate<void(CollectionPack*)> OnShowCollectionProbabilityUI;
+
+    // The shop screen refreshes its price texts and views.
+    engine::Delegate<void()> OnUpdateShopProductView;
 };
 
 }  // namespace game
