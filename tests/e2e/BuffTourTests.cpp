@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Content.h"
 #include "engine/ui/Canvas.h"
 #include "game/framework/Entity.h"
@@ -11,6 +13,8 @@
 #include "game/host/GameTime.h"
 #include "game/progression/BuffApplierComponent.h"
 #include "game/progression/BuffContainer.h"
+#include "game/progression/BuffDropComponent.h"
+#include "game/progression/BuffDropperParkingLotComponent.h"
 #include "game/shop/OpenCollectionPackUIComponent.h"
 #include "game/world/player/MoveComponent.h"
 #include "game/world/player/PlayerComponent.h"
@@ -84,6 +88,34 @@ TEST(BuffTour, TheCardPackBuffOpensThePackScreen) {
                      &engine::Content::Load<game::BuffContainer>("buffs/card_pack"), std::nullopt);
     EXPECT_TRUE(screen->canvas->enabled());
     EXPECT_FALSE(screen->collectionsToPreview.empty());
+}
+
+TEST(BuffTour, WalkingThroughTheMarketsParkingLotGateStartsItsDropper) {
+    ShippedGame game(zx::test::FreshDataDir("zx_e2e_parking"), "content/demo/touches.json");
+    ASSERT_TRUE(game.RunUntilStarted());
+    while (engine::Time::time() < 260.0f && !(game.Started() && zx::test::SceneLoaded("Market"))) game.Frame();
+    ASSERT_TRUE(zx::test::SceneLoaded("Market")) << "the tour reaches the Market";
+    game.Run(1.0f);
+    game::BuffDropperParkingLotComponent* lot = nullptr;
+    for (const auto& r : engine::SceneManager::GetSceneByName("Market")->roots())
+        if (r->name() == "ParkingLot")
+            r->GetComponent<game::EntityComponent>()->owner()->TryGetComponent(lot);
+    ASSERT_NE(lot, nullptr);
+    EXPECT_FALSE(lot->isActive);
+    ASSERT_EQ(lot->posRuntimes.size(), 2u);
+
+    game::Entity* hero = Hero(*game.Bus());
+    auto* move = hero->GetComponent<game::MoveComponent>();
+    const engine::Vector3 gate(10.5f, 0.0f, 10.0f);
+    hero->transform->set_position(gate);
+    if (engine::Rigidbody* rb = move->rb.get()) rb->set_position(gate);
+    game.Run(0.5f);
+    EXPECT_TRUE(lot->isActive);
+    game.Run(6.0f);
+    ASSERT_FALSE(lot->posRuntimes[0].IsFree()) << "the first drop lands 5 s after the gate";
+    EXPECT_EQ(lot->posRuntimes[0].SpawnedBuffDrop->buffContainer,
+              &engine::Content::Load<game::BuffContainer>("buffs/speed_drink"));
+    EXPECT_EQ(lot->currentInitialBuffDropIndex, 1);
 }
 
 }  // namespace
