@@ -7,6 +7,7 @@
 #include "game/dormant/TargetType.h"
 #include "game/framework/EntityComponent.h"
 #include "game/framework/IComponent.h"
+#include "game/framework/RecordHandle.h"
 
 namespace engine {
 class AudioClip;
@@ -31,8 +32,8 @@ struct ExplosionComponent : IComponent {
     engine::AudioClip* explosionSFX = nullptr;
 
     // One entry per entry event of an accepted entity: an entity with two colliders inside is
-    // listed twice.
-    std::vector<HealthComponent*> currentHealthsInCollider;
+    // listed twice. Handles, because a health destroyed inside the trigger sends no exit.
+    std::vector<RecordHandle<HealthComponent>> currentHealthsInCollider;
     std::vector<PFXTargetComponent*> currentPFXTargetInCollider;
 };
 

@@ -28,6 +28,11 @@ void RemoveOne(std::vector<T*>& list, T* item) {
     if (it != list.end()) list.erase(it);
 }
 
+void RemoveOne(std::vector<RecordHandle<HealthComponent>>& list, const HealthComponent* item) {
+    const auto it = std::find_if(list.begin(), list.end(), [item](const auto& h) { return h.get() == item; });
+    if (it != list.end()) list.erase(it);
+}
+
 }  // namespace
 
 void ExplosionSystem::SetupEvents() {
@@ -57,7 +62,7 @@ void ExplosionSystem::OnEnter(ExplosionComponent* explosion, engine::Collider& o
     Entity* entity = EntityBehind(other);
     if (!entity || !TargetTypeUtility::ValidateTargetType(explosion->targetType, *entity)) return;
     if (HealthComponent* health = nullptr; entity->TryGetComponent(health))
-        explosion->currentHealthsInCollider.push_back(health);
+        explosion->currentHealthsInCollider.emplace_back(health);
     if (PFXTargetComponent* target = nullptr; entity->TryGetComponent(target))
         explosion->currentPFXTargetInCollider.push_back(target);
 }
@@ -94,8 +99,13 @@ void ExplosionSystem::Explode(ExplosionComponent* explosion) {
     const engine::Vector3 centre = explosion->owner()->transform->position();
     // A hit may kill a health whose death sets off another explosion or re-enters this list's
     // owner; the walk runs over the list as it was.
-    const std::vector<HealthComponent*> healths = explosion->currentHealthsInCollider;
-    for (HealthComponent* health : healths) {
+    // Healths destroyed inside the trigger left no exit behind; their entries go now.
+    std::erase_if(explosion->currentHealthsInCollider, [](const auto& h) { return h.get() == nullptr; });
+    const std::vector<RecordHandle<HealthComponent>> healths = explosion->currentHealthsInCollider;
+    for (const RecordHandle<HealthComponent>& handle : healths) {
+        // An earlier hit's death can end this one's life too.
+        HealthComponent* health = handle.get();
+        if (!health) continue;
         if (gameEvent->OnPassImmunityThenApplyDamage) gameEvent->OnPassImmunityThenApplyDamage(health, explosion->attackPower);
         const Entity* target = health->owner();
         const engine::Vector3 at = target && target->transform ? target->transform->position() : centre;

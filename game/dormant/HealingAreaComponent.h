@@ -6,6 +6,7 @@
 #include "game/dormant/TargetType.h"
 #include "game/framework/ComponentGroup.h"
 #include "game/framework/IComponent.h"
+#include "game/framework/RecordHandle.h"
 
 namespace game {
 
@@ -22,8 +23,9 @@ struct HealingAreaComponent : IComponent {
     std::vector<ResObjTag*> targetTags;
 
     float cooldown = 0.0f;
-    // In order of entry, each at most once.
-    std::vector<HealthComponent*> currenHealths;
+    // In order of entry, each at most once. Handles, because a health destroyed inside the area
+    // sends no exit.
+    std::vector<RecordHandle<HealthComponent>> currenHealths;
 };
 
 class HealingAreaComponentGroup : public ComponentGroup1<HealingAreaComponentGroup, HealingAreaComponent> {};

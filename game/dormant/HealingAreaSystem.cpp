@@ -48,19 +48,21 @@ void HealingAreaSystem::SetupComponent(ComponentGroup* group) {
 void HealingAreaSystem::OnEnter(HealingAreaComponent* area, engine::Collider& other) {
     Entity* entity = nullptr;
     HealthComponent* health = HealthBehind(other, entity);
-    if (!health || std::find(area->currenHealths.begin(), area->currenHealths.end(), health) != area->currenHealths.end())
+    if (!health || std::any_of(area->currenHealths.begin(), area->currenHealths.end(),
+                               [health](const auto& h) { return h.get() == health; }))
         return;
     if (!TargetTypeUtility::ValidateTargetType(area->targetType, *entity)) return;
     ResObjComponent* resObj = nullptr;
     if (entity->TryGetComponent(resObj) && !ResObjTagUtility::Overlaps(area->targetTags, resObj->id)) return;
-    area->currenHealths.push_back(health);
+    area->currenHealths.emplace_back(health);
 }
 
 void HealingAreaSystem::OnExit(HealingAreaComponent* area, engine::Collider& other) {
     Entity* entity = nullptr;
     HealthComponent* health = HealthBehind(other, entity);
     if (!health) return;
-    const auto it = std::find(area->currenHealths.begin(), area->currenHealths.end(), health);
+    const auto it = std::find_if(area->currenHealths.begin(), area->currenHealths.end(),
+                                 [health](const auto& h) { return h.get() == health; });
     if (it != area->currenHealths.end()) area->currenHealths.erase(it);
 }
 
@@ -71,7 +73,10 @@ void HealingAreaSystem::OnUpdate(float deltaTime) {
         if (area->cooldown >= 0.0f) return;
         area->cooldown = area->cooldownDuration;
         if (!gameEvent->OnIncreaseHealth) return;
-        for (std::size_t i = 0; i < area->currenHealths.size(); ++i) gameEvent->OnIncreaseHealth(area->currenHealths[i], 1);
+        // Healths destroyed inside the area left no exit behind; their entries go now.
+        std::erase_if(area->currenHealths, [](const auto& h) { return h.get() == nullptr; });
+        for (std::size_t i = 0; i < area->currenHealths.size(); ++i)
+            if (HealthComponent* health = area->currenHealths[i].get()) gameEvent->OnIncreaseHealth(health, 1);
     });
 }
 

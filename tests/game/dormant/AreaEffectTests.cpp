@@ -176,6 +176,35 @@ TEST_F(AreaEffectTest, AHealingAreaGivesOnePointPerSecondToWhomItAccepts) {
     ASSERT_EQ(area->currenHealths.size(), 1u);
 }
 
+// A health destroyed inside a trigger sends no exit; neither list may keep reaching it.
+TEST_F(AreaEffectTest, HealthsDestroyedInsideAreasAreDroppedNotReached) {
+    game::ExplosionComponent* explosion = nullptr;
+    HealthComponent* barrel = Explosive(explosion);
+    game::EntityComponent& springHolder = Holder("Spring");
+    game::HealingAreaComponent* area = Add<game::HealingAreaComponent>(springHolder);
+    area->colliderProxy = Trigger(springHolder, 5);
+    area->targetType = game::TargetType::Other;
+    Init(springHolder);
+    HealthComponent* kept = Target("Kept", {1, 0, 0});
+    HealthComponent* gone = Target("Gone", {0, 0, 1});
+    Run(0.1f);
+    ASSERT_EQ(explosion->currentHealthsInCollider.size(), 2u);
+    ASSERT_EQ(area->currenHealths.size(), 2u);
+    bus->OnPassImmunityThenApplyDamage(kept, 50);
+    std::vector<const HealthComponent*> healed;
+    bus->OnIncreaseHealth = [&healed](HealthComponent* h, int) { healed.push_back(h); };
+
+    engine::DestroyImmediate(*gone->owner()->sceneObject);
+    Run(1.0f);
+    EXPECT_EQ(healed, std::vector<const HealthComponent*>{kept});
+    EXPECT_EQ(area->currenHealths.size(), 1u);
+
+    bus->OnForceDie(barrel);
+    EXPECT_EQ(kept->currentHealth, 30);
+    EXPECT_EQ(pushed, std::vector<HealthComponent*>{kept});
+    EXPECT_EQ(explosion->currentHealthsInCollider.size(), 1u);
+}
+
 TEST_F(AreaEffectTest, ASelfExploderBlowsItsPartsApartAndShrinksThemAway) {
     game::EntityComponent& debris = Holder("Debris", {}, true);
     game::SelfExploderComponent* record = Add<game::SelfExploderComponent>(debris);
