@@ -6,6 +6,7 @@
 #include "engine/math/Random.h"
 #include "game/common/ColliderTriggerProxy.h"
 #include "game/dormant/HealthComponent.h"
+#include "game/dormant/ResObjComponent.h"
 #include "game/framework/ComponentChunk.h"
 #include "game/framework/EntityComponent.h"
 #include "game/framework/EntityManager.h"
@@ -229,6 +230,8 @@ CharacterComponent* CharacterSpawnerSystem::Spawn(CharacterSpawnerComponent* c, 
     }
     t.set_localScale(engine::Vector3::one());
     if (gameEvent->OnInitializeEntity) gameEvent->OnInitializeEntity(e);
+    ResObjComponent* obj = nullptr;
+    if (e->TryGetComponent(obj) && gameEvent->OnQuest_CharacterSpawned) gameEvent->OnQuest_CharacterSpawned(obj->id);
     return character;
 }
 

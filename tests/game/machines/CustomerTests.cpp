@@ -5,6 +5,9 @@
 
 #include "engine/runtime/Time.h"
 #include "game/dormant/HealthComponent.h"
+#include "game/dormant/ResObjComponent.h"
+#include "game/dormant/ResObjID.h"
+#include "game/progression/QuestKinds.h"
 #include "game/machines/CharacterBrainState_Customer.h"
 #include "game/machines/CharacterFixture.h"
 
@@ -343,6 +346,41 @@ TEST_F(CustomerTest, ASpawnerWithHealthUpgradesItWhileSpawningAndDropsItAtTheLim
     Step(20, 0.05f);
     EXPECT_EQ(probe->characters.size(), 4u);
     EXPECT_EQ(journal, (std::vector<std::string>{"damageable", "upgraded 5000", "upgraded 0"}));
+}
+
+TEST_F(CustomerTest, ASpawnedCharacterCountsForTheQuestOfItsResourceObjectKind) {
+    game::ResObjID* cow = Asset<game::ResObjID>("cow");
+    game::ResObjID* bull = Asset<game::ResObjID>("bull");
+    auto kindOf = [this](const char* name, game::ResObjID* id) -> game::EntityComponent& {
+        game::EntityComponent& t = Template(name);
+        t.components.emplace_back(std::make_unique<game::CharacterComponent>());
+        if (id) {
+            auto obj = std::make_unique<game::ResObjComponent>();
+            obj->id = id;
+            t.components.emplace_back(std::move(obj));
+        }
+        return t;
+    };
+    game::EntityComponent& cowTemplate = kindOf("Cow", cow);
+    game::EntityComponent& bullTemplate = kindOf("Bull", bull);
+    game::EntityComponent& plain = kindOf("Plain", nullptr);
+    game::CharacterSpawnerComponent* spawner = MakeSpawner();
+    spawner->spawnProperties = {{&cowTemplate, 1}};
+    spawner->useSpawnAnimation = false;
+
+    game::Quest_CharacterSpawned quest;
+    quest.resObjIDs = {cow};
+    int counted = 0;
+    quest.SetupEvents(bus, [&counted](int n) { counted += n; });
+
+    bus->OnSpawnCharacter(spawner);
+    EXPECT_EQ(counted, 1);
+    bus->OnSpawnSpecificCharacter(spawner, &cowTemplate);
+    EXPECT_EQ(counted, 2) << "a spawn on request counts too";
+    bus->OnSpawnSpecificCharacter(spawner, &bullTemplate);
+    bus->OnSpawnSpecificCharacter(spawner, &plain);
+    EXPECT_EQ(counted, 2) << "another kind, or no resource object, counts nothing";
+    EXPECT_EQ(probe->characters.size(), 4u);
 }
 
 }  // namespace
