@@ -4,10 +4,12 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/scene/Content.h"
 #include "engine/ui/Selectable.h"
 #include "game/framework/GameEvent.h"
 #include "game/save/SaveData.h"
+#include "game/services/DebugInGameUI.h"
 #include "game/ui/SettingsPanel.h"
 #include "support/ShippedGame.h"
 
@@ -52,6 +54,18 @@ TEST(SettingsPanelContent, DraggingTheEffectsSliderToZeroSilencesTheMixerAndIsSa
     EXPECT_NEAR(EffectsDb(), -138.155f, 1e-3) << "the next session starts silent";
     auto* panel = FindInBase("Canvas", "SettingsScreen/Panel")->GetComponent<game::SettingsPanel>();
     EXPECT_FLOAT_EQ(panel->soundEffectSlider->value(), 0.0f);
+}
+
+// The developer panel's hidden button shows while the settings panel is open.
+TEST(SettingsPanelContent, TheDeveloperPanelWatchesTheSettingsPanel) {
+    ShippedGame game(zx::test::FreshDataDir("zx-settings-debug"));
+    ASSERT_TRUE(game.RunUntilStarted());
+    engine::GameObject* debugCanvas = FindInBase("DebugCanvas");
+    ASSERT_NE(debugCanvas, nullptr);
+    auto* debug = debugCanvas->GetComponent<game::DebugInGameUI>();
+    ASSERT_NE(debug, nullptr);
+    ASSERT_TRUE(debug->canvasGroupToObserve);
+    EXPECT_EQ(&debug->canvasGroupToObserve->gameObject(), FindInBase("Canvas", "SettingsScreen/Panel"));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "game/save/SaveDataModel_v3.h"
 #include "game/save/SaveJSONUtility.h"
 #include "game/save/SaveManager.h"
+#include "game/world/player/MoveComponent.h"
 #include "game/world/player/PlayerComponent.h"
 #include "support/ShippedGame.h"
 
@@ -109,6 +110,34 @@ TEST(UpgradeTour, TheDemoOpensTheUpgradeScreenOnItsPadBuysALevelAndTheSaveHoldsI
     stored = Stored();
     ASSERT_TRUE(stored);
     EXPECT_EQ(StoredLevel(*stored, "Upgrade_MaxCapacity"), 0);
+}
+
+// Speed levels are authored as increments on the hero's base speed in metres per second: each
+// level is faster than the one before, and the top one stays within twice the base.
+TEST(UpgradeContent, EachSpeedLevelRaisesTheHerosSpeedWithinTwiceItsBase) {
+    ShippedGame game(FreshDataDir("zx_e2e_speed_levels"), "");
+    ASSERT_TRUE(game.RunUntilStarted());
+    game::GameEvent* bus = game.Bus();
+    game::PlayerComponent* player = bus->GetPlayer ? bus->GetPlayer() : nullptr;
+    ASSERT_TRUE(player && player->owner());
+    game::UpgradeHolderComponent* holder = nullptr;
+    game::MoveComponent* move = nullptr;
+    ASSERT_TRUE(player->owner()->TryGetComponent(holder));
+    ASSERT_TRUE(player->owner()->TryGetComponent(move));
+    game::Upgrade* speed = nullptr;
+    for (auto& r : holder->upgrades)
+        if (r.upgrade && r.upgrade->id == "Upgrade_MoveSpeed") speed = r.upgrade;
+    ASSERT_TRUE(speed);
+    ASSERT_GE(speed->LevelCount(), 2);
+    const float base = static_cast<float>(move->initialMoveSpeed);
+    float previous = base;
+    for (int level = 1; level < speed->LevelCount(); ++level) {
+        speed->ApplyUpgrade(holder, level, bus);
+        const float now = move->moveSpeedFormula.CurrentValue();
+        EXPECT_GT(now, previous) << "level " << level;
+        EXPECT_LE(now, 2.0f * base) << "level " << level;
+        previous = now;
+    }
 }
 
 }  // namespace
