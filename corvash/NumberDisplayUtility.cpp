@@ -68,7 +68,7 @@ Tenths RoundToTenths(double value) {
 }
 
 std::string Finish(const Tenths& t, bool noTrailing, const char* suffix) {
-    const std::string& sep = NumberCulture::Current().decimalSeparator;
+    const std::string& sep = engine::CurrentCulture().decimalSeparator;
     std::string text = t.text;
     if (const size_t dot = text.find('.'); dot != std::string::npos) text.replace(dot, 1, sep);
     if (noTrailing && text.size() >= 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);

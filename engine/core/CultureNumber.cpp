@@ -55,8 +55,12 @@ std::string FormatN0(double value, const NumberCulture& culture) {
     constexpr double kMax = 9223372036854775807.0;
     if (r >= kMax) r = std::nextafter(kMax, 0.0);
     if (r <= -kMax) r = -std::nextafter(kMax, 0.0);
-    const auto whole = static_cast<std::int64_t>(r);
-    std::uint64_t magnitude = whole < 0 ? static_cast<std::uint64_t>(-(whole + 1)) + 1 : static_cast<std::uint64_t>(whole);
+    return FormatGroupedInt(static_cast<std::int64_t>(r), culture);
+}
+
+std::string FormatGroupedInt(std::int64_t whole, const NumberCulture& culture) {
+    const std::uint64_t magnitude =
+        whole < 0 ? static_cast<std::uint64_t>(-(whole + 1)) + 1 : static_cast<std::uint64_t>(whole);
     const std::string digits = std::to_string(magnitude);
     std::string out;
     out.reserve(digits.size() + digits.size() / 3 * culture.groupSeparator.size() + 1);

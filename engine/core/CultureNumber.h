@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,8 @@ NumberCulture CultureForTag(std::string_view tag);
 // "12,000" in English and "12.000" in German. Halves round to the even neighbour; values outside
 // the int64 range are clamped to it.
 std::string FormatN0(double value, const NumberCulture& culture = CurrentCulture());
+// The same for a whole number, exact over the whole int64 range.
+std::string FormatGroupedInt(std::int64_t value, const NumberCulture& culture = CurrentCulture());
 
 // Reads a number the way a lenient culture-aware parser does: optional surrounding white space,
 // an optional sign, group separators anywhere in the integer part, at most one decimal

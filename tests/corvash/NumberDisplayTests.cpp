@@ -13,7 +13,7 @@ using N = NumberDisplayUtility;
 
 class CultureGuard : public ::testing::Test {
 protected:
-    void TearDown() override { NumberCulture::SetCurrent(NumberCulture::Invariant()); }
+    void TearDown() override { engine::SetCurrentCulture({}); }
 };
 
 using NumberDisplay = CultureGuard;
@@ -69,7 +69,7 @@ TEST_F(NumberDisplay, ShortenFloat) {
 }
 
 TEST_F(NumberDisplay, ShortenUsesTheCultureSeparatorAndKeepsItsZero) {
-    NumberCulture::SetCurrent({",", "."});
+    engine::SetCurrentCulture({"de", ",", "."});
     EXPECT_EQ(N::Shorten(1500, true), "1,5K");
     EXPECT_EQ(N::Shorten(2000000, true), "2,0M") << "only a \".0\" ending is dropped";
     EXPECT_EQ(N::Shorten(12.25f, true), "12,3");
@@ -79,7 +79,7 @@ TEST_F(NumberDisplay, FloatTextsTakeTheCultureSeparator) {
     EXPECT_EQ(FormatFloatOptionalDecimals(1.25f, 2), "1.25");
     EXPECT_EQ(FormatFloatOptionalDecimals(1.1f, 2), "1.1") << "a float's noise stays out of the text";
     EXPECT_EQ(FormatFloatShortest(22.5f), "22.5");
-    NumberCulture::SetCurrent({",", "."});
+    engine::SetCurrentCulture({"de", ",", "."});
     EXPECT_EQ(FormatFloatOptionalDecimals(1.25f, 2), "1,25");
     EXPECT_EQ(FormatFloatOptionalDecimals(3.0f, 2), "3");
     EXPECT_EQ(FormatFloatShortest(22.5f), "22,5");
@@ -93,7 +93,7 @@ TEST_F(NumberDisplay, WholeNumbersAreGroupedInThreesWithTheCultureSeparator) {
     } rows[] = {{0, "0"}, {999, "999"}, {1000, "1,000"}, {12345, "12,345"}, {-1234567, "-1,234,567"},
                 {-9223372036854775807LL - 1, "-9,223,372,036,854,775,808"}};
     for (const auto& r : rows) EXPECT_EQ(FormatIntGrouped(r.value), r.text) << r.value;
-    NumberCulture::SetCurrent({",", "."});
+    engine::SetCurrentCulture({"de", ",", "."});
     EXPECT_EQ(FormatIntGrouped(12345), "12.345");
 }
 

@@ -416,11 +416,11 @@ TEST(CollectionAbilityTexts, DescribeTheLevelValueInThePlayersCulture) {
         {gift, 1, "22.5h"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.ability.GetDescription(c.level), c.text) << c.text;
-    corvash::NumberCulture::SetCurrent({",", "."});
+    engine::SetCurrentCulture({"de", ",", "."});
     EXPECT_EQ(price.GetDescription(1), "x1,25");
     EXPECT_EQ(chance.GetDescription(1), "12,5%");
     EXPECT_EQ(gift.GetDescription(1), "22,5h");
-    corvash::NumberCulture::SetCurrent(corvash::NumberCulture::Invariant());
+    engine::SetCurrentCulture({});
 }
 
 }  // namespace
