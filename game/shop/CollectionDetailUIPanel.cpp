@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "corvash/NumberDisplayUtility.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIObservables.h"
 #include "engine/ui/UITweens.h"
+#include "game/shop/ShowingPanelClicks.h"
 
 namespace game {
 namespace {
@@ -96,15 +98,7 @@ void CollectionDetailUIPanel::DisableDetailInfoUI() {
 }
 
 void CollectionDetailUIPanel::BindClicks(engine::Button* button, std::function<void()> onClick) {
-    if (!button) return;
-    engine::Ref<CollectionDetailUIPanel> self(this);
-    engine::AddTo(engine::OnClickAsObservable(*button)
-                      .Where([self](const engine::Unit&) { return self && self->isShowing; })
-                      .ThrottleFirst(TWEEN_DURATION, engine::TimerClock::Unscaled)
-                      .Subscribe([self, onClick](const engine::Unit&) {
-                          if (self) onClick();
-                      }),
-                  gameObject());
+    BindShowingPanelClicks(this, button, TWEEN_DURATION, std::move(onClick));
 }
 
 void CollectionDetailUIPanel::InitBackgroundButton() { BindClicks(backgroundButton.get(), [this] { Hide(); }); }

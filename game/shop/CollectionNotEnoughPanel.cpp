@@ -1,6 +1,7 @@
 #include "game/shop/CollectionNotEnoughPanel.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIObservables.h"
 #include "engine/ui/UITweens.h"
+#include "game/shop/ShowingPanelClicks.h"
 
 namespace game {
 
@@ -54,15 +56,7 @@ void CollectionNotEnoughPanel::InitSequence() {
 }
 
 void CollectionNotEnoughPanel::BindClicks(engine::Button* target, std::function<void()> onClick) {
-    if (!target) return;
-    engine::Ref<CollectionNotEnoughPanel> self(this);
-    engine::AddTo(engine::OnClickAsObservable(*target)
-                      .Where([self](const engine::Unit&) { return self && self->isShowing; })
-                      .ThrottleFirst(TWEEN_DURATION, engine::TimerClock::Unscaled)
-                      .Subscribe([self, onClick](const engine::Unit&) {
-                          if (self) onClick();
-                      }),
-                  gameObject());
+    BindShowingPanelClicks(this, target, TWEEN_DURATION, std::move(onClick));
 }
 
 void CollectionNotEnoughPanel::InitBackgroundButton() { BindClicks(bg.get(), [this] { Hide(); }); }
