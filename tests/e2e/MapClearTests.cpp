@@ -23,18 +23,6 @@
 namespace zx::test {
 namespace {
 
-// The save file as the next start reads it, once the writes under way have landed.
-std::unique_ptr<game::SaveData> Stored() {
-    engine::Workers::WaitIdle(std::chrono::seconds(5));
-    const std::optional<std::string> text = engine::Files::ReadAllText(game::SaveManager::FILE_PATH());
-    if (!text) return nullptr;
-    auto tree = std::make_unique<game::SaveData>();
-    game::SaveDataModel_v3 model;
-    int version = 0;
-    game::SaveJSONUtility::ReadSave(*text, *tree, model, version);
-    return tree;
-}
-
 const game::SaveData::MapGroupData* GroupRecord(const game::SaveData& save, const std::string& id) {
     for (const auto& g : save.MapGroups())
         if (g.ID() == id) return &g;
@@ -152,7 +140,7 @@ TEST(MapClear, ClearingTheLastGroupWrapsToTheSecondFromAFreshRecord) {
     game.Run(0.5f);
     game.Host()->SaveGameData();
     {
-        std::unique_ptr<game::SaveData> stored = Stored();
+        std::unique_ptr<game::SaveData> stored = StoredSave();
         ASSERT_NE(stored, nullptr);
         ASSERT_NE(GroupRecord(*stored, "g2"), nullptr);
         EXPECT_EQ(GroupRecord(*stored, "g2")->Progress().CurrentProgress(), 40);
@@ -161,7 +149,7 @@ TEST(MapClear, ClearingTheLastGroupWrapsToTheSecondFromAFreshRecord) {
     game.Bus()->OnClearCurrentMapGroup();
     ASSERT_TRUE(RunUntilReloaded(game, 8.0f));
     {
-        std::unique_ptr<game::SaveData> stored = Stored();
+        std::unique_ptr<game::SaveData> stored = StoredSave();
         ASSERT_NE(stored, nullptr);
         EXPECT_EQ(stored->CurrentMapGroupID(), std::optional<std::string>("g1"));
         EXPECT_EQ(GroupRecord(*stored, "g1"), nullptr) << "the re-entered group starts fresh";
@@ -184,14 +172,14 @@ TEST(MapClear, GameOverInTheFirstMapSavesWithoutItsGroupAndStartsItAfresh) {
     game.Run(0.5f);
     game.Host()->SaveGameData();
     {
-        std::unique_ptr<game::SaveData> stored = Stored();
+        std::unique_ptr<game::SaveData> stored = StoredSave();
         ASSERT_NE(stored, nullptr);
         ASSERT_NE(GroupRecord(*stored, "g0"), nullptr);
     }
 
     game.Bus()->OnGameOver();
     {
-        std::unique_ptr<game::SaveData> stored = Stored();
+        std::unique_ptr<game::SaveData> stored = StoredSave();
         ASSERT_NE(stored, nullptr);
         EXPECT_EQ(stored->CurrentMapGroupID(), std::optional<std::string>("g0"));
         EXPECT_EQ(GroupRecord(*stored, "g0"), nullptr);
@@ -213,7 +201,7 @@ TEST(MapClear, AGameSavedBetweenItsClearAndTheMoveOnMovesOnAtTheNextStart) {
         game.Bus()->OnIncreaseProgress(100);
         game.Run(1.0f);
         game.Host()->OnApplicationFocus(false);
-        std::unique_ptr<game::SaveData> stored = Stored();
+        std::unique_ptr<game::SaveData> stored = StoredSave();
         ASSERT_NE(stored, nullptr);
         EXPECT_EQ(stored->CurrentMapGroupID(), std::optional<std::string>("g0"));
         EXPECT_EQ(ClearCount(*stored, "g0"), 1);

@@ -28,17 +28,6 @@
 namespace zx::test {
 namespace {
 
-std::unique_ptr<game::SaveData> Stored() {
-    engine::Workers::WaitIdle(std::chrono::seconds(5));
-    const std::optional<std::string> text = engine::Files::ReadAllText(game::SaveManager::FILE_PATH());
-    if (!text) return nullptr;
-    auto tree = std::make_unique<game::SaveData>();
-    game::SaveDataModel_v3 model;
-    int version = 0;
-    game::SaveJSONUtility::ReadSave(*text, *tree, model, version);
-    return tree;
-}
-
 int StoredLevel(const game::SaveData& save, const std::string& id) {
     for (const auto& r : save.PlayerUpgrades())
         if (r.ID() == id) return r.Level();
@@ -100,14 +89,14 @@ TEST(UpgradeTour, TheDemoOpensTheUpgradeScreenOnItsPadBuysALevelAndTheSaveHoldsI
     EXPECT_GT(gateOpenAt, levelAt) << "the gate let the upgraded hero through";
 
     game.Host()->SaveGameData();
-    std::unique_ptr<game::SaveData> stored = Stored();
+    std::unique_ptr<game::SaveData> stored = StoredSave();
     ASSERT_TRUE(stored);
     EXPECT_EQ(StoredLevel(*stored, "Upgrade_MaxCapacity"), 1);
 
     // Winning the Scrapyard zeroes the levels in the save that precedes the Harbour.
     while (engine::Time::time() < 56.0f) game.Frame();
     ASSERT_TRUE(SceneLoaded("Harbour"));
-    stored = Stored();
+    stored = StoredSave();
     ASSERT_TRUE(stored);
     EXPECT_EQ(StoredLevel(*stored, "Upgrade_MaxCapacity"), 0);
 }

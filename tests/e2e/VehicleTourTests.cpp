@@ -22,17 +22,6 @@ namespace {
 
 using game::VehicleType;
 
-std::unique_ptr<game::SaveData> Stored() {
-    engine::Workers::WaitIdle(std::chrono::seconds(5));
-    const std::optional<std::string> text = engine::Files::ReadAllText(game::SaveManager::FILE_PATH());
-    if (!text) return nullptr;
-    auto tree = std::make_unique<game::SaveData>();
-    game::SaveDataModel_v3 model;
-    int version = 0;
-    game::SaveJSONUtility::ReadSave(*text, *tree, model, version);
-    return tree;
-}
-
 const game::SaveData::VehicleFuelRuntimeData* StoredTank(const game::SaveData& save, VehicleType type) {
     for (const auto& r : save.VehicleFuel().FuelRuntimes())
         if (r.VehicleType() == type) return &r;
@@ -63,7 +52,7 @@ TEST(VehicleTour, TheDemoDrivesTheExcavatorInTheHarbourAndTheSaveHoldsItsFuel) {
     EXPECT_GT(excavatorTo - excavatorFrom, 1.0f) << "driven, then returned to its pad";
 
     game.Host()->SaveGameData();
-    std::unique_ptr<game::SaveData> stored = Stored();
+    std::unique_ptr<game::SaveData> stored = StoredSave();
     ASSERT_TRUE(stored);
     const auto* excavator = StoredTank(*stored, VehicleType::Excavator);
     ASSERT_NE(excavator, nullptr);

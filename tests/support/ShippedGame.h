@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include "engine/runtime/DateTime.h"
 #include "engine/services/ServiceCore.h"
 #include "engine/input/InputSystem.h"
+#include "engine/io/Files.h"
 #include "engine/io/PersistentData.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Workers.h"
@@ -27,6 +29,8 @@
 #include "game/framework/MasterSystem.h"
 #include "game/host/GameManager.h"
 #include "game/registry/HostSetup.h"
+#include "game/save/SaveDataModel_v3.h"
+#include "game/save/SaveJSONUtility.h"
 #include "game/save/SaveManager.h"
 
 namespace zx::test {
@@ -43,6 +47,19 @@ inline std::filesystem::path FreshDataDir(const std::string& name) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
+}
+
+// The save file as the next start reads it, once the writes under way have landed; null when
+// there is none.
+inline std::unique_ptr<game::SaveData> StoredSave() {
+    engine::Workers::WaitIdle(std::chrono::seconds(5));
+    const std::optional<std::string> text = engine::Files::ReadAllText(game::SaveManager::FILE_PATH());
+    if (!text) return nullptr;
+    auto tree = std::make_unique<game::SaveData>();
+    game::SaveDataModel_v3 model;
+    int version = 0;
+    game::SaveJSONUtility::ReadSave(*text, *tree, model, version);
+    return tree;
 }
 
 inline bool SceneLoaded(std::string_view name) { return engine::SceneManager::GetSceneByName(name) != nullptr; }
