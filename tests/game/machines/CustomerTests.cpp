@@ -351,7 +351,7 @@ TEST_F(CustomerTest, ASpawnerWithHealthUpgradesItWhileSpawningAndDropsItAtTheLim
 TEST_F(CustomerTest, ASpawnedCharacterCountsForTheQuestOfItsResourceObjectKind) {
     game::ResObjID* cow = Asset<game::ResObjID>("cow");
     game::ResObjID* bull = Asset<game::ResObjID>("bull");
-    auto kindOf = [this](const char* name, game::ResObjID* id) -> game::EntityComponent& {
+    auto kindOf = [](const char* name, game::ResObjID* id) -> game::EntityComponent& {
         game::EntityComponent& t = Template(name);
         t.components.emplace_back(std::make_unique<game::CharacterComponent>());
         if (id) {
