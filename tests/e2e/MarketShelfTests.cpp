@@ -102,7 +102,7 @@ TEST(DemoTour, CustomersBuyFromTheShelvesAndPayAtTheCashierWhoseMoneyTheHeroColl
     std::vector<game::Entity*> customers;
     std::vector<engine::NavMeshObstacle*> obstacles;
     int paying = 0, moneyBefore = -1, moneyAfter = -1, insideObstacle = 0;
-    while (engine::Time::time() < 230.9f) {
+    while (engine::Time::time() < 229.95f) {
         game.Frame();
         if (!game.Started() || !engine::SceneManager::GetSceneByName("Market")) continue;
         game::GameEvent& bus = *game.Bus();
@@ -122,7 +122,7 @@ TEST(DemoTour, CustomersBuyFromTheShelvesAndPayAtTheCashierWhoseMoneyTheHeroColl
                 auto* at = dynamic_cast<game::CharacterBrainState_Customer::State_GoToCashier*>(g.data1->currentState.get());
                 if (at && at->isAtCashier && at->waitCooldown <= 0.0f) ++paying;
             });
-        if (engine::Time::time() < 224.4f) moneyBefore = CarriedMoney(bus);
+        if (engine::Time::time() < 223.45f) moneyBefore = CarriedMoney(bus);
         moneyAfter = CarriedMoney(bus);
     }
     EXPECT_EQ(customers.size(), 2u) << "one customer for each sub-wave, sized by the one crate on the shelf";
