@@ -81,16 +81,18 @@ class ShippedGame {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    explicit ShippedGame(const std::filesystem::path& dataDir, const std::string& touchScript = {}) {
+    // `contentRoot` is the shipped content unless a generated set (the scale benchmarks) is given.
+    explicit ShippedGame(const std::filesystem::path& dataDir, const std::string& touchScript = {},
+                         const std::string& contentRoot = ZX_SOURCE_DIR "/content") {
         engine::PersistentData::SetPath(dataDir);
         game::GameManager::SetSetup(game::registry::GameHostSetup());
         runtime_ = std::make_unique<engine::Runtime>();
         const std::int64_t ticks = engine::DeviceClock::Now().ticks();
         engine::Random::InitState(static_cast<int>(ticks ^ (ticks >> 32)));
         std::string error;
-        if (!engine::Services::LoadSettings(engine::Services::SettingsFile(ZX_SOURCE_DIR "/content"), &error))
+        if (!engine::Services::LoadSettings(engine::Services::SettingsFile(contentRoot), &error))
             throw std::runtime_error(error);
-        engine::Content::SetRoot(ZX_SOURCE_DIR "/content");
+        engine::Content::SetRoot(contentRoot);
         engine::Content::Reset();
         engine::Content::InstallBuildList();
         engine::SceneManager::LoadImmediately(0, engine::LoadSceneMode::Single);
