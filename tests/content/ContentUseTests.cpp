@@ -72,6 +72,7 @@ const std::map<std::string, std::string>& KnownGaps() {
                                      "vehicle records only";
     const char* const noMapNeedsIt = "no shipped map has a scene event that needs it";
     const char* const noScreenNeedsIt = "no shipped screen has an element that it animates";
+    const char* const noShopScreen = "a part of the shop screen, whose prefab the base scene does not carry yet";
     static const std::map<std::string, std::string> reasons = {
         {"CameraVFXOverlaySenderComponent",
          "asks for its overlay only when its entity dies near the hero; nothing in the game can die"},
@@ -97,6 +98,11 @@ const std::map<std::string, std::string>& KnownGaps() {
         {"AnimationPlayer", noScreenNeedsIt},
         {"BlinkingImage", noScreenNeedsIt},
         {"FlyingIcon", "the flying reward icon of the dormant results screen"},
+        {"SaleTextAnimator", noShopScreen},
+        {"ShopAbilityGrid", noShopScreen},
+        {"ShopAbilityView", noShopScreen},
+        {"ShopProductViewHighlightEffect", noShopScreen},
+        {"ShopUIBackgroundAnimator", noShopScreen},
         {"ImageFiller", noScreenNeedsIt},
         {"ImageFrameAnimator", noScreenNeedsIt},
         {"MaterialNumberSetter", noScreenNeedsIt},
