@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -7,6 +8,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/runtime/Time.h"
 #include "engine/rx/Disposable.h"
 #include "engine/rx/Scheduler.h"
 
@@ -249,7 +251,36 @@ public:
         return Periodic(periodSeconds, periodSeconds, clock);
     }
 
+    // Frame-counted timers (TimerScheduler::ScheduleFrames): 0 after `dueFrames` frames, then
+    // completion; with a period, 1, 2, ... every `periodFrames` frames and no completion.
+    static Observable<std::int64_t> TimerFrame(int dueFrames) { return PeriodicFrames(dueFrames, 0); }
+    static Observable<std::int64_t> TimerFrame(int dueFrames, int periodFrames) {
+        return PeriodicFrames(dueFrames, std::max(1, periodFrames));
+    }
+    static Observable<std::int64_t> IntervalFrame(int periodFrames) {
+        return PeriodicFrames(periodFrames, std::max(1, periodFrames));
+    }
+    // The engine's frame number (Time::frameCount) once in step 4 of every frame, starting with
+    // the frame of the subscription when it is made before step 4, else the next one.
+    static Observable<std::int64_t> EveryUpdate() {
+        return Observable<std::int64_t>::Create([](Observer<std::int64_t> o) {
+            auto onNext = o.onNext;
+            return TimerScheduler::ScheduleFrames(0, 1, [onNext](std::int64_t) {
+                if (onNext) onNext(static_cast<std::int64_t>(Time::frameCount()));
+            });
+        });
+    }
+
 private:
+    static Observable<std::int64_t> PeriodicFrames(std::int64_t due, std::int64_t period) {
+        return Observable<std::int64_t>::Create([due, period](Observer<std::int64_t> o) {
+            auto onNext = o.onNext;
+            auto onCompleted = o.onCompleted;
+            return TimerScheduler::ScheduleFrames(
+                due, period, [onNext](std::int64_t n) { if (onNext) onNext(n); }, onCompleted);
+        });
+    }
+
     static Observable<std::int64_t> Periodic(double due, double period, TimerClock clock) {
         return Observable<std::int64_t>::Create([due, period, clock](Observer<std::int64_t> o) {
             auto onNext = o.onNext;

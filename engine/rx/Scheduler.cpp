@@ -8,15 +8,20 @@
 #include "engine/core/Debug.h"
 #include "engine/runtime/DateTime.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/RuntimeState.h"
 
 namespace engine {
 namespace {
 
-// Every clock counts in 100 ns ticks (the device clock's unit), so that periods stay exact.
+// The three time clocks count in 100 ns ticks (the device clock's unit), so that periods stay
+// exact; the frame clock counts frames.
+constexpr int kClocks = 4;
+constexpr int kFrameClock = 3;
+
 struct TimerEntry {
     std::uint32_t generation = 1;
     bool alive = false;
-    TimerClock clock = TimerClock::Device;
+    int clock = 0;  // a TimerClock, or kFrameClock
     std::int64_t due = 0;
     std::int64_t period = 0;
     std::int64_t count = 0;
@@ -63,8 +68,28 @@ public:
         return 0;
     }
 
+    // The frame being run; between frames the one last run (-1 before the first), so that a due
+    // of one frame fires in the next frame either way.
+    static std::int64_t CurrentFrame() {
+        const RuntimeState& rs = Runtime::current().state();
+        return static_cast<std::int64_t>(rs.frameCount) - (rs.inFrame ? 0 : 1);
+    }
+
     Disposable Schedule(TimerClock clock, double dueSeconds, double periodSeconds,
                         std::function<void(std::int64_t)> fire, std::function<void()> completed) {
+        const std::int64_t period = periodSeconds > 0 ? std::max<std::int64_t>(1, ToTicks(periodSeconds)) : 0;
+        return Add(static_cast<int>(clock), ClockNow(clock) + ToTicks(std::max(0.0, dueSeconds)), period,
+                   std::move(fire), std::move(completed));
+    }
+
+    Disposable ScheduleFrames(std::int64_t dueFrames, std::int64_t periodFrames, std::function<void(std::int64_t)> fire,
+                              std::function<void()> completed) {
+        return Add(kFrameClock, CurrentFrame() + std::max<std::int64_t>(0, dueFrames), std::max<std::int64_t>(0, periodFrames),
+                   std::move(fire), std::move(completed));
+    }
+
+    Disposable Add(int clock, std::int64_t due, std::int64_t period, std::function<void(std::int64_t)> fire,
+                   std::function<void()> completed) {
         auto& s = *state_;
         TimerEntry* e;
         if (s.free.empty()) {
@@ -76,8 +101,8 @@ public:
         }
         e->alive = true;
         e->clock = clock;
-        e->due = ClockNow(clock) + ToTicks(std::max(0.0, dueSeconds));
-        e->period = periodSeconds > 0 ? std::max<std::int64_t>(1, ToTicks(periodSeconds)) : 0;
+        e->due = due;
+        e->period = period;
         e->count = 0;
         e->order = s.nextOrder++;
         e->fire = std::move(fire);
@@ -95,10 +120,10 @@ public:
         auto& s = *state_;
         s.scaled += ToTicks(deltaTime);
         s.unscaled += ToTicks(unscaledDeltaTime);
-        const std::int64_t now[3] = {DeviceClock::UtcNow().ticks(), s.scaled, s.unscaled};
+        const std::int64_t now[kClocks] = {DeviceClock::UtcNow().ticks(), s.scaled, s.unscaled, CurrentFrame()};
         s.due.clear();
         for (TimerEntry* e : s.active)
-            if (e->alive && e->due <= now[static_cast<int>(e->clock)]) s.due.push_back(e);
+            if (e->alive && e->due <= now[e->clock]) s.due.push_back(e);
         std::sort(s.due.begin(), s.due.end(), [](const TimerEntry* a, const TimerEntry* b) {
             if (a->clock != b->clock) return a->clock < b->clock;
             if (a->due != b->due) return a->due < b->due;
@@ -113,7 +138,7 @@ public:
             const std::int64_t n = e->count++;
             const std::uint32_t generation = e->generation;
             if (e->period > 0) {
-                const std::int64_t t = now[static_cast<int>(e->clock)];
+                const std::int64_t t = now[e->clock];
                 e->due += e->period;
                 if (e->due <= t) e->due += ((t - e->due) / e->period + 1) * e->period;
             } else {
@@ -176,6 +201,11 @@ RxModule& Module() {
 Disposable TimerScheduler::Schedule(TimerClock clock, double dueSeconds, double periodSeconds,
                                     std::function<void(std::int64_t)> fire, std::function<void()> completed) {
     return Module().Schedule(clock, dueSeconds, periodSeconds, std::move(fire), std::move(completed));
+}
+
+Disposable TimerScheduler::ScheduleFrames(std::int64_t dueFrames, std::int64_t periodFrames,
+                                          std::function<void(std::int64_t)> fire, std::function<void()> completed) {
+    return Module().ScheduleFrames(dueFrames, periodFrames, std::move(fire), std::move(completed));
 }
 
 std::int64_t TimerScheduler::NowTicks(TimerClock clock) {

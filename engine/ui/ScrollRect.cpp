@@ -1,10 +1,12 @@
 #include "engine/ui/ScrollRect.h"
 
 #include <array>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/runtime/Time.h"
 
 namespace engine {
 
@@ -42,6 +44,17 @@ Vector2 ScrollRect::normalizedPosition() const {
     return out;
 }
 
+void ScrollRect::OnBeginDrag(PointerEventData&) {
+    StopMovement();
+    dragging_ = true;
+    if (content) prevPosition_ = content->anchoredPosition;
+}
+
+void ScrollRect::OnDisable() {
+    dragging_ = false;
+    StopMovement();
+}
+
 void ScrollRect::OnDrag(PointerEventData& e) {
     Rect c, v;
     if (!Bounds(c, v)) return;
@@ -50,12 +63,45 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     const Vector3 world(moveX ? e.delta.x : 0.0f, moveY ? e.delta.y : 0.0f, 0.0f);
     const Transform* parent = content->transform().parent();
     const Vector3 local = parent ? parent->worldToLocalMatrix().MultiplyVector(world) : world;
-    content->anchoredPosition += Vector2(local.x, local.y);
+    MoveClamped(Vector2(local.x, local.y));
+}
+
+std::array<bool, 2> ScrollRect::MoveClamped(Vector2 delta) {
+    content->anchoredPosition += delta;
     const Vector2 p = normalizedPosition();
     const Vector2 kept(Mathf::Clamp01(p.x), Mathf::Clamp01(p.y));
-    if (kept.x != p.x) SetAxis(0, kept.x);
-    if (kept.y != p.y) SetAxis(1, kept.y);
+    const std::array<bool, 2> held{kept.x != p.x, kept.y != p.y};
+    if (held[0]) SetAxis(0, kept.x);
+    if (held[1]) SetAxis(1, kept.y);
     onValueChanged.Invoke(normalizedPosition());
+    return held;
+}
+
+void ScrollRect::LateUpdate() {
+    const float dt = Time::unscaledDeltaTime();
+    if (!content || dt <= 0.0f) return;
+    if (dragging_) {
+        if (inertia) {
+            const Vector2 moved = (content->anchoredPosition - prevPosition_) / dt;
+            velocity = Vector2::Lerp(velocity, moved, Mathf::Clamp01(dt * 10.0f));
+        }
+    } else if (velocity != Vector2::zero()) {
+        if (!inertia) {
+            StopMovement();
+        } else {
+            const float keep = std::pow(decelerationRate, dt);
+            for (int axis = 0; axis < 2; ++axis) {
+                velocity[axis] *= keep;
+                if (std::fabs(velocity[axis]) < 1.0f) velocity[axis] = 0.0f;
+            }
+            if (velocity != Vector2::zero()) {
+                const std::array<bool, 2> held = MoveClamped(velocity * dt);
+                for (int axis = 0; axis < 2; ++axis)
+                    if (held[axis]) velocity[axis] = 0.0f;
+            }
+        }
+    }
+    prevPosition_ = content->anchoredPosition;
 }
 
 void ScrollRect::set_normalizedPosition(Vector2 p) {

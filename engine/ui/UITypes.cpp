@@ -26,7 +26,7 @@ ZX_REGISTER(Button, ZX_BASES(Selectable), onClick);
 ZX_REGISTER(Slider, ZX_BASES(Selectable), minValue, maxValue, wholeNumbers);
 ZX_REGISTER(InputField, ZX_BASES(Selectable), characterLimit, onValueChanged, onSubmit);
 ZX_REGISTER(EventTrigger, ZX_BASES(Behaviour));
-ZX_REGISTER(ScrollRect, ZX_BASES(Behaviour), content, viewport, horizontal, vertical, inertia);
+ZX_REGISTER(ScrollRect, ZX_BASES(Behaviour), content, viewport, horizontal, vertical, inertia, decelerationRate);
 ZX_REGISTER(RectOffset, ZX_NO_BASES, left, right, top, bottom);
 ZX_REGISTER(LayoutElement, ZX_BASES(Behaviour), ignoreLayout, preferredWidth, preferredHeight);
 ZX_REGISTER(LayoutGroup, ZX_BASES(Behaviour), padding, childAlignment);

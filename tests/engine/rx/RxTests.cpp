@@ -193,6 +193,47 @@ TEST_F(RxTest, FrameTimeTimersFollowScaledOrUnscaledTime) {
     EXPECT_EQ(scaled, 2);
 }
 
+TEST_F(RxTest, FrameCountedStreamsFollowTheFrameNumber) {
+    const auto frame = [] { return static_cast<std::int64_t>(Time::frameCount()); };
+    const std::int64_t start = frame();  // the number of the next frame to run
+    std::vector<std::int64_t> timer, every60, interval, nested;
+    bool timerDone = false;
+    Observables::TimerFrame(5).Subscribe([&](const std::int64_t&) { timer.push_back(frame()); },
+                                         [&] { timerDone = true; });
+    // A refresh five frames on and then on every frame whose number is a multiple of 60.
+    Observables::EveryUpdate()
+        .Where([](const std::int64_t& f) { return f % 60 == 0; })
+        .Subscribe([&](const std::int64_t& f) {
+            EXPECT_EQ(f, frame());
+            every60.push_back(f);
+        });
+    Disposable three = Observables::IntervalFrame(3).Subscribe([&](const std::int64_t& n) {
+        interval.push_back(n);
+        // Scheduled inside frame F: a due of 2 fires in frame F + 2.
+        if (n == 0) {
+            const std::int64_t at = frame();
+            Observables::TimerFrame(2).Subscribe([&, at](const std::int64_t&) { nested.push_back(frame() - at); });
+        }
+    });
+    Time::set_timeScale(0);  // frames count on while game time stands still
+    Frames(10);
+    Time::set_timeScale(1);
+    EXPECT_EQ(timer, (std::vector<std::int64_t>{start + 4})) << "the fifth frame run";
+    EXPECT_TRUE(timerDone);
+    EXPECT_EQ(interval, (std::vector<std::int64_t>{0, 1, 2}));
+    EXPECT_EQ(nested, (std::vector<std::int64_t>{2}));
+    three.Dispose();
+    const int pending = TimerScheduler::PendingCount();
+    Frames(125);
+    EXPECT_EQ(interval.size(), 3u);
+    EXPECT_EQ(TimerScheduler::PendingCount(), pending);
+    std::vector<std::int64_t> multiples;
+    for (std::int64_t f = start; f < frame(); ++f)
+        if (f % 60 == 0) multiples.push_back(f);
+    EXPECT_EQ(every60, multiples);
+    EXPECT_GE(every60.size(), 2u);
+}
+
 TEST_F(RxTest, CompositeAndSerialDisposables) {
     int ended = 0;
     CompositeDisposable group;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -300,6 +301,117 @@ TEST_F(UiTest, ScrollRectNormalizedPosition) {
     EventSystem::PointerMove({520, 480});  // far past the start
     EventSystem::PointerUp({520, 480});
     EXPECT_NEAR(scroll.horizontalNormalizedPosition(), 0.0f, 1e-5f);
+}
+
+// A 400 x 200 view over a 400 x 4000 column whose top starts at the view's top.
+struct VerticalScroll {
+    ScrollRect* scroll;
+    RectTransform* content;
+};
+
+class ScrollVelocityTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        EventSystem::set_pixelDragThreshold(0);  // the drag starts with the first move
+    }
+    void TearDown() override {
+        EventSystem::set_pixelDragThreshold(threshold_);
+        UiTest::TearDown();
+    }
+    VerticalScroll MakeColumn() {
+        RectTransform& view = Element("View", *canvas, {0, 0}, {400, 200});
+        auto& scroll = view.gameObject().AddComponent<ScrollRect>();
+        scroll.horizontal = false;
+        RectTransform& content = Element("Content", view, {0, 0}, {400, 4000});
+        content.anchorMin = content.anchorMax = content.pivot = {0.5f, 1.0f};
+        content.gameObject().AddComponent<Image>();
+        scroll.content.reset(&content);
+        Step();
+        return {&scroll, &content};
+    }
+    // Drags upwards by `pixels` screen pixels per 1/60 s frame (2 x that in the canvas's units),
+    // returning the vertical velocity after each frame; the finger stays down.
+    std::vector<float> DragUp(const VerticalScroll& s, int frames, float pixels) {
+        std::vector<float> seen;
+        EventSystem::PointerDown({270, 480});
+        float y = 480;
+        for (int i = 0; i < frames; ++i) {
+            y += pixels;
+            EventSystem::PointerMove({270, y});
+            Step();
+            seen.push_back(s.scroll->velocity.y);
+        }
+        lastY_ = y;
+        return seen;
+    }
+    void Release() { EventSystem::PointerUp({270, lastY_}); }
+
+    float lastY_ = 0;
+    const float threshold_ = EventSystem::pixelDragThreshold();
+};
+
+TEST_F(ScrollVelocityTest, RisesDuringADragAndDecaysAfterTheRelease) {
+    const VerticalScroll s = MakeColumn();
+    EXPECT_EQ(s.scroll->velocity, Vector2::zero());
+    const std::vector<float> during = DragUp(s, 30, 5);  // 10 units a frame: 600 units/s
+    for (std::size_t i = 1; i < during.size(); ++i) EXPECT_GT(during[i], during[i - 1]) << "frame " << i;
+    EXPECT_GT(during.front(), 0.0f);
+    EXPECT_NEAR(during.back(), 600.0f, 15.0f);
+    EXPECT_EQ(s.scroll->velocity.x, 0.0f);
+
+    Release();
+    const float released = s.scroll->velocity.y;
+    float y = s.content->anchoredPosition.y;
+    Step();
+    // One second keeps 0.135 of the speed; the content glides on by the speed of the frame.
+    const float keep = std::pow(0.135f, 1.0f / 60.0f);
+    EXPECT_NEAR(s.scroll->velocity.y, released * keep, 0.01f);
+    EXPECT_NEAR(s.content->anchoredPosition.y - y, released * keep / 60.0f, 1e-3f);
+    float previous = s.scroll->velocity.y;
+    y = s.content->anchoredPosition.y;
+    Step(59);
+    EXPECT_NEAR(s.scroll->velocity.y, previous * std::pow(keep, 59.0f), 0.5f);
+    EXPECT_GT(s.content->anchoredPosition.y, y);
+    Step(240);
+    EXPECT_EQ(s.scroll->velocity, Vector2::zero()) << "below 1 unit a second it stops";
+    y = s.content->anchoredPosition.y;
+    Step(5);
+    EXPECT_EQ(s.content->anchoredPosition.y, y);
+    EXPECT_GT(s.scroll->verticalNormalizedPosition(), 0.0f);
+}
+
+TEST_F(ScrollVelocityTest, StopsAtTheEdgeAndWithoutInertiaAtTheRelease) {
+    {
+        const VerticalScroll s = MakeColumn();
+        s.scroll->set_verticalNormalizedPosition(0.02f);  // 76 units above the bottom edge
+        DragUp(s, 10, 5);
+        Release();
+        Step(30);
+        EXPECT_EQ(s.scroll->velocity, Vector2::zero());
+        EXPECT_NEAR(s.scroll->verticalNormalizedPosition(), 0.0f, 1e-5f);
+        Destroy(s.scroll->gameObject());
+        Step();
+    }
+    {
+        const VerticalScroll s = MakeColumn();
+        s.scroll->inertia = false;
+        DragUp(s, 10, 5);
+        EXPECT_EQ(s.scroll->velocity, Vector2::zero()) << "nothing to carry on with";
+        Release();
+        const float y = s.content->anchoredPosition.y;
+        Step(10);
+        EXPECT_EQ(s.content->anchoredPosition.y, y);
+    }
+    {
+        // Switching the view off mid-glide drops the speed.
+        const VerticalScroll s = MakeColumn();
+        DragUp(s, 10, 5);
+        Release();
+        s.scroll->gameObject().SetActive(false);
+        EXPECT_EQ(s.scroll->velocity, Vector2::zero());
+        EXPECT_FALSE(s.scroll->dragging());
+    }
 }
 
 TEST_F(UiTest, TextKeepsMarkupAndReportsGlyphsTheFontLacks) {
