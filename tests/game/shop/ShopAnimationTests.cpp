@@ -173,6 +173,10 @@ protected:
 };
 
 TEST_F(ShopBackgroundTest, StretchFollowsVelocityWithinLimitsAndEasesBack) {
+    // The speeds set below stay as they are: the content glides without slowing down and never
+    // reaches an edge.
+    scroll->decelerationRate = 1.0f;
+    content->sizeDelta = {400.0f, 100000.0f};
     bgRoot->SetActive(true);
     EXPECT_EQ(affected->anchoredPosition, engine::Vector2::zero()) << "the panel starts at the origin";
     scroll->velocity = {0.0f, 5000.0f};
