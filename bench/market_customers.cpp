@@ -1,6 +1,6 @@
-// A frame of the Market with 30 customers walking across it (brains, movers on their agents round
-// the shelves, animators), as a ratio to a frame of the shipped first map measured in the same
-// run; and whether a frame of the walking allocates.
+// A frame of the Market with 30 customers walking across it to the shelves (brains looking for
+// goods, movers on their agents round the shelves, animators), as a ratio to a frame of the
+// shipped first map measured in the same run; and that a minute of it allocates nothing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,14 +19,17 @@
 #include "game/framework/MasterSystem.h"
 #include "game/host/GameManager.h"
 #include "game/machines/CharacterBrainComponent_Customer.h"
+#include "game/machines/CharacterBrainState_Customer.h"
 #include "game/machines/CharacterSpawnerComponent.h"
 
 namespace {
 
 constexpr int kCustomers = 30;
 constexpr int kTimedFrames = 600;
-// Frames counted for allocations and then timed; the walk home lasts about 10 s.
-constexpr int kCountedFrames = 90;
+// Steady play counted for allocations: a minute, every frame.
+constexpr int kCountedFrames = 60 * 60;
+// The walk from the far corner to the shelves takes about 4 s; each round starts there again.
+constexpr int kRoundFrames = 4 * 60;
 
 double MedianFrameSeconds(zx::test::ShippedGame& game, int frames) {
     std::vector<double> t;
@@ -42,6 +45,22 @@ double MedianFrameSeconds(zx::test::ShippedGame& game, int frames) {
 
 int CustomersInPlay(zx::test::ShippedGame& game) {
     return game.Host()->MasterSystem()->entityManager->GetEntityNumbers<game::CharacterBrainComponentGroup_Customer>();
+}
+
+// Back to the far corner, spread out, and still shopping for as long as the benchmark runs; the
+// count of customers placed.
+int StartRound(zx::test::ShippedGame& game) {
+    using game::CharacterBrainState_Customer::State_Shopping;
+    int placed = 0;
+    game.Host()->MasterSystem()->entityManager->Foreach<game::CharacterBrainComponentGroup_Customer>(
+        [&placed](game::CharacterBrainComponentGroup_Customer& g) {
+            if (auto* shopping = dynamic_cast<State_Shopping*>(g.data1->currentState.get()))
+                shopping->shoppingCooldown = 1000.0f;
+            g.entity->transform->set_position({17.0f - 0.4f * static_cast<float>(placed % 10), 0.0f,
+                                               17.0f - 1.2f * static_cast<float>(placed / 10)});
+            ++placed;
+        });
+    return placed;
 }
 
 void BM_MarketWithWalkingCustomersFrame(benchmark::State& state) {
@@ -83,44 +102,48 @@ void BM_MarketWithWalkingCustomersFrame(benchmark::State& state) {
         state.SkipWithError("no customer spawner in the Market");
         return;
     }
-    // From the far corner, spread out; with no shop to look in they walk home across the Market,
-    // the whole way round the shelves and the stall.
+    // Rounds of the walk from the far corner round the stall to the shelves, where every customer
+    // looks for goods every 1.5 s; the shelves hold none of what they ask for, so they wait there
+    // looking until the next round. The first three rounds find the paths and size every buffer
+    // (the foot-step effects' particles, the physics pairs, the first auto-save's) for good.
     for (int i = 0; i < customers; ++i) {
         bus.OnSpawnSpecificCharacter(spawner, spawner->spawnProperties[0].Prefab());
     }
-    int placed = 0;
-    game.Host()->MasterSystem()->entityManager->Foreach<game::CharacterBrainComponentGroup_Customer>(
-        [&placed](game::CharacterBrainComponentGroup_Customer& g) {
-            g.data1->locationTagShop = nullptr;
-            g.entity->transform->set_position({17.0f - 0.4f * static_cast<float>(placed % 10),
-                                               0.0f, 17.0f - 1.2f * static_cast<float>(placed / 10)});
-            ++placed;
-        });
-    if (placed != customers) {
-        state.SkipWithError("the customers did not all enter play");
-        return;
-    }
-    // Past the first look (2 s) every customer is on its way home; by then its path is found and
-    // both foot-step effects have played once, which sizes their particle buffers for good.
-    game.Run(3.7f);
-    if (CustomersInPlay(game) != customers) {
-        state.SkipWithError("customers left before the measurement");
-        return;
+    for (int round = 0; round < 3; ++round) {
+        if (StartRound(game) != customers) {
+            state.SkipWithError("the customers did not all enter play");
+            return;
+        }
+        for (int f = 0; f < kRoundFrames; ++f) game.Frame();
     }
     std::size_t allocations = 0;
     int allocatingFrames = 0;
     for (int f = 0; f < kCountedFrames; ++f) {
+        if (f % kRoundFrames == 0) StartRound(game);
         zx::test::HeapCounter counter;
         game.Frame();
         allocations += counter.Count();
         allocatingFrames += counter.Count() != 0;
     }
-    const double market = MedianFrameSeconds(game, kCountedFrames);
+    if (CustomersInPlay(game) != customers) {
+        state.SkipWithError("customers left during the counted minute");
+        return;
+    }
+    if (allocations != 0) {
+        state.SkipWithError(("a minute of the Market allocated: " + std::to_string(allocations) +
+                             " allocations in " + std::to_string(allocatingFrames) + " of " +
+                             std::to_string(kCountedFrames) + " frames")
+                                .c_str());
+        return;
+    }
+    StartRound(game);
+    const double market = MedianFrameSeconds(game, kRoundFrames);
+    StartRound(game);
     for (auto _ : state) {
         game.Frame();
         if (CustomersInPlay(game) < customers) {
             state.PauseTiming();
-            state.SkipWithError("customers reached home during the measurement");
+            state.SkipWithError("customers left during the measurement");
             state.ResumeTiming();
             break;
         }
@@ -129,8 +152,6 @@ void BM_MarketWithWalkingCustomersFrame(benchmark::State& state) {
     state.counters["first_map_frame_us"] = firstMap * 1e6;
     state.counters["market_frame_us"] = market * 1e6;
     state.counters["ratio_to_first_map"] = market / firstMap;
-    state.counters["allocations_in_90_frames"] = static_cast<double>(allocations);
-    state.counters["allocating_frames"] = allocatingFrames;
 }
 // With no customers for the Market's own cost, and with 30.
 BENCHMARK(BM_MarketWithWalkingCustomersFrame)->Arg(0)->Arg(kCustomers)->Iterations(90);

@@ -24,7 +24,8 @@ struct CharacterBrainComponent_Customer : IComponent {
 
     std::shared_ptr<CharacterBrainState_Customer::State> currentState;
     // Links to the entity's trader, basket, mover and animation, filled at set-up.
-    RuntimeCallback<std::vector<ResCount>()> GetRemainingRequestItems;
+    // Writes over the caller's list.
+    RuntimeCallback<void(std::vector<ResCount>&)> GetRemainingRequestItems;
     RuntimeCallback<std::vector<ResCount>()> GetCurrentItems;
     RuntimeCallback<bool()> IsCurrentItemAboveZero;
     RuntimeCallback<void()> OnPlayCarryAnimation;

@@ -50,8 +50,8 @@ void State_Shopping::OnUpdate(float deltaTime) {
 
 void State_Shopping::LookForGoods() {
     checkCooldown = CHECK_INTERVAL;
-    std::vector<ResCount> wanted;
-    if (component->GetRemainingRequestItems) wanted = component->GetRemainingRequestItems();
+    wanted.clear();
+    if (component->GetRemainingRequestItems) component->GetRemainingRequestItems(wanted);
     engine::Transform* shelf = wanted.empty() ? nullptr : GetPreferredShelf(wanted);
     if (!shelf) {
         OnDone();

@@ -54,7 +54,8 @@ public:
 
 private:
     void LookForGoods();
-    // Kept between looks so that a look allocates only what the bus hands back.
+    // Kept between looks so that a look allocates nothing once they have grown.
+    std::vector<ResCount> wanted;
     std::vector<ResCount> wantedOnce;
     std::vector<ResItem*> wantedItems;
 };

@@ -33,7 +33,7 @@ void CharacterBrainSystem_Customer::OnSetupComponent(ComponentGroup* group) {
     Entity& entity = *g->entity;
     GameEvent* bus = gameEvent;
     c->currentState = nullptr;
-    c->GetRemainingRequestItems = [] { return std::vector<ResCount>{}; };
+    c->GetRemainingRequestItems = [](std::vector<ResCount>& out) { out.clear(); };
     c->GetCurrentItems = [] { return std::vector<ResCount>{}; };
     c->IsCurrentItemAboveZero = [] { return false; };
     c->OnPlayCarryAnimation = nullptr;
@@ -42,9 +42,9 @@ void CharacterBrainSystem_Customer::OnSetupComponent(ComponentGroup* group) {
 
     ResTraderComponent* trader = nullptr;
     if (entity.TryGetComponent(trader))
-        c->GetRemainingRequestItems = [bus, trader] {
-            return bus->GetResTraderRemainingRequestItems ? bus->GetResTraderRemainingRequestItems(trader)
-                                                          : std::vector<ResCount>{};
+        c->GetRemainingRequestItems = [bus, trader](std::vector<ResCount>& out) {
+            out.clear();
+            if (bus->GetResTraderRemainingRequestItems) bus->GetResTraderRemainingRequestItems(trader, out);
         };
     ResKeeperComponent* basket = nullptr;
     if (entity.TryGetComponent(basket)) {

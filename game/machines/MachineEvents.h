@@ -113,8 +113,9 @@ struct MachineEvents {
         OnResConverterSpawnDisplayModelsBySaveData;
     // Looks up the storage pile of the link when it has none yet.
     engine::Delegate<void(ResConverterToKeeperComponent*)> OnReevaluateResConverterToKeeper;
-    // What the trader still wants, in list order, as a new list.
-    engine::Delegate<std::vector<ResCount>(ResTraderComponent*)> GetResTraderRemainingRequestItems;
+    // What the trader still wants, in list order, written over the caller's list (reused between
+    // asks, so that asking allocates nothing once the list has grown).
+    engine::Delegate<void(ResTraderComponent*, std::vector<ResCount>&)> GetResTraderRemainingRequestItems;
     // Input, output; no owner: quests add themselves.
     engine::Delegate<void(const std::vector<ResCount>&, const std::vector<ResCount>&)> OnQuest_ResConverted;
     // Price signs: a spawned sign is already showing; completing one returns it to the pool.

@@ -39,12 +39,10 @@ void ResTraderSystem::SetupEvents() {
            engine::Bind<&ResTraderSystem::GetResTraderRemainingRequestItems>(this));
 }
 
-std::vector<ResCount> ResTraderSystem::GetResTraderRemainingRequestItems(ResTraderComponent* c) {
-    std::vector<ResCount> out;
-    if (!c) return out;
-    out.reserve(c->remainingRequestItems.size());
+void ResTraderSystem::GetResTraderRemainingRequestItems(ResTraderComponent* c, std::vector<ResCount>& out) {
+    out.clear();
+    if (!c) return;
     for (const ResRuntime& entry : c->remainingRequestItems) out.emplace_back(entry);
-    return out;
 }
 
 void ResTraderSystem::OnSetupComponent(ComponentGroup* group) {

@@ -27,7 +27,7 @@ public:
     void OnUpdate(float deltaTime) override;
 
     void Trade(ResTraderComponent* c, ResKeeperComponent* keeper);
-    std::vector<ResCount> GetResTraderRemainingRequestItems(ResTraderComponent* c);
+    void GetResTraderRemainingRequestItems(ResTraderComponent* c, std::vector<ResCount>& out);
 
 private:
     void OnSetupComponent(ComponentGroup* group);

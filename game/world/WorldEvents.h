@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -133,12 +134,14 @@ struct WorldEvents {
     engine::Delegate<void(LocationComponent::LocationIDRuntime*)> OnHideLocationIcon;
     engine::Delegate<void()> OnForceShowAllLocationIcons;
     engine::Delegate<void()> OnForceHideAllLocationIcons;
-    // Location queries; null or empty when no location matches. The lists are copies.
+    // Location queries; null or empty when no location matches. The ID lists are copies; the tag
+    // list is a view of the location system's cached list, valid until a location is set up or a
+    // lookup of the same tag scans again.
     engine::Delegate<LocationComponent*(std::string)> GetLocationByID;
     engine::Delegate<std::vector<LocationComponent*>(std::string)> GetLocationsByID;
     engine::Delegate<LocationComponent*(std::string, engine::Vector3)> GetNearestLocationByID;
     engine::Delegate<LocationComponent*(const LocationTag*)> GetLocationByTag;
-    engine::Delegate<std::vector<LocationComponent*>(const LocationTag*)> GetLocationsByTag;
+    engine::Delegate<std::span<LocationComponent* const>(const LocationTag*)> GetLocationsByTag;
     engine::Delegate<void(LocationComponent*, engine::Sprite*)> OnOverrideLocationRuntimeIcon;
     // Guide arrows: the aiming arrow (origin, target), the go-here marker and the tutorial
     // location icon (target, icon).

@@ -52,6 +52,7 @@ TEST(DemoTour, TheHeroStocksTheMarketShelfTheStallBuysFromItAndTheSaveKeepsTheSt
     game::ResItem* crate = &engine::Content::Load<game::ResItem>("items/crate");
     int mostCrates = 0;
     bool served = false;
+    std::vector<game::ResCount> remaining;
     while (engine::Time::time() < 235.0f) {
         game.Frame();
         if (!game.Started()) continue;
@@ -59,7 +60,8 @@ TEST(DemoTour, TheHeroStocksTheMarketShelfTheStallBuysFromItAndTheSaveKeepsTheSt
         auto* stall = MarketRecord<game::ResTraderComponent>("CrateCorner", "TraderStall");
         if (!shelf || !stall) continue;
         mostCrates = std::max(mostCrates, game.Bus()->GetKeeperCurrentResCount(shelf, crate));
-        served = served || game.Bus()->GetResTraderRemainingRequestItems(stall).empty();
+        game.Bus()->GetResTraderRemainingRequestItems(stall, remaining);
+        served = served || remaining.empty();
     }
     EXPECT_GE(mostCrates, 1) << "the hero stocked the shelf";
     EXPECT_TRUE(served) << "the stall bought all it asks for";

@@ -10,6 +10,7 @@
 #include "game/progression/QuestKinds.h"
 #include "game/machines/CharacterBrainState_Customer.h"
 #include "game/machines/CharacterFixture.h"
+#include "support/HeapCounter.h"
 
 using namespace chartest;
 
@@ -182,8 +183,14 @@ TEST_F(CustomerTest, WithNothingToBuyItWaitsAtTheShelfThenSkipsTheCashier) {
     EXPECT_LT(engine::Vector3::Distance(e->transform->position(), shelf->owner()->transform->position()), 0.1f)
         << "it waits at the shelf that stocks the goods it wants";
     EXPECT_NE(dynamic_cast<game::CharacterBrainState_Customer::State_Shopping*>(Brain(e)->currentState.get()), nullptr);
+    {
+        // Two more looks for goods, into the lists the earlier looks grew.
+        zx::test::HeapCounter counter;
+        Step(60 * 3, 1.0f / 60.0f);
+        EXPECT_EQ(counter.Count(), 0u) << "a look for goods allocates";
+    }
     // Shopping ends 32 s after set-up at the latest; with an empty basket it walks home.
-    Step(60 * 13, 1.0f / 60.0f);
+    Step(60 * 10, 1.0f / 60.0f);
     EXPECT_NE(dynamic_cast<game::CharacterBrainState_Customer::State_GoToHome*>(Brain(e)->currentState.get()), nullptr);
     Step(60 * 10, 1.0f / 60.0f);
     EXPECT_FALSE(e->inPlay());

@@ -39,6 +39,12 @@ protected:
         };
     }
     std::vector<std::uint64_t> asks;
+    // Asked into a list that still holds an earlier answer, which the ask must replace.
+    std::vector<game::ResCount> Remaining(game::ResTraderComponent* trader) {
+        std::vector<game::ResCount> out{{money, 7}};
+        bus->GetResTraderRemainingRequestItems(trader, out);
+        return out;
+    }
 };
 
 TEST_F(ResTraderTest, TakesRequestsFromTheEndBackwardsAndPaysALockedUnitPerUnitReceived) {
@@ -55,7 +61,7 @@ TEST_F(ResTraderTest, TakesRequestsFromTheEndBackwardsAndPaysALockedUnitPerUnitR
     EXPECT_EQ(Stacks(shelf.keeper), (std::vector<std::string>{"paper:3", "money:3L", "diamond:1L"}));
     EXPECT_EQ(Stacks(stall.pile), (std::vector<std::string>{"paper:2L", "glass:2L"}));
     EXPECT_FALSE(bus->DoesKeeperHaveItem(stall.pile, glass, 1)) << "received units are locked";
-    EXPECT_EQ(bus->GetResTraderRemainingRequestItems(stall.trader), (std::vector<game::ResCount>{{glass, 1}}));
+    EXPECT_EQ(Remaining(stall.trader), (std::vector<game::ResCount>{{glass, 1}}));
     ASSERT_EQ(stall.trader->remainingOfferItems.size(), 1u);
     EXPECT_EQ(stall.trader->remainingOfferItems[0].count, 9);
     EXPECT_EQ(stall.trader->requestItems[0].count, 3) << "the authored lists stay as they were";
@@ -97,7 +103,7 @@ TEST_F(ResTraderTest, ATraderWithoutOffersTakesWithoutPayingAndIgnoresPilesOnceS
     // Set up again (a pooled customer reused), it starts from its authored lists.
     bus->OnUninitializeEntity(stall.trader->owner());
     bus->OnInitializeEntity(stall.trader->owner());
-    EXPECT_EQ(bus->GetResTraderRemainingRequestItems(stall.trader), (std::vector<game::ResCount>{{glass, 2}}));
+    EXPECT_EQ(Remaining(stall.trader), (std::vector<game::ResCount>{{glass, 2}}));
 }
 
 TEST_F(ResTraderTest, APileThatLeavesPlayInsideTheTriggerIsLetGo) {
@@ -115,7 +121,7 @@ TEST_F(ResTraderTest, APileThatLeavesPlayInsideTheTriggerIsLetGo) {
     Step(110, 0.02f);
     EXPECT_TRUE(stall.trader->tradingKeepers.empty());
     EXPECT_EQ(Stock(pooled.keeper, glass), 3);
-    EXPECT_EQ(bus->GetResTraderRemainingRequestItems(stall.trader), (std::vector<game::ResCount>{{glass, 2}}));
+    EXPECT_EQ(Remaining(stall.trader), (std::vector<game::ResCount>{{glass, 2}}));
 }
 
 }  // namespace

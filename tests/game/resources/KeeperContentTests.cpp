@@ -122,7 +122,9 @@ TEST_F(KeeperContentTest, TheMarketPressFillsItsShelfAndTheTraderBuysCratesFromT
         << "3 crates bought, each paid with a locked unit of money";
     EXPECT_EQ(Stacks(corner["TraderStall"]), (std::vector<std::string>{"crate:3L"}));
     auto* trader = corner["TraderStall"]->GetComponent<game::ResTraderComponent>();
-    EXPECT_TRUE(bus->GetResTraderRemainingRequestItems(trader).empty());
+    std::vector<game::ResCount> remaining;
+    bus->GetResTraderRemainingRequestItems(trader, remaining);
+    EXPECT_TRUE(remaining.empty());
 }
 
 }  // namespace

@@ -30,6 +30,10 @@ class LocationTest : public LocationFixture {
 protected:
     void Uninit(LocationComponent& location) { master->entityManager->UninitializeEntity(location.owner()); }
     static Entity* EntityOf(const LocationIconComponent* icon) { return icon->owner(); }
+    Locations ByTag(const LocationTag* tag) {
+        const auto view = bus->GetLocationsByTag(tag);
+        return {view.begin(), view.end()};
+    }
 
     LocationTag shops, homes;
 };
@@ -47,7 +51,7 @@ TEST_F(LocationTest, FindsLocationsByIdNearestIdAndTag) {
     EXPECT_EQ(bus->GetLocationsByID("shop"), (Locations{&a, &b}));
     EXPECT_EQ(bus->GetNearestLocationByID("shop", {9.0f, 0.0f, 10.0f}), &b);
     EXPECT_EQ(bus->GetNearestLocationByID("shop", {5.0f, 3.0f, 10.0f}), &a) << "a tie keeps the earlier";
-    EXPECT_EQ(bus->GetLocationsByTag(&shops), (Locations{&a, &b}));
+    EXPECT_EQ(ByTag(&shops), (Locations{&a, &b}));
     EXPECT_EQ(bus->GetLocationByTag(&homes), &home);
     LocationTag unused;
     EXPECT_EQ(bus->GetLocationByTag(&unused), nullptr);
@@ -57,7 +61,7 @@ TEST_F(LocationTest, FindsLocationsByIdNearestIdAndTag) {
     Uninit(a);
     Init(a);
     EXPECT_EQ(bus->GetLocationsByID("shop"), (Locations{&a, &b}));
-    EXPECT_EQ(bus->GetLocationsByTag(&shops), (Locations{&a, &b}));
+    EXPECT_EQ(ByTag(&shops), (Locations{&a, &b}));
 }
 
 TEST_F(LocationTest, CachesKeepLocationsThatLeftPlayUntilATagLookupRescans) {
@@ -69,9 +73,9 @@ TEST_F(LocationTest, CachesKeepLocationsThatLeftPlayUntilATagLookupRescans) {
     Uninit(a);
 
     EXPECT_EQ(bus->GetLocationsByID("shop"), (Locations{&a, &b}));
-    EXPECT_EQ(bus->GetLocationsByTag(&shops), (Locations{&a, &b}));
+    EXPECT_EQ(ByTag(&shops), (Locations{&a, &b}));
     EXPECT_EQ(bus->GetLocationByTag(&shops), &b) << "a fresh scan of the locations in play";
-    EXPECT_EQ(bus->GetLocationsByTag(&shops), (Locations{&b})) << "the scan replaced the cached list";
+    EXPECT_EQ(ByTag(&shops), (Locations{&b})) << "the scan replaced the cached list";
 }
 
 TEST_F(LocationTest, AnUnknownIdScansEveryTimeAndCachesWhatItFinds) {
