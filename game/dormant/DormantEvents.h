@@ -3,6 +3,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/math/Vector3.h"
+#include "game/dormant/PlayerEXPUIData.h"
 #include "game/resources/ResCount.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ struct HealthBarComponent;
 struct HealthComponent;
 struct PFXApplierComponent;
 struct PFXTargetComponent;
+struct PlayerEXPDropperComponent;
 struct RagdollActivatorComponent;
 struct ResObjComponent;
 struct ResurrectorComponent;
@@ -30,8 +32,18 @@ struct DormantEvents {
     engine::Delegate<void()> OnHideBagUI;
     engine::Delegate<void(ResCount)> OnIncreaseResToResultsUI;
     engine::Delegate<bool(StaminaComponent*, int)> OnSetMaxStaminaIncrement;
-    // (increment, where the experience came from); raised by the developer panel.
+
+    // PlayerEXPDropperSystem
+    engine::Delegate<void(PlayerEXPDropperComponent*)> OnDropPlayerEXP;
+    // PlayerEXPHolderSystem. (increment, where the experience came from); raised by the developer
+    // panel and by a dropper's death.
     engine::Delegate<void(int, engine::Vector3)> OnIncreasePlayerEXP;
+    // The player's 0-based level.
+    engine::Delegate<int()> GetPlayerLevel;
+    // PlayerEXPUISystem
+    engine::Delegate<void(PlayerEXPUIData)> OnUpdatePlayerEXPUI;
+    // PlayerSkinUISystem: the level just reached.
+    engine::Delegate<void(int)> OnPlayerSkinUITryShowRedBadge;
 
     // HealthSystem
     engine::Delegate<void(HealthComponent*, int)> OnCheckImmunityThenApplyDamage;

@@ -11,6 +11,7 @@
 #include "game/dormant/HealthComponent.h"
 #include "game/dormant/PFXTargetComponent.h"
 #include "game/dormant/RagdollActivatorComponent.h"
+#include "game/dormant/PlayerEXPDropperComponent.h"
 #include "game/dormant/ResObjComponent.h"
 #include "game/dormant/ResurrectorComponent.h"
 #include "game/framework/ComponentChunk.h"
@@ -178,6 +179,11 @@ void HealthSystem::Setup(HealthComponent* h) {
         };
         h->OnResurrected += [bus, spawner] {
             if (bus->OnActivateCharacterSpawner) bus->OnActivateCharacterSpawner(spawner);
+        };
+    }
+    if (PlayerEXPDropperComponent* dropper = nullptr; e->TryGetComponent(dropper)) {
+        h->OnDied += [bus, dropper] {
+            if (bus->OnDropPlayerEXP) bus->OnDropPlayerEXP(dropper);
         };
     }
     if (RagdollActivatorComponent* ragdoll = nullptr; e->TryGetComponent(ragdoll)) {

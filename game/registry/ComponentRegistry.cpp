@@ -17,6 +17,9 @@
 #include "game/dormant/ResObjComponent.h"
 #include "game/dormant/ResurrectorComponent.h"
 #include "game/dormant/SelfExploderComponent.h"
+#include "game/dormant/PlayerEXPDropperComponent.h"
+#include "game/dormant/PlayerEXPHolderComponent.h"
+#include "game/dormant/PlayerEXPUIComponent.h"
 #include "game/dormant/StaminaBarComponent.h"
 #include "game/dormant/StaminaComponent.h"
 #include "game/dormant/UpgradeDotPoleComponent.h"
@@ -183,6 +186,9 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<PlayerAnimationComponent>("PlayerAnimationComponent"),
         RecordClassOf<PlayerComponent>("PlayerComponent"),
         RecordClassOf<PlayerDataComponent>("PlayerDataComponent"),
+        RecordClassOf<PlayerEXPDropperComponent>("PlayerEXPDropperComponent"),
+        RecordClassOf<PlayerEXPHolderComponent>("PlayerEXPHolderComponent"),
+        RecordClassOf<PlayerEXPUIComponent>("PlayerEXPUIComponent"),
         RecordClassOf<PlayerInputComponent>("PlayerInputComponent"),
         RecordClassOf<PlayerSkinSwapperComponent>("PlayerSkinSwapperComponent"),
         RecordClassOf<PlayerTutorialComponent>("PlayerTutorialComponent"),

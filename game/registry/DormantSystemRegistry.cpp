@@ -10,6 +10,9 @@
 #include "game/dormant/HealthUISystem.h"
 #include "game/dormant/PFXApplierSystem.h"
 #include "game/dormant/PFXTargetSystem.h"
+#include "game/dormant/PlayerEXPDropperSystem.h"
+#include "game/dormant/PlayerEXPHolderSystem.h"
+#include "game/dormant/PlayerEXPUISystem.h"
 #include "game/dormant/RagdollActivatorSystem.h"
 #include "game/dormant/RagdollFaderSystem.h"
 #include "game/dormant/ResObjSystem.h"
@@ -45,6 +48,9 @@ const auto kDormantSystems = std::to_array<DormantSystemClass>({
     Entry<PFXTargetSystem>("PFXTargetSystem"),
     Entry<BagUISystem>("BagUISystem"),
     Entry<ResultsUISystem>("ResultsUISystem"),
+    Entry<PlayerEXPDropperSystem>("PlayerEXPDropperSystem"),
+    Entry<PlayerEXPHolderSystem>("PlayerEXPHolderSystem"),
+    Entry<PlayerEXPUISystem>("PlayerEXPUISystem"),
 });
 
 }  // namespace

@@ -63,6 +63,9 @@ const std::map<std::string, std::set<std::string>>& ExpectedFields() {
           "OnSetupEntity"}},
         {"BagUISystem", {"OnHideBagUI", "OnSetupEntity"}},
         {"ResultsUISystem", {"OnShowResultsUI", "OnIncreaseResToResultsUI", "HasResultsShown", "OnSetupEntity"}},
+        {"PlayerEXPDropperSystem", {"OnDropPlayerEXP"}},
+        {"PlayerEXPHolderSystem", {"OnIncreasePlayerEXP", "GetPlayerLevel", "OnSetupEntity"}},
+        {"PlayerEXPUISystem", {"OnUpdatePlayerEXPUI", "OnSetupEntity"}},
     };
     return fields;
 }
