@@ -32,9 +32,9 @@ struct ExplosionComponent : IComponent {
     engine::AudioClip* explosionSFX = nullptr;
 
     // One entry per entry event of an accepted entity: an entity with two colliders inside is
-    // listed twice. Handles, because a health destroyed inside the trigger sends no exit.
+    // listed twice. Handles, because a record destroyed inside the trigger sends no exit.
     std::vector<RecordHandle<HealthComponent>> currentHealthsInCollider;
-    std::vector<PFXTargetComponent*> currentPFXTargetInCollider;
+    std::vector<RecordHandle<PFXTargetComponent>> currentPFXTargetInCollider;
 };
 
 }  // namespace game

@@ -23,12 +23,7 @@ Entity* EntityBehind(engine::Collider& other) {
 }
 
 template <class T>
-void RemoveOne(std::vector<T*>& list, T* item) {
-    const auto it = std::find(list.begin(), list.end(), item);
-    if (it != list.end()) list.erase(it);
-}
-
-void RemoveOne(std::vector<RecordHandle<HealthComponent>>& list, const HealthComponent* item) {
+void RemoveOne(std::vector<RecordHandle<T>>& list, const T* item) {
     const auto it = std::find_if(list.begin(), list.end(), [item](const auto& h) { return h.get() == item; });
     if (it != list.end()) list.erase(it);
 }
@@ -64,7 +59,7 @@ void ExplosionSystem::OnEnter(ExplosionComponent* explosion, engine::Collider& o
     if (HealthComponent* health = nullptr; entity->TryGetComponent(health))
         explosion->currentHealthsInCollider.emplace_back(health);
     if (PFXTargetComponent* target = nullptr; entity->TryGetComponent(target))
-        explosion->currentPFXTargetInCollider.push_back(target);
+        explosion->currentPFXTargetInCollider.emplace_back(target);
 }
 
 void ExplosionSystem::OnExit(ExplosionComponent* explosion, engine::Collider& other) {
@@ -115,9 +110,10 @@ void ExplosionSystem::Explode(ExplosionComponent* explosion) {
     if (EntityComponent* pfx = explosion->pfxPrefab.get()) {
         const ColliderTriggerProxy* proxy = explosion->colliderProxy.get();
         const engine::Vector3 from = proxy ? proxy->transform().position() : centre;
-        const std::vector<PFXTargetComponent*> targets = explosion->currentPFXTargetInCollider;
-        for (PFXTargetComponent* target : targets)
-            if (gameEvent->OnSpawnPFXOnTarget)
+        std::erase_if(explosion->currentPFXTargetInCollider, [](const auto& h) { return h.get() == nullptr; });
+        const std::vector<RecordHandle<PFXTargetComponent>> targets = explosion->currentPFXTargetInCollider;
+        for (const RecordHandle<PFXTargetComponent>& handle : targets)
+            if (PFXTargetComponent* target = handle.get(); target && gameEvent->OnSpawnPFXOnTarget)
                 gameEvent->OnSpawnPFXOnTarget(target, SpawnParamaters(pfx, from, explosion->spawnCountMax));
     }
     if (EntityComponent* vfx = explosion->explosionVFXPrefab.get()) {

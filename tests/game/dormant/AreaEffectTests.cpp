@@ -15,6 +15,7 @@
 #include "game/dormant/HealingAreaSystem.h"
 #include "game/dormant/HealthComponent.h"
 #include "game/dormant/HealthSystem.h"
+#include "game/dormant/PFXTargetComponent.h"
 #include "game/dormant/ResObjComponent.h"
 #include "game/dormant/ResObjID.h"
 #include "game/dormant/ResObjTag.h"
@@ -22,6 +23,7 @@
 #include "game/dormant/ResurrectorSystem.h"
 #include "game/dormant/SelfExploderComponent.h"
 #include "game/dormant/SelfExploderSystem.h"
+#include "game/dormant/SpawnParamaters.h"
 #include "game/dormant/TargetType.h"
 #include "game/machines/CharacterComponent.h"
 #include "game/world/player/PlayerComponent.h"
@@ -203,6 +205,31 @@ TEST_F(AreaEffectTest, HealthsDestroyedInsideAreasAreDroppedNotReached) {
     EXPECT_EQ(kept->currentHealth, 30);
     EXPECT_EQ(pushed, std::vector<HealthComponent*>{kept});
     EXPECT_EQ(explosion->currentHealthsInCollider.size(), 1u);
+}
+
+// The effect targets inside the trigger are held the same way: a destroyed one gets no effect.
+TEST_F(AreaEffectTest, EffectTargetsDestroyedInsideAnExplosionAreDroppedNotReached) {
+    game::ExplosionComponent* explosion = nullptr;
+    HealthComponent* barrel = Explosive(explosion);
+    explosion->pfxPrefab = &Holder("Sparks", {}, true);
+    auto target = [this](const std::string& name, engine::Vector3 at) {
+        game::EntityComponent& holder = Holder(name, at);
+        holder.gameObject().AddComponent<engine::SphereCollider>().radius = 0.25f;
+        game::PFXTargetComponent* t = Add<game::PFXTargetComponent>(holder);
+        Init(holder);
+        return t;
+    };
+    game::PFXTargetComponent* kept = target("Kept", {1, 0, 0});
+    game::PFXTargetComponent* gone = target("Gone", {0, 0, 1});
+    Run(0.1f);
+    ASSERT_EQ(explosion->currentPFXTargetInCollider.size(), 2u);
+    std::vector<const game::PFXTargetComponent*> sparked;
+    bus->OnSpawnPFXOnTarget = [&sparked](game::PFXTargetComponent* t, const game::SpawnParamaters&) { sparked.push_back(t); };
+
+    engine::DestroyImmediate(*gone->owner()->sceneObject);
+    bus->OnForceDie(barrel);
+    EXPECT_EQ(sparked, std::vector<const game::PFXTargetComponent*>{kept});
+    EXPECT_EQ(explosion->currentPFXTargetInCollider.size(), 1u);
 }
 
 TEST_F(AreaEffectTest, ASelfExploderBlowsItsPartsApartAndShrinksThemAway) {
