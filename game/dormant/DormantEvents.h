@@ -24,6 +24,7 @@ struct PlayerEXPDropperComponent;
 struct RagdollActivatorComponent;
 struct ResObjComponent;
 struct ResurrectorComponent;
+struct StaminaBarComponent;
 struct StaminaComponent;
 
 // The host never creates the owners of these fields: raising them does nothing, and a query
@@ -31,7 +32,6 @@ struct StaminaComponent;
 struct DormantEvents {
     engine::Delegate<void()> OnHideBagUI;
     engine::Delegate<void(ResCount)> OnIncreaseResToResultsUI;
-    engine::Delegate<bool(StaminaComponent*, int)> OnSetMaxStaminaIncrement;
 
     // PlayerEXPDropperSystem
     engine::Delegate<void(PlayerEXPDropperComponent*)> OnDropPlayerEXP;
@@ -103,6 +103,19 @@ struct DormantEvents {
     engine::Delegate<void(PFXTargetComponent*)> OnActivatePFXTarget;
     engine::Delegate<void(PFXTargetComponent*)> OnDeactivatePFXTarget;
     engine::Delegate<void(PFXTargetComponent*, const SpawnParamaters&)> OnSpawnPFXOnTarget;
+
+    // StaminaSystem
+    engine::Delegate<void(StaminaComponent*, int)> OnIncreaseStamina;
+    engine::Delegate<void(StaminaComponent*, int)> OnReduceStamina;
+    // Adds a maximum increment under a new key and answers the key; stamina is refilled.
+    engine::Delegate<int(StaminaComponent*, int)> OnSetMaxStaminaIncrement;
+    engine::Delegate<void(StaminaComponent*, int)> OnRemoveMaxStaminaIncrement;
+    // StaminaBarSystem: the fill ratio, and the stretch ratio of the upgrade.
+    engine::Delegate<void(StaminaBarComponent*, float)> OnUpdateStaminaBar;
+    engine::Delegate<void(StaminaBarComponent*)> OnRemoveStaminaBar;
+    engine::Delegate<void(StaminaBarComponent*, float)> OnSetStaminaBarScaleX;
+    // StaminaUISystem: a bar of the template (the scene's default when null) following the point.
+    engine::Delegate<StaminaBarComponent*(EntityComponent*, engine::Transform*)> OnSpawnStaminaBar;
 
     // ResultsUISystem: shows the results once; the query answers whether it has.
     engine::Delegate<void()> OnShowResultsUI;

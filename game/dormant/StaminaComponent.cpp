@@ -4,7 +4,8 @@
 
 namespace game {
 
-ZX_REGISTER(StaminaComponent, ZX_BASES(game::IComponent), baseMaxStamina, currentStamina);
+ZX_REGISTER(StaminaComponent, ZX_BASES(game::IComponent), baseMaxStamina, isInitiallyShowStaminaBar, staminaBarPrefab,
+            staminaBarPos, currentStamina);
 ZX_NON_NEGATIVE(StaminaComponent, baseMaxStamina);
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/framework/GameEvent.h"
 #include "game/progression/UpgradeHolderComponent.h"
+#include "game/dormant/StaminaBarComponent.h"
 #include "game/dormant/StaminaComponent.h"
 #include "game/progression/UpgradeTargets.h"
 
@@ -14,8 +15,13 @@ void Upgrade_Stamina::ApplyUpgrade(UpgradeHolderComponent* holder, int level, Ga
     (void)holder;
     StaminaComponent* stamina = UpgradeTargets::PlayerRecord<StaminaComponent>(gameEvent);
     if (!stamina) return;
-    // The stamina record carries no bar here, so only the maximum is raised; nothing owns it.
     (void)gameEvent->OnSetMaxStaminaIncrement(stamina, l->staminaIncrement);
+    if (StaminaBarComponent* bar = stamina->staminaBar.get(); bar && gameEvent->OnSetStaminaBarScaleX) {
+        // The bar stretches with the level's share of the whole range; a range of 0 stretches nothing.
+        const int span = levels_Stamina.back().staminaIncrement - levels_Stamina.front().staminaIncrement;
+        const float ratio = span != 0 ? static_cast<float>(l->staminaIncrement) / static_cast<float>(span) : 0.0f;
+        gameEvent->OnSetStaminaBarScaleX(bar, ratio);
+    }
     InvokeOnUpgraded(gameEvent);
 }
 

@@ -22,6 +22,7 @@
 #include "game/dormant/PlayerEXPUIComponent.h"
 #include "game/dormant/StaminaBarComponent.h"
 #include "game/dormant/StaminaComponent.h"
+#include "game/dormant/StaminaUIComponent.h"
 #include "game/dormant/UpgradeDotPoleComponent.h"
 #include "game/common/AutoDisableComponent.h"
 #include "game/host/PlayerDataComponent.h"
@@ -232,6 +233,7 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<SplitterComponent>("SplitterComponent"),
         RecordClassOf<StaminaBarComponent>("StaminaBarComponent"),
         RecordClassOf<StaminaComponent>("StaminaComponent"),
+        RecordClassOf<StaminaUIComponent>("StaminaUIComponent"),
         RecordClassOf<StaticDotPoleComponent>("StaticDotPoleComponent"),
         RecordClassOf<StaticDotPoleShowerComponent>("StaticDotPoleShowerComponent"),
         RecordClassOf<StaticDotPoleUIComponent>("StaticDotPoleUIComponent"),

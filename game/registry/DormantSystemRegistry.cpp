@@ -19,6 +19,9 @@
 #include "game/dormant/ResultsUISystem.h"
 #include "game/dormant/ResurrectorSystem.h"
 #include "game/dormant/SelfExploderSystem.h"
+#include "game/dormant/StaminaBarSystem.h"
+#include "game/dormant/StaminaSystem.h"
+#include "game/dormant/StaminaUISystem.h"
 
 namespace game::registry {
 namespace {
@@ -51,6 +54,9 @@ const auto kDormantSystems = std::to_array<DormantSystemClass>({
     Entry<PlayerEXPDropperSystem>("PlayerEXPDropperSystem"),
     Entry<PlayerEXPHolderSystem>("PlayerEXPHolderSystem"),
     Entry<PlayerEXPUISystem>("PlayerEXPUISystem"),
+    Entry<StaminaSystem>("StaminaSystem"),
+    Entry<StaminaBarSystem>("StaminaBarSystem"),
+    Entry<StaminaUISystem>("StaminaUISystem"),
 });
 
 }  // namespace

@@ -66,6 +66,11 @@ const std::map<std::string, std::set<std::string>>& ExpectedFields() {
         {"PlayerEXPDropperSystem", {"OnDropPlayerEXP"}},
         {"PlayerEXPHolderSystem", {"OnIncreasePlayerEXP", "GetPlayerLevel", "OnSetupEntity"}},
         {"PlayerEXPUISystem", {"OnUpdatePlayerEXPUI", "OnSetupEntity"}},
+        {"StaminaSystem",
+         {"OnIncreaseStamina", "OnReduceStamina", "OnSetMaxStaminaIncrement", "OnRemoveMaxStaminaIncrement",
+          "OnSetupEntity"}},
+        {"StaminaBarSystem", {"OnUpdateStaminaBar", "OnRemoveStaminaBar", "OnSetStaminaBarScaleX"}},
+        {"StaminaUISystem", {"OnSpawnStaminaBar", "OnSetupEntity"}},
     };
     return fields;
 }
