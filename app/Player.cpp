@@ -175,7 +175,8 @@ void Presentation() {
     auto& analytics = engine::Services::analytics();
     auto& ads = engine::Services::ads();
     std::string events;
-    for (const char* name : {"MapCleared", "Progress", "Interstitial", "InterstitialReceived"})
+    for (const char* name :
+         {"MapCleared", "Progress", "Interstitial", "InterstitialReceived", "Reward", "RewardReceived"})
         events += fmt::format("{}{}:{}", events.empty() ? "" : ",", name, analytics.Count(name));
     fmt::print(
         "summary sounds={} popups={} vibrations={} analytics={} ads={} events={} banner={} interstitialMoney={}\n",

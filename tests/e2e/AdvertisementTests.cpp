@@ -40,7 +40,7 @@ TEST(Advertisements, TheTourShowsTheBannerAndAnInterstitialThatPaysItsReward) {
     std::smatch m;
     ASSERT_TRUE(std::regex_search(
         s, m,
-        std::regex(R"(events=MapCleared:(\d+),Progress:(\d+),Interstitial:(\d+),InterstitialReceived:(\d+) banner=(\w+) interstitialMoney=(\d+))")))
+        std::regex(R"(events=MapCleared:(\d+),Progress:(\d+),Interstitial:(\d+),InterstitialReceived:(\d+),Reward:\d+,RewardReceived:\d+ banner=(\w+) interstitialMoney=(\d+))")))
         << s;
     EXPECT_GE(std::stol(m[1]), 1) << s;
     EXPECT_GE(std::stol(m[2]), 1) << s;
