@@ -84,8 +84,6 @@ const std::map<std::string, std::string>& KnownGaps() {
                                    "without it"},
         {"StaticDotPoleShowerComponent", noSystem},
         {"UpgradeDotPoleShowerComponent", noSystem},
-        {"Bulldozer", vehicleModel},
-        {"Excavator", vehicleModel},
         {"WreckingBall", vehicleModel},
         {"GEInvoker_BuildBuilder", noMapNeedsIt},
         {"GEInvoker_ConvertedItemChecker", noMapNeedsIt},

@@ -2,6 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "VehicleFixture.h"
+#include "game/progression/BuffApplierComponent.h"
+#include "game/progression/BuffApplierSystem.h"
+#include "game/progression/BuffContainer.h"
+#include "game/progression/Buffs.h"
+#include "game/world/player/MoveSystem.h"
 
 namespace vehicletest {
 namespace {
@@ -121,6 +126,73 @@ TEST_F(VehicleBoardingTest, APadLeftLockedShowsRefillingUntilTheFirstCheckAfterI
     Seconds(6.0f);
     EXPECT_EQ(animation.CurrentRoutine(), game::FuelStationAnimation::Routine::None);
     EXPECT_FALSE(station.activeSelf()) << "the station shrank away at the check";
+}
+
+// A hero whose running buffs include a container tagged as uncombinable with vehicles cannot board;
+// buffs of other tags, or none, do not block.
+class VehicleBuffTagTest : public VehicleFixture {
+protected:
+    std::vector<std::unique_ptr<game::AGameSystem>> extraSystems() override {
+        std::vector<std::unique_ptr<game::AGameSystem>> more;
+        more.push_back(std::make_unique<game::MoveSystem>());
+        more.push_back(std::make_unique<game::BuffApplierSystem>());
+        return more;
+    }
+    void SetUp() override {
+        VehicleFixture::SetUp();
+        rideTag = Key("rideTag", 92);
+        drinkTag = Key("drinkTag", 93);
+        extraPlayer = [this](engine::GameObject&, game::EntityComponent& holder) {
+            for (auto& c : holder.components)
+                if (auto* slot = dynamic_cast<game::VehicleApplierComponent*>(c.get()))
+                    slot->uncombinableWithBuffTags = {rideTag};
+            auto buffs = std::make_unique<game::BuffApplierComponent>();
+            buffs->id = "Player";
+            buffs->isSaveable = false;
+            holder.components.emplace_back(std::move(buffs));
+        };
+        StartGame();
+    }
+    // Each container speeds the hero up under its own key, so that their runtimes stay apart.
+    game::BuffContainer* Container(const std::string& id, game::KeyInt* tag, float seconds) {
+        game::BuffContainer* c = Asset<game::BuffContainer>(id);
+        c->id = id;
+        c->categoryID = id;
+        c->tag = tag;
+        auto kind = std::make_unique<game::Buff_IncreaseMoveSpeed>();
+        kind->incrementKey = Key(id + "Key", 100 + static_cast<int>(++containers));
+        kind->duration = seconds;
+        kind->moveSpeedIncrement = 100;
+        c->buffs.emplace_back(std::move(kind));
+        return c;
+    }
+    void Apply(const Player& p, game::BuffContainer* c) {
+        bus->OnApplyBuff(p.entity->GetComponent<game::BuffApplierComponent>(), c, std::nullopt);
+    }
+
+    int containers = 0;
+    game::KeyInt* rideTag = nullptr;
+    game::KeyInt* drinkTag = nullptr;
+};
+
+TEST_F(VehicleBuffTagTest, ABlockingBuffKeepsTheVisitUnprocessedUntilItEnds) {
+    Player p = MakePlayer();
+    MakePad(VT::Excavator, {5, 0, 0});
+    Apply(p, Container("drink", drinkTag, 30.0f));
+    Apply(p, Container("untagged", nullptr, 30.0f));
+    Apply(p, Container("scooter", rideTag, 2.0f));
+    ASSERT_EQ(p.entity->GetComponent<game::BuffApplierComponent>()->buffRuntimes.size(), 3u);
+
+    MoveTo(p, {5, 0, 0});
+    p.Stop();
+    EXPECT_EQ(p.slot->currentVehicleType, VT::None) << "the scooter's tag blocks boarding";
+    EXPECT_FALSE(p.slot->isCooldownProcessVehicleDrop) << "the refused stop leaves the visit open";
+    EXPECT_TRUE(probe->prompts.empty()) << "a blocked stop is not a fuel refusal";
+
+    Seconds(2.5f);
+    ASSERT_EQ(p.entity->GetComponent<game::BuffApplierComponent>()->buffRuntimes.size(), 2u) << "the scooter ended";
+    p.Stop();
+    EXPECT_EQ(p.slot->currentVehicleType, VT::Excavator) << "the same visit boards once nothing blocks";
 }
 
 }  // namespace
