@@ -15,16 +15,55 @@ namespace {
 
 Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
-void BoxShape(const Transform& t, Vector3 center, Vector3 size, WorldShape& out) {
-    Quaternion r = t.rotation();
+// A shape is made from a frame: a transform, or the pose of an object without a parent, read
+// through the same three calls so that both give the same bits.
+Quaternion RotationOf(const Transform& t) { return t.rotation(); }
+Vector3 ScaleOf(const Transform& t) { return t.lossyScale(); }
+Vector3 PointOf(const Transform& t, const Vector3& p) { return t.TransformPoint(p); }
+// As Transform does for a root.
+Quaternion RotationOf(const RootPose& pose) { return pose.rotation; }
+Vector3 ScaleOf(const RootPose& pose) { return pose.scale; }
+Vector3 PointOf(const RootPose& pose, const Vector3& p) { return pose.rotation * Vector3::Scale(p, pose.scale) + pose.position; }
+
+template <class Frame>
+void BoxShape(const Frame& t, Vector3 center, Vector3 size, WorldShape& out) {
+    Quaternion r = RotationOf(t);
     out.kind = WorldShape::Kind::Box;
-    out.a = t.TransformPoint(center);
+    out.a = PointOf(t, center);
     out.b = out.a;
     out.radius = 0;
-    out.half = Vector3::Scale(Abs(size), Abs(t.lossyScale())) * 0.5f;
+    out.half = Vector3::Scale(Abs(size), Abs(ScaleOf(t))) * 0.5f;
     out.axis[0] = r * Vector3::right();
     out.axis[1] = r * Vector3::up();
     out.axis[2] = r * Vector3::forward();
+    geom::FinishBounds(out);
+}
+
+template <class Frame>
+void SphereShape(const Frame& t, Vector3 center, float radius, WorldShape& out) {
+    Vector3 s = Abs(ScaleOf(t));
+    out.kind = WorldShape::Kind::Sphere;
+    out.a = PointOf(t, center);
+    out.b = out.a;
+    out.radius = std::fabs(radius) * std::max({s.x, s.y, s.z});
+    geom::FinishBounds(out);
+}
+
+template <class Frame>
+void CapsuleShape(const Frame& t, Vector3 center, float radius, float height, int direction, WorldShape& out) {
+    Vector3 s = Abs(ScaleOf(t));
+    int dir = std::clamp(direction, 0, 2);
+    Vector3 localAxis = dir == 0 ? Vector3::right() : (dir == 1 ? Vector3::up() : Vector3::forward());
+    float axisScale = dir == 0 ? s.x : (dir == 1 ? s.y : s.z);
+    float radialScale = dir == 0 ? std::max(s.y, s.z) : (dir == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y));
+    float r = std::fabs(radius) * radialScale;
+    float halfSegment = std::max(0.0f, std::fabs(height) * axisScale * 0.5f - r);
+    Vector3 c = PointOf(t, center);
+    Vector3 worldAxis = RotationOf(t) * localAxis;
+    out.kind = WorldShape::Kind::Capsule;
+    out.a = c - worldAxis * halfSegment;
+    out.b = c + worldAxis * halfSegment;
+    out.radius = r;
     geom::FinishBounds(out);
 }
 
@@ -76,50 +115,38 @@ Bounds Collider::bounds() const {
 }
 
 void BoxCollider::ComputeShape(WorldShape& out) const { BoxShape(transform(), center, size, out); }
-
+bool BoxCollider::ComputeShapeAt(const RootPose& pose, WorldShape& out) const {
+    BoxShape(pose, center, size, out);
+    return true;
+}
 Collider::ShapeKey BoxCollider::shapeKey() const { return {center.x, center.y, center.z, size.x, size.y, size.z, 0, 0}; }
 
+void MeshCollider::ComputeShape(WorldShape& out) const { BoxShape(transform(), meshBounds.center, meshBounds.size, out); }
+bool MeshCollider::ComputeShapeAt(const RootPose& pose, WorldShape& out) const {
+    BoxShape(pose, meshBounds.center, meshBounds.size, out);
+    return true;
+}
 Collider::ShapeKey MeshCollider::shapeKey() const {
     const Vector3 c = meshBounds.center, s = meshBounds.size;
     return {c.x, c.y, c.z, s.x, s.y, s.z, 0, 0};
 }
 
+void SphereCollider::ComputeShape(WorldShape& out) const { SphereShape(transform(), center, radius, out); }
+bool SphereCollider::ComputeShapeAt(const RootPose& pose, WorldShape& out) const {
+    SphereShape(pose, center, radius, out);
+    return true;
+}
 Collider::ShapeKey SphereCollider::shapeKey() const { return {center.x, center.y, center.z, radius, 0, 0, 0, 0}; }
 
+void CapsuleCollider::ComputeShape(WorldShape& out) const {
+    CapsuleShape(transform(), center, radius, height, direction, out);
+}
+bool CapsuleCollider::ComputeShapeAt(const RootPose& pose, WorldShape& out) const {
+    CapsuleShape(pose, center, radius, height, direction, out);
+    return true;
+}
 Collider::ShapeKey CapsuleCollider::shapeKey() const {
     return {center.x, center.y, center.z, radius, height, static_cast<float>(direction), 0, 0};
-}
-
-void MeshCollider::ComputeShape(WorldShape& out) const {
-    BoxShape(transform(), meshBounds.center, meshBounds.size, out);
-}
-
-void SphereCollider::ComputeShape(WorldShape& out) const {
-    const Transform& t = transform();
-    Vector3 s = Abs(t.lossyScale());
-    out.kind = WorldShape::Kind::Sphere;
-    out.a = t.TransformPoint(center);
-    out.b = out.a;
-    out.radius = std::fabs(radius) * std::max({s.x, s.y, s.z});
-    geom::FinishBounds(out);
-}
-
-void CapsuleCollider::ComputeShape(WorldShape& out) const {
-    const Transform& t = transform();
-    Vector3 s = Abs(t.lossyScale());
-    int dir = std::clamp(direction, 0, 2);
-    Vector3 localAxis = dir == 0 ? Vector3::right() : (dir == 1 ? Vector3::up() : Vector3::forward());
-    float axisScale = dir == 0 ? s.x : (dir == 1 ? s.y : s.z);
-    float radialScale = dir == 0 ? std::max(s.y, s.z) : (dir == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y));
-    float r = std::fabs(radius) * radialScale;
-    float halfSegment = std::max(0.0f, std::fabs(height) * axisScale * 0.5f - r);
-    Vector3 c = t.TransformPoint(center);
-    Vector3 worldAxis = t.rotation() * localAxis;
-    out.kind = WorldShape::Kind::Capsule;
-    out.a = c - worldAxis * halfSegment;
-    out.b = c + worldAxis * halfSegment;
-    out.radius = r;
-    geom::FinishBounds(out);
 }
 
 ZX_REGISTER(Bounds, ZX_NO_BASES, center, size);

@@ -27,6 +27,14 @@ struct WorldShape {
     Vector3 min, max;      // world bounds
 };
 
+// The world pose of an object without a parent, which is its local pose; shapes made from it
+// match, bit for bit, those made from the object's transform.
+struct RootPose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale = Vector3::one();
+};
+
 // Handle of a registration with the physics world; a copy of a component starts unregistered.
 struct PhysicsSlot {
     std::uint32_t id = 0;  // 0 while unregistered; a fresh id on every registration
@@ -66,6 +74,12 @@ public:
     Bounds bounds() const;
     // Current world shape (also used by the world at every step).
     virtual void ComputeShape(WorldShape& out) const = 0;
+    // The shape with the collider's object at `pose`, when the object has no parent; false for a
+    // class that makes its shape only from the transform.
+    virtual bool ComputeShapeAt(const RootPose& pose, WorldShape& out) const {
+        (void)pose, (void)out;
+        return false;
+    }
     // The local values the shape is made from besides the transform (centre, sizes, direction):
     // the world keeps a shape while these and the transform stay the same.
     // A class that does not say is made afresh at every step (NaN never compares equal).
@@ -89,6 +103,7 @@ public:
     Vector3 center;
     Vector3 size = Vector3::one();
     void ComputeShape(WorldShape& out) const override;
+    bool ComputeShapeAt(const RootPose& pose, WorldShape& out) const override;
     ShapeKey shapeKey() const override;
 };
 
@@ -97,6 +112,7 @@ public:
     Vector3 center;
     float radius = 0.5f;
     void ComputeShape(WorldShape& out) const override;
+    bool ComputeShapeAt(const RootPose& pose, WorldShape& out) const override;
     ShapeKey shapeKey() const override;
 };
 
@@ -109,6 +125,7 @@ public:
     float height = 2.0f;
     int direction = 1;
     void ComputeShape(WorldShape& out) const override;
+    bool ComputeShapeAt(const RootPose& pose, WorldShape& out) const override;
     ShapeKey shapeKey() const override;
 };
 
@@ -117,6 +134,7 @@ class MeshCollider final : public Collider {
 public:
     Bounds meshBounds{Vector3::zero(), Vector3::one()};
     void ComputeShape(WorldShape& out) const override;
+    bool ComputeShapeAt(const RootPose& pose, WorldShape& out) const override;
     ShapeKey shapeKey() const override;
 };
 

@@ -72,6 +72,21 @@ void ForCells(const Range& r, F&& f) {
             for (int z = r.z0; z <= r.z1; ++z) f(CellKey(x, y, z));
 }
 
+// The objects a step visits through pointers (bodies, colliders, transforms) lie apart on the
+// heap; asking for them a few entries ahead hides most of the wait for memory.
+constexpr std::size_t kPrefetchAhead = 6;
+void Prefetch(const void* p) { __builtin_prefetch(p); }
+void PrefetchObject(const void* p) {
+    Prefetch(p);
+    Prefetch(static_cast<const char*>(p) + 64);
+}
+
+// Makes room for at least n in a reused buffer.
+template <class T>
+void Reserve(std::vector<T>& v, std::size_t n) {
+    if (v.capacity() < n) v.reserve(n);
+}
+
 double CellCount(int x0, int y0, int z0, int x1, int y1, int z1) {
     return (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(y1) - y0 + 1) * (static_cast<double>(z1) - z0 + 1);
 }
@@ -137,7 +152,15 @@ void PhysicsWorld::Add(Collider& c) {
 }
 
 void PhysicsWorld::Remove(Collider& c) { dirty_ |= RemoveFrom(colliders_, c); }
-void PhysicsWorld::Add(Rigidbody& b) { AddTo(bodies_, b, nextId_++); }
+void PhysicsWorld::Add(Rigidbody& b) {
+    if (b.slot_.id != 0) return;
+    AddTo(bodies_, b, nextId_++);
+    BodyState state;
+    state.transform = &b.transform();
+    state.velocity = b.velocity_;
+    state.dynamic = !b.isKinematic;
+    states_.push_back(state);
+}
 void PhysicsWorld::Remove(Rigidbody& b) { dirty_ |= RemoveFrom(bodies_, b); }
 void PhysicsWorld::Add(HingeJoint& j) { AddTo(hinges_, j, nextId_++); }
 void PhysicsWorld::Remove(HingeJoint& j) { dirty_ |= RemoveFrom(hinges_, j); }
@@ -176,7 +199,16 @@ void PhysicsWorld::Compact() {
     for (std::uint32_t& i : staticHuge_) i = remap_[i];
     std::erase(staticHuge_, kNone);
     staticDirty_ = true;
-    CompactList(bodies_);
+    out = 0;
+    for (std::size_t i = 0; i < bodies_.size(); ++i)
+        if (bodies_[i]) {
+            bodies_[out] = bodies_[i];
+            states_[out] = states_[i];
+            bodies_[out]->slot_.index = static_cast<std::int32_t>(out);
+            ++out;
+        }
+    bodies_.resize(out);
+    states_.resize(out);
     CompactList(hinges_);
 }
 
@@ -190,16 +222,77 @@ void PhysicsWorld::Simulate(float dt) {
     // Contacts are resolved in key order, which does not depend on the grid's layout.
     SortPairs();
     ResolveContacts();
+    // Callbacks, and everything after the step, see the transforms and bodies.
+    WriteBackAll();
     DiffPairs();
     Dispatch();
 }
 
+bool PhysicsWorld::SyncPose(BodyState& b) {
+    if (b.movedPosition || b.movedRotation) return true;  // ahead of a root transform
+    const Transform& t = *b.transform;
+    b.root = t.parent() == nullptr;
+    if (!b.root) return false;
+    const std::uint64_t stamp = t.WorldChangeStamp();
+    if (stamp != b.stamp) {
+        b.pose = RootPose{t.localPosition(), t.localRotation(), t.localScale()};
+        b.stamp = stamp;
+    }
+    return true;
+}
+
+void PhysicsWorld::MarkAhead(std::uint32_t index) {
+    BodyState& b = states_[index];
+    if (!b.ahead) {
+        b.ahead = true;
+        ahead_.push_back(index);
+    }
+}
+
+void PhysicsWorld::WriteBack(std::uint32_t index) {
+    BodyState& b = states_[index];
+    b.ahead = false;
+    if (b.movedPosition || b.movedRotation) {
+        // A root's set_position stores the position as given, and set_rotation stores the
+        // normalised rotation, which is the pose's.
+        Transform& t = *b.transform;
+        if (b.movedPosition) t.set_position(b.pose.position);
+        if (b.movedRotation) t.set_rotation(b.turned);
+        b.stamp = t.WorldChangeStamp();
+        b.movedPosition = b.movedRotation = false;
+    }
+    if (b.changedVelocity) {
+        bodies_[index]->velocity_ = b.velocity;
+        b.changedVelocity = false;
+    }
+}
+
+void PhysicsWorld::WriteBackAll() {
+    // In the order they moved; only the world has run since, so every body is still registered.
+    for (std::size_t k = 0; k < ahead_.size(); ++k) {
+        if (k + kPrefetchAhead < ahead_.size()) PrefetchObject(states_[ahead_[k + kPrefetchAhead]].transform);
+        const std::uint32_t i = ahead_[k];
+        if (states_[i].ahead) WriteBack(i);
+    }
+    ahead_.clear();
+}
+
 void PhysicsWorld::Integrate(float dt) {
-    for (Rigidbody* b : bodies_) {
-        if (!b) continue;
-        Rigidbody& r = *b;
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        if (i + kPrefetchAhead < bodies_.size() && bodies_[i + kPrefetchAhead]) {
+            const Rigidbody* next = bodies_[i + kPrefetchAhead];
+            Prefetch(&next->mass);
+            Prefetch(&next->accumulated_);
+            PrefetchObject(states_[i + kPrefetchAhead].transform);
+        }
+        Rigidbody* body = bodies_[i];
+        if (!body) continue;
+        Rigidbody& r = *body;
+        BodyState& state = states_[i];
+        state.dynamic = !r.isKinematic;
+        state.invMass = 1.0f / std::max(r.mass, 1e-7f);
         if (!r.isKinematic) {
-            float invMass = 1.0f / std::max(r.mass, 1e-7f);
+            const float invMass = state.invMass;
             Vector3 v = r.velocity_;
             if (r.useGravity) v += gravity * dt;
             if (r.accumulated_) v += (r.force_ * invMass + r.accel_) * dt + r.impulse_ * invMass + r.deltaV_;
@@ -213,6 +306,7 @@ void PhysicsWorld::Integrate(float dt) {
                                (r.accumulated_ && (r.torque_ != zero || r.angularAccel_ != zero ||
                                                    r.angularImpulse_ != zero || r.deltaW_ != zero));
             Vector3 w = zero;
+            float wlen = 0.0f;
             if (turns) {
                 w = r.angularVelocity_;
                 bool torque = r.torque_.sqrMagnitude() > 0 || r.angularImpulse_.sqrMagnitude() > 0;
@@ -220,23 +314,36 @@ void PhysicsWorld::Integrate(float dt) {
                 w += (r.torque_ * invInertia + r.angularAccel_) * dt + r.angularImpulse_ * invInertia + r.deltaW_;
                 w *= std::max(0.0f, 1.0f - r.angularDrag * dt);
                 float wmax = std::max(0.0f, r.maxAngularVelocity);
-                float wlen = w.magnitude();
-                if (wlen > wmax) w *= wmax / wlen;
+                wlen = w.magnitude();
+                if (wlen > wmax) {
+                    w *= wmax / wlen;
+                    wlen = w.magnitude();
+                }
             }
             r.angularVelocity_ = w;
 
-            if (v.sqrMagnitude() > 0) {
-                Transform& t = r.transform();
-                t.set_position(t.position() + v * dt);
-            }
-            if (turns) {
-                const float wlen = w.magnitude();
-                if (wlen > 1e-9f) {
-                    Transform& t = r.transform();
-                    t.set_rotation(Quaternion::AngleAxis(wlen * dt * Mathf::Rad2Deg, w / wlen) * t.rotation());
+            const bool moves = v.sqrMagnitude() > 0;
+            const bool turnsNow = turns && wlen > 1e-9f;
+            if ((moves || turnsNow) && SyncPose(state)) {
+                if (moves) {
+                    state.pose.position = state.pose.position + v * dt;
+                    state.movedPosition = true;
                 }
+                if (turnsNow) {
+                    state.turned = Quaternion::AngleAxis(wlen * dt * Mathf::Rad2Deg, w / wlen) * state.pose.rotation;
+                    state.pose.rotation = state.turned.normalized();
+                    state.movedRotation = true;
+                }
+                MarkAhead(static_cast<std::uint32_t>(i));
+            } else if (moves || turnsNow) {
+                // A world pose read through the parents, which may be bodies that moved above.
+                WriteBackAll();
+                Transform& t = *state.transform;
+                if (moves) t.set_position(t.position() + v * dt);
+                if (turnsNow) t.set_rotation(Quaternion::AngleAxis(wlen * dt * Mathf::Rad2Deg, w / wlen) * t.rotation());
             }
         }
+        state.velocity = r.velocity_;
         if (r.accumulated_) {
             r.force_ = r.accel_ = r.impulse_ = r.deltaV_ = Vector3::zero();
             r.torque_ = r.angularAccel_ = r.angularImpulse_ = r.deltaW_ = Vector3::zero();
@@ -260,6 +367,9 @@ void PhysicsWorld::ConfigureHinges() {
 }
 
 void PhysicsWorld::SolveHinges() {
+    if (hinges_.empty()) return;
+    // Joints work on transforms and bodies, their own and their connected bodies'.
+    WriteBackAll();
     for (HingeJoint* j : hinges_) {
         if (!j) continue;
         Rigidbody* body = j->GetComponent<Rigidbody>();
@@ -311,6 +421,9 @@ void PhysicsWorld::SolveHinges() {
         body->velocity_ = pivotVelocity + v;
         body->angularVelocity_ = w;
     }
+    for (HingeJoint* j : hinges_)
+        if (Rigidbody* body = j ? j->GetComponent<Rigidbody>() : nullptr; body && body->slot_.id != 0)
+            states_[static_cast<std::size_t>(body->slot_.index)].velocity = body->velocity_;
 }
 
 void PhysicsWorld::ResetGrids() {
@@ -384,18 +497,45 @@ void PhysicsWorld::Refresh() {
     proxies_.resize(n);
     listenedVersion_ = Hierarchy::version();
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + kPrefetchAhead < n && colliders_[i + kPrefetchAhead]) PrefetchObject(colliders_[i + kPrefetchAhead]);
         Collider* c = colliders_[i];
         if (!c) continue;  // left since the last compaction; its entries go at the next one
-        Rigidbody* body = c->attachedRigidbody();
-        if (body && body->slot_.id == 0) body = nullptr;  // a disabled body holds nothing
         Cached& k = cache_[i];
-        // A body's collider is entered afresh every step, so whether its shape changed does not
-        // matter: it is made straight into the cache.
-        const bool changed = body ? (RefreshMovingShape(*c, k), true) : UpdateShape(*c, k);
-        proxies_[i] = Proxy{k.shape.min, k.shape.max, body, c->listenedCalls(), c->isTrigger,
-                            body && !body->isKinematic, false};
+        if (!k.transform) k.transform = &c->transform();
+        // The body's place in bodies_ is checked there before its registration is asked; a
+        // disabled body holds nothing.
+        if (k.attachedAt != listenedVersion_) {
+            k.attached = c->attachedRigidbody();
+            k.listened = c->listenedCalls();
+            k.attachedAt = listenedVersion_;
+        }
+        std::uint32_t body = kNone;
+        if (Rigidbody* attached = k.attached) {
+            if (k.body < bodies_.size() && bodies_[k.body] == attached)
+                body = k.body;
+            else if (attached->slot_.id != 0)
+                body = k.body = static_cast<std::uint32_t>(attached->slot_.index);
+        }
+        bool changed = true;
+        if (body == kNone) {
+            changed = UpdateShape(*c, k);
+        } else {
+            // A body's collider is entered afresh every step, so whether its shape changed does
+            // not matter: it is made straight into the cache, from the body's pose when it sits
+            // on the body's own object without a parent.
+            BodyState& b = states_[body];
+            if (!(k.transform == b.transform && SyncPose(b) && c->ComputeShapeAt(b.pose, k.shape))) {
+                // From the transform, whose world pose depends on the body's and on any above.
+                WriteBackAll();
+                RefreshMovingShape(*c, k);
+            } else {
+                k.made = false;  // made from the pose: a shape from the transform is made afresh
+            }
+        }
+        proxies_[i] = Proxy{k.shape.min, k.shape.max, body, k.listened, c->isTrigger,
+                            body != kNone && states_[body].dynamic, false};
         const auto index = static_cast<std::uint32_t>(i);
-        if (body) {
+        if (body != kNone) {
             if (k.inStatic) {
                 LeaveStatic(index);
                 staticDirty_ = true;
@@ -495,6 +635,9 @@ void PhysicsWorld::SortPairs() {
     // counting sorts of the pairs' positions, by ib and then by ia, in time linear in the pairs
     // and colliders; the pairs themselves are moved once, at the end.
     const std::size_t n = colliders_.size(), count = pairs_.size();
+    const std::size_t room = pairs_.capacity();
+    for (auto* v : {&pairOrderByIb_, &pairOrder_, &pairIa_}) Reserve(*v, room);
+    Reserve(sortedPairs_, room);
     pairOrderByIb_.resize(count);
     pairOrder_.resize(count);
     pairIa_.resize(count);
@@ -516,6 +659,9 @@ void PhysicsWorld::SortPairs() {
 
 void PhysicsWorld::FindPairs() {
     pairs_.clear();
+    // As many pairs as colliders is common; the buffers sized by the pairs follow pairs_, so that
+    // overlaps starting and ending in steady play allocate nothing.
+    if (pairs_.capacity() < colliders_.size()) pairs_.reserve(std::max<std::size_t>(2 * colliders_.size(), 64));
     if (staticDirty_) {
         RebuildStaticPairs();
         RebuildDirectStatics();
@@ -542,7 +688,7 @@ void PhysicsWorld::FindPairs() {
         }
     };
     for (std::size_t i = 0; i < n; ++i) {
-        if (!colliders_[i] || !proxies_[i].body) continue;
+        if (!colliders_[i] || proxies_[i].body == kNone) continue;
         const auto index = static_cast<std::uint32_t>(i);
         const Proxy& s = proxies_[i];
         // Most movers are small: their fine cells are taken here, and LevelOf decides only for
@@ -603,7 +749,7 @@ void PhysicsWorld::FindPairs() {
 void PhysicsWorld::TestPair(std::uint32_t i, std::uint32_t j, std::vector<Pair>& out) {
     const Proxy& pi = proxies_[i];
     const Proxy& pj = proxies_[j];
-    if (pi.body && pi.body == pj.body) return;
+    if (pi.body != kNone && pi.body == pj.body) return;
     bool trigger = pi.trigger || pj.trigger;
     // Solid pairs meet only when one side is moved by physics.
     if (!trigger && !pi.dynamic && !pj.dynamic) return;
@@ -615,8 +761,8 @@ void PhysicsWorld::TestPair(std::uint32_t i, std::uint32_t j, std::vector<Pair>&
     p.ib = j;
     p.trigger = trigger;
     if (!trigger) {
-        Vector3 va = proxies_[i].body ? proxies_[i].body->velocity_ : Vector3::zero();
-        Vector3 vb = proxies_[j].body ? proxies_[j].body->velocity_ : Vector3::zero();
+        Vector3 va = proxies_[i].body != kNone ? states_[proxies_[i].body].velocity : Vector3::zero();
+        Vector3 vb = proxies_[j].body != kNone ? states_[proxies_[j].body].velocity : Vector3::zero();
         p.relativeVelocity = vb - va;
     }
     out.push_back(p);
@@ -626,35 +772,61 @@ void PhysicsWorld::ResolveContacts() {
     // One pass of position correction and velocity projection per contact; no restitution or
     // friction. A share of the depth is left so that resting contacts stay in contact.
     constexpr float kSlop = 0.001f, kShare = 0.8f;
+    auto push = [&](std::uint32_t body, const Vector3& by) {
+        BodyState& b = states_[body];
+        if (SyncPose(b)) {
+            b.pose.position = b.pose.position + by;
+            b.movedPosition = true;
+            MarkAhead(body);
+        } else {
+            WriteBackAll();
+            Transform& t = *b.transform;
+            t.set_position(t.position() + by);
+        }
+    };
     for (const Pair& p : pairs_) {
         if (p.trigger) continue;
-        Rigidbody* a = proxies_[p.ia].dynamic ? proxies_[p.ia].body : nullptr;
-        Rigidbody* b = proxies_[p.ib].dynamic ? proxies_[p.ib].body : nullptr;
-        float ia = a ? 1.0f / std::max(a->mass, 1e-7f) : 0.0f;
-        float ib = b ? 1.0f / std::max(b->mass, 1e-7f) : 0.0f;
+        const std::uint32_t a = proxies_[p.ia].dynamic ? proxies_[p.ia].body : kNone;
+        const std::uint32_t b = proxies_[p.ib].dynamic ? proxies_[p.ib].body : kNone;
+        float ia = a != kNone ? states_[a].invMass : 0.0f;
+        float ib = b != kNone ? states_[b].invMass : 0.0f;
         float sum = ia + ib;
         if (sum <= 0) continue;
         const Vector3& n = p.contact.normal;
         float correction = std::max(p.contact.depth - kSlop, 0.0f) * kShare / sum;
         if (correction > 0) {
-            if (a) a->transform().set_position(a->transform().position() - n * (correction * ia));
-            if (b) b->transform().set_position(b->transform().position() + n * (correction * ib));
+            if (a != kNone) push(a, -(n * (correction * ia)));
+            if (b != kNone) push(b, n * (correction * ib));
         }
-        Vector3 va = proxies_[p.ia].body ? proxies_[p.ia].body->velocity_ : Vector3::zero();
-        Vector3 vb = proxies_[p.ib].body ? proxies_[p.ib].body->velocity_ : Vector3::zero();
+        const std::uint32_t bodyA = proxies_[p.ia].body, bodyB = proxies_[p.ib].body;
+        Vector3 va = bodyA != kNone ? states_[bodyA].velocity : Vector3::zero();
+        Vector3 vb = bodyB != kNone ? states_[bodyB].velocity : Vector3::zero();
         float approach = Vector3::Dot(vb - va, n);
         if (approach < 0) {
             float impulse = -approach / sum;
-            if (a) a->velocity_ -= n * (impulse * ia);
-            if (b) b->velocity_ += n * (impulse * ib);
+            if (a != kNone) {
+                states_[a].velocity -= n * (impulse * ia);
+                states_[a].changedVelocity = true;
+                MarkAhead(a);
+            }
+            if (b != kNone) {
+                states_[b].velocity += n * (impulse * ib);
+                states_[b].changedVelocity = true;
+                MarkAhead(b);
+            }
         }
     }
 }
 
 void PhysicsWorld::DiffPairs() {
-    // pairs_ is in key order.
+    // pairs_ is in key order. An event per pair, and an exit per pair of the last step at most;
+    // the two lists of pairs take turns.
     events_.clear();
     nextPrevious_.clear();
+    const std::size_t room = std::max(pairs_.capacity(), previous_.size());
+    Reserve(events_, 2 * room);
+    Reserve(nextPrevious_, room);
+    Reserve(previous_, room);
     auto idA = [](std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); };
     auto idB = [](std::uint64_t key) { return static_cast<std::uint32_t>(key); };
     auto push = [&](EventKind kind, std::uint64_t key, const Pair* p, std::uint32_t ia, std::uint32_t ib) {
@@ -794,7 +966,7 @@ bool PhysicsWorld::GatherCandidates(const Vector3& lo, const Vector3& hi) {
     candidates_.insert(candidates_.end(), staticHuge_.begin(), staticHuge_.end());
     // Colliders on bodies are in no grid between steps.
     for (std::size_t i = 0; i < colliders_.size(); ++i)
-        if (colliders_[i] && proxies_[i].body) candidates_.push_back(static_cast<std::uint32_t>(i));
+        if (colliders_[i] && proxies_[i].body != kNone) candidates_.push_back(static_cast<std::uint32_t>(i));
     std::sort(candidates_.begin(), candidates_.end());
     candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
     return true;

@@ -80,7 +80,7 @@ private:
     // side by side (parallel to colliders_); the shape itself stays in cache_ for the narrow phase.
     struct Proxy {
         Vector3 min, max;  // world bounds of the shape
-        Rigidbody* body;  // attached body, or null
+        std::uint32_t body;  // attached body's position in bodies_, or kNone
         std::uint16_t listened;  // Collider::listenedCalls() at listenedVersion_
         bool trigger;
         bool dynamic;  // attached body that is not kinematic
@@ -108,6 +108,32 @@ private:
         bool trigger = false;  // isTrigger as last seen
         Level level = Level::Fine;
         CellRange range;  // cells of `level` it is entered in, while static
+        Transform* transform = nullptr;  // the collider's own, taken once
+        // Collider::attachedRigidbody() and listenedCalls(), which change only with the
+        // hierarchy, as of the hierarchy version `attachedAt`.
+        Rigidbody* attached = nullptr;
+        std::uint64_t attachedAt = 0;
+        std::uint16_t listened = 0;
+        std::uint32_t body = ~std::uint32_t{0};  // where its body last stood in bodies_
+    };
+    // What the step works on of a body, parallel to bodies_, so that it reads and writes its
+    // transform only at the edges of a step. The pose is a copy of a transform without a parent
+    // (whose local pose is its world pose), valid while the transform's stamp is `stamp`; a pose
+    // the step changed is written back, for the bodies that moved only, before any callback.
+    struct BodyState {
+        Transform* transform = nullptr;
+        std::uint64_t stamp = 0;
+        RootPose pose;
+        // The rotation the step made, before the normalisation the transform applies: writing it
+        // gives the transform exactly `pose.rotation`.
+        Quaternion turned;
+        Vector3 velocity;
+        float invMass = 1.0f;
+        bool root = false;  // as last seen; the pose is used only for a root
+        bool dynamic = false;  // not kinematic, as of the step's start
+        bool movedPosition = false, movedRotation = false;  // pose ahead of the transform
+        bool changedVelocity = false;  // velocity ahead of the body
+        bool ahead = false;  // one of the three, and listed in ahead_
     };
 
     template <class T>
@@ -117,6 +143,13 @@ private:
     template <class T>
     static bool RemoveFrom(std::vector<T*>& list, T& item);
     void Compact();
+    // Brings a body's pose up to date with its transform; false when the transform has a parent,
+    // whose world pose is then read and written through the transform.
+    bool SyncPose(BodyState& b);
+    // Writes what the step changed of one body, or of all, to their transforms and bodies.
+    void MarkAhead(std::uint32_t index);
+    void WriteBack(std::uint32_t index);
+    void WriteBackAll();
     void Integrate(float dt);
     void ConfigureHinges();
     void SolveHinges();
@@ -155,6 +188,8 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<std::uint32_t> ids_;
     std::vector<Rigidbody*> bodies_;
+    std::vector<BodyState> states_;  // parallel to bodies_
+    std::vector<std::uint32_t> ahead_;  // bodies whose state is ahead of them, within a step
     std::vector<HingeJoint*> hinges_;
     bool dirty_ = false;
     // The hierarchy version at which Refresh took every proxy's `listened`.

@@ -60,14 +60,15 @@ private:
     friend class PhysicsWorld;
     float Inertia() const;
 
+    // What the step reads of every body sits together, next to the public fields above.
     PhysicsSlot slot_;
     Vector3 velocity_;
     Vector3 angularVelocity_;
+    // Something was added to the accumulators since the last step; most bodies take nothing.
+    bool accumulated_ = false;
     // Accumulated until the next step, by mode: force, acceleration, impulse, velocity change.
     Vector3 force_, accel_, impulse_, deltaV_;
     Vector3 torque_, angularAccel_, angularImpulse_, deltaW_;
-    // Something was added to the accumulators since the last step; most bodies take nothing.
-    bool accumulated_ = false;
 };
 
 }  // namespace engine
