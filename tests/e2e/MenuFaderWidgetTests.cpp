@@ -57,8 +57,8 @@ engine::GameObject* InScene(std::string_view scene, std::string_view root, std::
 TEST(MenuButtons, TheMapsButtonShowsWhenTheTourFinishesPayingTheWorkshop) {
     ShippedGame game(zx::test::FreshDataDir("zx_e2e_menu"), "content/demo/touches.json");
     ASSERT_TRUE(game.RunUntilStarted());
-    float paidAt = -1.0f, flagAt = -1.0f, smallest = 1.0f;
-    bool shownInTheYardBeforePaid = false;
+    float paidAt = -1.0f, flagAt = -1.0f, shopFlagAt = -1.0f, smallest = 1.0f;
+    bool shownInTheYardBeforePaid = false, shopShownInTheYard = false;
     // The tour taps the maps button at 59.77 s, in the Harbour.
     while (engine::Time::time() < 61.0f) {
         game.Frame();
@@ -73,12 +73,19 @@ TEST(MenuButtons, TheMapsButtonShowsWhenTheTourFinishesPayingTheWorkshop) {
         if (pay && pay->isAllPaid && paidAt < 0.0f) paidAt = t;
         if (game.Save()->Tutorial().HasTutorial(game::SaveData::OneTimeTutorialFixedID::HasShownMapsUIOnce) && flagAt < 0.0f)
             flagAt = t;
+        if (game.Save()->Tutorial().HasTutorial(game::SaveData::OneTimeTutorialFixedID::HasShownShopUIOnce) &&
+            shopFlagAt < 0.0f)
+            shopFlagAt = t;
         engine::GameObject* maps = FindInBase("Canvas", "MenuButtons/MapsButton");
         if (paidAt < 0.0f && maps && maps->activeInHierarchy()) shownInTheYardBeforePaid = true;
+        engine::GameObject* shop = FindInBase("Canvas", "MenuButtons/ShopButton");
+        if (paidAt >= 0.0f && shop && shop->activeInHierarchy()) shopShownInTheYard = true;
     }
     ASSERT_GT(paidAt, 0.0f) << "the tour pays the workshop";
     EXPECT_FLOAT_EQ(flagAt, paidAt);
+    EXPECT_FLOAT_EQ(shopFlagAt, paidAt) << "the shop button shows with it";
     EXPECT_FALSE(shownInTheYardBeforePaid);
+    EXPECT_TRUE(shopShownInTheYard);
     engine::GameObject* maps = FindInBase("Canvas", "MenuButtons/MapsButton");
     ASSERT_NE(maps, nullptr);
     EXPECT_TRUE(maps->activeInHierarchy());
