@@ -92,8 +92,30 @@ void BM_SaveToJson(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
-// What SaveManager::Save does, all on this thread: convert into the reused model, serialise into
-// the reused buffer, replace the file atomically.
+// As the store serialises between two saves of a game in play: the play time and one map group
+// changed (a different one each time), every other part copied from the text cache.
+void BM_SaveToJsonOneGroupChanged(benchmark::State& state) {
+    const int groups = static_cast<int>(state.range(0));
+    SaveData tree;
+    FillLargeTree(tree, groups);
+    game::SaveDataModel_v3 model;
+    game::SaveDataModel_v3_Converter::ConvertTo(tree, model);
+    game::SaveJSONUtility::TextCache cache;
+    std::string json;
+    game::SaveJSONUtility::ToJson(model, json, cache);
+    int i = 0;
+    for (auto _ : state) {
+        model.player.playTime += 1;
+        model.mapGroups[static_cast<std::size_t>(i++ % groups)].progress.currentProgress += 1;
+        game::SaveJSONUtility::ToJson(model, json, cache);
+        benchmark::DoNotOptimize(json);
+    }
+    state.counters["file_bytes"] = static_cast<double>(json.size());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));
+}
+
+// What SaveManager::Save did, all on this thread: convert into the reused model, serialise the
+// whole model into the reused buffer, replace the file atomically.
 void BM_SaveTreeToFile(benchmark::State& state) {
     SaveData tree;
     FillLargeTree(tree, static_cast<int>(state.range(0)));
@@ -103,6 +125,28 @@ void BM_SaveTreeToFile(benchmark::State& state) {
     for (auto _ : state) {
         game::SaveDataModel_v3_Converter::ConvertTo(tree, model);
         game::SaveJSONUtility::ToJson(model, json);
+        if (!game::SaveJSONUtility::TrySaveJSONToFile(json, file, {})) state.SkipWithError("write failed");
+    }
+    std::filesystem::remove_all(file.parent_path());
+}
+
+// What SaveManager::Save does now, all on this thread, with one map group changed between saves:
+// convert, serialise through the text cache, replace the file atomically.
+void BM_SaveTreeToFileOneGroupChanged(benchmark::State& state) {
+    const int groups = static_cast<int>(state.range(0));
+    SaveData tree;
+    FillLargeTree(tree, groups);
+    game::SaveDataModel_v3 model;
+    game::SaveJSONUtility::TextCache cache;
+    std::string json;
+    const auto file = BenchFolder() / "vt_zx_sd.dat";
+    int i = 0;
+    for (auto _ : state) {
+        tree.Player().set_PlayTime(i);
+        tree.GetMapGroupData("group-" + std::to_string(i % groups)).Progress().Set(i);
+        ++i;
+        game::SaveDataModel_v3_Converter::ConvertTo(tree, model);
+        game::SaveJSONUtility::ToJson(model, json, cache);
         if (!game::SaveJSONUtility::TrySaveJSONToFile(json, file, {})) state.SkipWithError("write failed");
     }
     std::filesystem::remove_all(file.parent_path());
@@ -144,6 +188,8 @@ void BM_LoadFileToTree(benchmark::State& state) {
 
 BENCHMARK(BM_SaveConvert)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveToJson)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveToJsonOneGroupChanged)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveTreeToFile)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveTreeToFileOneGroupChanged)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawAtomicWrite)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadFileToTree)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -31,6 +31,17 @@
 
 namespace game {
 
+struct SaveJSONUtility::TextCache::Parts {
+    struct Part {
+        std::string image;
+        std::string text;
+        bool written = false;
+    };
+    std::vector<Part> parts;
+    // The image being taken, copied into the part's when the part is written again.
+    std::string scratch;
+};
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -282,6 +293,8 @@ public:
     // Takes back everything written after `mark`, a length (the buffer may move in between).
     std::size_t Mark() const { return static_cast<std::size_t>(at_ - begin_); }
     void Rewind(std::size_t mark) { at_ = begin_ + mark; }
+    // What was written after `mark`, valid until the next piece.
+    std::string_view Since(std::size_t mark) const { return {begin_ + mark, Mark() - mark}; }
 
 private:
     static constexpr std::size_t kMinRoom = 4096;
@@ -473,6 +486,138 @@ private:
     }
 
     Sink& out_;
+    bool first_ = true;
+};
+
+// The values a part's text is written from, as bytes: each number's bits, each text and list
+// with its length first. Two values with the same image are the same value bit for bit (so a
+// zero keeps its sign and a NaN is never compared as a number), and their texts are the same.
+class ImageWriter {
+public:
+    explicit ImageWriter(std::string& out) : out_(out) {}
+
+    template <std::size_t N, class X>
+    ImageWriter& operator()(const char (&)[N], const X& x) {
+        Value(out_, x);
+        return *this;
+    }
+    template <std::size_t N, class X>
+    ImageWriter& operator()(const char (&key)[N], const X& x, MayLack) {
+        return (*this)(key, x);
+    }
+    // An empty list is left out of the text, and its length (0) is in the image.
+    template <std::size_t N, class X>
+    ImageWriter& operator()(const char (&key)[N], const X& x, OmitWhenEmpty) {
+        return (*this)(key, x);
+    }
+    friend ImageWriter& operator,(ImageWriter& a, ImageWriter&) { return a; }
+
+    template <class X>
+    static void Value(std::string& out, const X& x) {
+        if constexpr (std::is_same_v<X, bool>) {
+            out.push_back(x ? '\1' : '\0');
+        } else if constexpr (std::is_same_v<X, int> || std::is_enum_v<X> || std::is_same_v<X, float>) {
+            Bits(out, x);
+        } else if constexpr (std::is_same_v<X, std::string>) {
+            Bits(out, x.size());
+            out.append(x);
+        } else if constexpr (requires { x.has_value(); }) {
+            out.push_back(x ? '\1' : '\0');
+            if (x) Value(out, *x);
+        } else if constexpr (requires { x.begin(); x.size(); }) {
+            Bits(out, x.size());
+            for (const auto& e : x) Value(out, e);
+        } else {
+            ImageWriter w(out);
+            Describe(w, const_cast<X&>(x));
+        }
+    }
+
+private:
+    template <class T>
+    static void Bits(std::string& out, const T& v) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        out.append(reinterpret_cast<const char*>(&v), sizeof v);
+    }
+
+    std::string& out_;
+};
+
+// The root as TextWriter writes it, each of its entries and each map group through the cache.
+class CachedRootWriter {
+public:
+    using Parts = SaveJSONUtility::TextCache::Parts;
+
+    CachedRootWriter(Sink& out, Parts& parts) : out_(out), parts_(parts.parts), scratch_(parts.scratch) {}
+
+    template <std::size_t N, class X>
+    CachedRootWriter& operator()(const char (&key)[N], const X& x) {
+        Key(key, N - 1);
+        if constexpr (std::is_same_v<X, std::vector<SaveDataModel_v3::MapGroupData>>) {
+            out_.Put('[');
+            for (std::size_t i = 0; i < x.size(); ++i) {
+                if (i != 0) out_.Put(',');
+                Cached(x[i]);
+            }
+            out_.Put(']');
+        } else {
+            Cached(x);
+        }
+        return *this;
+    }
+    template <std::size_t N, class X>
+    CachedRootWriter& operator()(const char (&key)[N], const X& x, MayLack) {
+        return (*this)(key, x);
+    }
+    template <std::size_t N, class X>
+    CachedRootWriter& operator()(const char (&key)[N], const X& x, OmitWhenEmpty) {
+        if (x.empty()) return *this;
+        return (*this)(key, x);
+    }
+    friend CachedRootWriter& operator,(CachedRootWriter& a, CachedRootWriter&) { return a; }
+
+private:
+    void Key(const char* key, std::size_t length) {
+        char* p = out_.Need(length + 4);
+        if (!first_) *p++ = ',';
+        first_ = false;
+        *p++ = '"';
+        std::memcpy(p, key, length);
+        p += length;
+        *p++ = '"';
+        *p++ = ':';
+        out_.Advance(p);
+    }
+
+    // Parts are matched by their place in the walk; a part in a new place (a map group added or
+    // removed before it) just fails the image comparison and is written.
+    template <class X>
+    void Cached(const X& x) {
+        if (next_ == parts_.size()) parts_.emplace_back();
+        Parts::Part& part = parts_[next_++];
+        scratch_.clear();
+        ImageWriter::Value(scratch_, x);
+        if (part.written && part.image == scratch_) {
+            out_.Put(std::string_view(part.text));
+            return;
+        }
+        const std::size_t mark = out_.Mark();
+        TextWriter::Value(out_, x);
+        Keep(part.text, out_.Since(mark));
+        Keep(part.image, scratch_);
+        part.written = true;
+    }
+
+    // With room to grow, so that a part that grows by a few digits between saves finds it.
+    static void Keep(std::string& to, std::string_view from) {
+        if (to.capacity() < from.size()) to.reserve(from.size() + from.size() / 4 + 64);
+        to.assign(from);
+    }
+
+    Sink& out_;
+    std::vector<Parts::Part>& parts_;
+    std::string& scratch_;
+    std::size_t next_ = 0;
     bool first_ = true;
 };
 
@@ -822,6 +967,17 @@ template <class Model>
 void SaveJSONUtility::ToJson(const Model& model, std::string& out) {
     Sink sink(out);
     TextWriter::Value(sink, model);
+}
+
+SaveJSONUtility::TextCache::TextCache() : parts_(std::make_unique<Parts>()) {}
+SaveJSONUtility::TextCache::~TextCache() = default;
+
+void SaveJSONUtility::ToJson(const SaveDataModel_v3& model, std::string& out, TextCache& cache) {
+    Sink sink(out);
+    sink.Put('{');
+    CachedRootWriter w(sink, *cache.parts_);
+    DescribeRoot(w, const_cast<SaveDataModel_v3&>(model));
+    sink.Put('}');
 }
 
 template SaveDataJsonVersionProbe SaveJSONUtility::FromJson<SaveDataJsonVersionProbe>(std::string_view);

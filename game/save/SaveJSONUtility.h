@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -86,6 +87,29 @@ public:
     // The same text into `out` (replaced), reusing its buffer.
     template <class Model>
     static void ToJson(const Model& model, std::string& out);
+
+    // The text of each part of a save (each entry of the root, each map group) as the last
+    // ToJson with this cache wrote it, with a compact image of the values it was written from
+    // (every value's bits, every text's and list's length). A part whose values give the same
+    // image again is copied instead of written, since its text can only be the same. Allocates
+    // nothing once the parts have grown to the sizes used.
+    class TextCache {
+    public:
+        TextCache();
+        ~TextCache();
+        TextCache(const TextCache&) = delete;
+        TextCache& operator=(const TextCache&) = delete;
+
+        // Defined where the text is written.
+        struct Parts;
+
+    private:
+        friend class SaveJSONUtility;
+        std::unique_ptr<Parts> parts_;
+    };
+    // The same text as ToJson(model, out), writing again only the parts that changed since the
+    // last call with `cache`.
+    static void ToJson(const SaveDataModel_v3& model, std::string& out, TextCache& cache);
 
     // The load path without the file: probes the version (0 counts as 1), reads the document as
     // that version's model and converts it into `saveData` (a new tree) and `saveDataModel`.

@@ -1,6 +1,5 @@
 #include "game/save/SaveManager.h"
 
-#include <iterator>
 #include <string>
 #include <utility>
 
@@ -26,11 +25,11 @@ constexpr std::string_view kSuccess = "#51ff47";
 constexpr std::string_view kFailure = "#ff5151";
 constexpr std::string_view kReplaced = "#ff8080";
 
-// Into one buffer kept for the thread: a save logs a line every few seconds on the main thread.
+// Into one buffer kept for the thread, by plain appends: a save logs a line every few seconds on
+// the main thread.
 std::string_view Line(std::string_view colour, std::string_view title, std::string_view message) {
     static thread_local std::string line;
-    line.clear();
-    fmt::format_to(std::back_inserter(line), "SaveManager: <color={}>{}</color> {}", colour, title, message);
+    line.assign("SaveManager: <color=").append(colour).append(">").append(title).append("</color> ").append(message);
     return line;
 }
 
@@ -280,7 +279,7 @@ engine::FileReplaceWorker::Ticket SaveManager::WriteSave() {
         DebugLog(kSuccess, "Backup broken save file at", backupPath);
     }
     SaveDataModel_v3_Converter::ConvertTo(*saveData, saveDataModel);
-    SaveJSONUtility::ToJson(saveDataModel, json);
+    SaveJSONUtility::ToJson(saveDataModel, json, textCache);
     if (json.empty()) {
         DebugLogError(kFailure, "SaveData json is null", path);
         return 0;

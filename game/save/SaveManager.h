@@ -110,6 +110,7 @@ private:
     FileReader fileReader;
     // Reused by every save, so that a save allocates nothing once they have grown.
     std::string json;
+    SaveJSONUtility::TextCache textCache;
     std::string filePath;
     engine::Files::StagedReplace staged;
 };

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cfloat>
 #include <cstring>
 #include <limits>
@@ -422,3 +423,67 @@ TEST(SaveFormatStrings, TextsAreEscapedAsTheEngineWriterEscapesThem) {
 }
 
 }  // namespace
+
+// The cached text must be the plain text after any change, or a save would leave the change off
+// the disk: each step changes one place (a root entry, one record deep in one map group, a zero's
+// sign, a list's length, the groups' number and order, a change undone) and the text written
+// through the cache is compared with a fresh write of the same model.
+TEST(SaveFormat, TheTextCacheWritesWhatAFreshWriteWritesAfterEveryChange) {
+    SaveData s;
+    zx::test::FillFullTree(s);
+    SaveDataModel_v3 m;
+    SaveDataModel_v3_Converter::ConvertTo(s, m);
+    // Three copies of the filled group.
+    const auto filled = std::find_if(m.mapGroups.begin(), m.mapGroups.end(),
+                                     [](const SaveDataModel_v3::MapGroupData& g) { return !g.resKeepers.empty(); });
+    ASSERT_NE(filled, m.mapGroups.end());
+    m.mapGroups.assign(3, SaveDataModel_v3::MapGroupData(*filled));
+    for (std::size_t i = 0; i < m.mapGroups.size(); ++i) m.mapGroups[i].id = "group-" + std::to_string(i);
+    ASSERT_FALSE(m.mapGroups[1].resKeepers.empty());
+    ASSERT_FALSE(m.mapGroups[1].resKeepers[0].currentItems.empty());
+    ASSERT_FALSE(m.mapGroups[2].resConverters.empty());
+    ASSERT_FALSE(m.mapGroups[1].resConverterTreasures.empty());
+
+    using Change = void (*)(SaveDataModel_v3&);
+    const std::pair<const char*, Change> steps[] = {
+        {"nothing", [](SaveDataModel_v3&) {}},
+        {"the play time", [](SaveDataModel_v3& x) { x.player.playTime += 1; }},
+        {"a volume", [](SaveDataModel_v3& x) { x.settings.bgmVolume = 0.25f; }},
+        {"a keeper item of the middle group",
+         [](SaveDataModel_v3& x) { x.mapGroups[1].resKeepers[0].currentItems[0].count += 1; }},
+        {"a keeper item's lock", [](SaveDataModel_v3& x) {
+             auto& item = x.mapGroups[1].resKeepers[0].currentItems[0];
+             item.isLocked = !item.isLocked;
+         }},
+        {"a cooldown to zero", [](SaveDataModel_v3& x) { x.mapGroups[2].resConverters[0].consumeCooldown = 0.0f; }},
+        {"the zero's sign", [](SaveDataModel_v3& x) { x.mapGroups[2].resConverters[0].consumeCooldown = -0.0f; }},
+        {"a letter moved between neighbouring texts", [](SaveDataModel_v3& x) {
+             // The same bytes one after the other: only the lengths tell the two lists apart.
+             x.mapGroups[1].resConverterTreasures[0].unconvertedIDs = {"gem", "coin"};
+         }},
+        {"the letter moved back", [](SaveDataModel_v3& x) {
+             x.mapGroups[1].resConverterTreasures[0].unconvertedIDs = {"ge", "mcoin"};
+         }},
+        {"a text needing escapes", [](SaveDataModel_v3& x) { x.currentMapGroupID = "line\nbreak \"quoted\""; }},
+        {"a list emptied", [](SaveDataModel_v3& x) { x.mapGroups[0].resDrops.clear(); }},
+        {"a group added", [](SaveDataModel_v3& x) {
+             x.mapGroups.push_back(x.mapGroups[0]);
+             x.mapGroups.back().id = "group-3";
+         }},
+        {"groups swapped", [](SaveDataModel_v3& x) { std::swap(x.mapGroups[0], x.mapGroups[2]); }},
+        {"the first group removed", [](SaveDataModel_v3& x) { x.mapGroups.erase(x.mapGroups.begin()); }},
+        {"the swap undone", [](SaveDataModel_v3& x) { std::swap(x.mapGroups[1], x.mapGroups[0]); }},
+        {"every group removed", [](SaveDataModel_v3& x) { x.mapGroups.clear(); }},
+    };
+    SaveJSONUtility::TextCache cache;
+    std::string cached;
+    for (const auto& [what, change] : steps) {
+        SCOPED_TRACE(what);
+        change(m);
+        SaveJSONUtility::ToJson(m, cached, cache);
+        ASSERT_EQ(cached, SaveJSONUtility::ToJson(m));
+        // A second write with nothing changed copies every part.
+        SaveJSONUtility::ToJson(m, cached, cache);
+        ASSERT_EQ(cached, SaveJSONUtility::ToJson(m));
+    }
+}
