@@ -93,6 +93,7 @@
 #include "game/ui/SettingsUIComponent.h"
 #include "game/dormant/BagUIComponent.h"
 #include "game/dormant/ResultsUIComponent.h"
+#include "game/shop/CollectionProbabilityUIComponent.h"
 #include "game/shop/OpenCollectionPackUIComponent.h"
 #include "game/ui/LeftSideUIComponent.h"
 #include "game/ui/MenuButtonsUIComponent.h"
@@ -157,6 +158,7 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<CharacterComponent>("CharacterComponent"),
         RecordClassOf<CharacterMoveComponent>("CharacterMoveComponent"),
         RecordClassOf<CharacterSpawnerComponent>("CharacterSpawnerComponent"),
+        RecordClassOf<CollectionProbabilityUIComponent>("CollectionProbabilityUIComponent"),
         RecordClassOf<CollectionUIComponent>("CollectionUIComponent"),
         RecordClassOf<CollectorComponent>("CollectorComponent"),
         RecordClassOf<CollideToVFXComponent>("CollideToVFXComponent"),
