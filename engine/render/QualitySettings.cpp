@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Debug.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/scene/Content.h"
 
 namespace engine {
 namespace {
@@ -27,6 +31,23 @@ void QualitySettings::SetLevels(std::vector<std::string> names, int current) {
     Quality& q = Q();
     q.names = std::move(names);
     q.current = q.names.empty() ? 0 : std::clamp(current, 0, static_cast<int>(q.names.size()) - 1);
+}
+
+void QualitySettings::LoadProjectLevels() {
+    const Json* setting = Content::Setting("qualityLevels");
+    if (!setting) return;
+    std::vector<std::string> levels;
+    bool ok = setting->is_array() && !setting->empty();
+    for (std::size_t i = 0; ok && i < setting->size(); ++i) {
+        const Json& name = (*setting)[i];
+        ok = name.is_string() && !name.get<std::string>().empty();
+        if (ok) levels.push_back(name.get<std::string>());
+    }
+    if (!ok)
+        throw ContentError((Content::root() / "build.json").string() +
+                           ": $.settings.qualityLevels: expected a non-empty array of level names");
+    const int highest = static_cast<int>(levels.size()) - 1;
+    SetLevels(std::move(levels), highest);
 }
 
 int QualitySettings::GetQualityLevel() { return Q().current; }

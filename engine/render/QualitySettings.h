@@ -13,6 +13,10 @@ public:
     static const std::vector<std::string>& names();
     // Replaces the levels; `current` is clamped into them.
     static void SetLevels(std::vector<std::string> names, int current);
+    // The project's levels from the content setting "qualityLevels" (an array of level names,
+    // lowest first), the highest current; without the setting the levels stay as they are. A
+    // setting that is not a non-empty array of non-empty names is bad content (ContentError).
+    static void LoadProjectLevels();
     static int GetQualityLevel();
     // An index outside the levels is refused with a warning.
     static void SetQualityLevel(int index, bool applyExpensiveChanges = true);

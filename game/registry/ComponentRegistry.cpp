@@ -101,6 +101,8 @@
 #include "game/ui/BGMComponent.h"
 #include "game/ui/PopUpPanelComponent.h"
 #include "game/ui/PopUpUIComponent.h"
+#include "game/ui/PostProcessComponent.h"
+#include "game/ui/QualityControllerComponent.h"
 #include "game/ui/SFXComponent.h"
 #include "game/ui/StickerOverlayUIComponent.h"
 #include "game/ui/YouGetUIComponent.h"
@@ -201,8 +203,10 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<PopUpPanelComponent>("PopUpPanelComponent"),
         RecordClassOf<PopUpPanelComponent_Special>("PopUpPanelComponent_Special"),
         RecordClassOf<PopUpUIComponent>("PopUpUIComponent"),
+        RecordClassOf<PostProcessComponent>("PostProcessComponent"),
         RecordClassOf<ProgressComponent>("ProgressComponent"),
         RecordClassOf<ProgressUIComponent>("ProgressUIComponent"),
+        RecordClassOf<QualityControllerComponent>("QualityControllerComponent"),
         RecordClassOf<QuestComponent>("QuestComponent"),
         RecordClassOf<QuestUIComponent>("QuestUIComponent"),
         RecordClassOf<RagdollActivatorComponent>("RagdollActivatorComponent"),

@@ -33,6 +33,11 @@ struct UIEvents {
     engine::Delegate<void(SettingsUIComponent::GraphicsQuality)> OnUpdateGraphicsButton;
     engine::Delegate<void(QualityControllerComponent::Quality)> OnChangeQualitySettings;
     engine::Delegate<QualityControllerComponent::Quality()> GetOptimalQuality;
+    // The post-processing volume: the costly effects for a quality, and a 0.33 s blend of its
+    // colour filter to the in-game or the interface state.
+    engine::Delegate<void(QualityControllerComponent::Quality)> OnPostProcessToQuality;
+    engine::Delegate<void()> OnPostProcessToInGameState;
+    engine::Delegate<void()> OnPostProcessToInUIState;
 
     // Sounds. One sound at a world position; with changePitch the pitch is random in [0.9, 1.1].
     engine::Delegate<void(engine::AudioClip*, engine::Vector3, bool)> OnPlaySFX;
