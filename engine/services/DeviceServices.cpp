@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/CultureNumber.h"
 #include "engine/runtime/Application.h"
 
 namespace engine {
@@ -80,6 +81,10 @@ void DeviceInfo::Apply(const nlohmann::ordered_json& s) {
     if (s.contains("operatingSystem"))
         Application::SetDevice(Application::deviceModel(), s.at("operatingSystem").get<std::string>(),
                                Application::systemLanguage());
+    if (s.contains("culture")) {
+        culture = s.at("culture").get<std::string>();
+        SetCurrentCulture(CultureForTag(culture));
+    }
 }
 
 }  // namespace engine

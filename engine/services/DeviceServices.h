@@ -104,14 +104,17 @@ private:
 
 enum class NetworkReachability : std::uint8_t { NotReachable = 0, ViaCarrierDataNetwork = 1, ViaLocalAreaNetwork = 2 };
 
-// Device facts beyond Application's: the operating system's API level, the tablet test and the
-// network reachability. A settings file's "operatingSystem" text becomes
-// Application::operatingSystem() (as a phone describes itself, "Android OS 13 / API-33").
+// Device facts beyond Application's: the operating system's API level, the tablet test, the
+// network reachability and the display culture. A settings file's "operatingSystem" text becomes
+// Application::operatingSystem() (as a phone describes itself, "Android OS 13 / API-33"); its
+// "culture" tag ("de-DE") becomes the current culture of the texts shown to the player, so the
+// start-up that reads the settings sets the display culture from the device.
 class DeviceInfo {
 public:
     int apiLevel = 34;
     bool tablet = false;
     NetworkReachability reachability = NetworkReachability::ViaLocalAreaNetwork;
+    std::string culture = "en-US";
 
     void Apply(const nlohmann::ordered_json& settings);
 };

@@ -255,11 +255,11 @@ public:
                         Fail(p, "a mail address (name@domain)", x);
                 });
             } else {
-                Members(v, path, {"apiLevel", "tablet", "reachability", "operatingSystem"},
+                Members(v, path, {"apiLevel", "tablet", "reachability", "operatingSystem", "culture"},
                         [&](const std::string& k, const Json& x, const std::string& p) {
                     if (k == "apiLevel") Int(x, p, 0, kIntMax);
                     else if (k == "tablet") Bool(x, p);
-                    else if (k == "operatingSystem") String(x, p);
+                    else if (k == "operatingSystem" || k == "culture") String(x, p);
                     else Int(x, p, 0, 2);
                 });
             }

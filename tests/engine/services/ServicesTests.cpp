@@ -14,6 +14,7 @@
 #include "engine/io/Json.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/PersistentData.h"
+#include "engine/core/CultureNumber.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/services/AdService.h"
@@ -447,6 +448,7 @@ TEST(ServiceSettingsTest, EachBadMemberIsNamedWithItsPathAndNothingIsApplied) {
         {R"({"notifications": {"permission": "maybe"}})", "$.notifications.permission: expected one of \"granted\""},
         {R"({"widgets": {"placed": {"W": [1, "2"]}}})", "$.widgets.placed.W[1]: expected an integer"},
         {R"({"device": {"reachability": 7}})", "$.device.reachability: expected an integer from 0 to 2"},
+        {R"({"device": {"culture": 49}})", "$.device.culture: expected a string"},
         {R"({"developerPanel": {"iterations": 0}})", "$.developerPanel.iterations: expected an integer from 1 to 10000000"},
         {R"({"developerPanel": {"digest": "ABC"}})", "$.developerPanel.digest: expected 64 lower-case hexadecimal digits"},
         {R"({"store": {"verificationKey": 7}})", "$.store.verificationKey: expected a string"},
@@ -469,6 +471,27 @@ TEST(ServiceSettingsTest, EachBadMemberIsNamedWithItsPathAndNothingIsApplied) {
     Services::ads().behaviour(AdFormat::Rewarded).watchSeconds = 2;
     EXPECT_FALSE(Services::LoadSettingsText(R"({"ads": {"rewarded": {"watchSeconds": 9}}, "device": {"reachability": 7}})"));
     EXPECT_EQ(Services::ads().behaviour(AdFormat::Rewarded).watchSeconds, 2);
+}
+
+TEST(ServiceSettingsTest, TheDevicesCultureBecomesTheDisplayCulture) {
+    Runtime runtime;
+    const struct {
+        const char* tag;
+        const char* twelveThousandAndAHalf;
+    } cases[] = {{"de-DE", "12.000,5"}, {"fr-FR", "12\xC2\xA0" "000,5"}, {"en-GB", "12,000.5"}, {"xx", "12,000.5"}};
+    for (const auto& c : cases) {
+        std::string error;
+        ASSERT_TRUE(Services::LoadSettingsText(std::string(R"({"device": {"culture": ")") + c.tag + "\"}}", &error))
+            << error;
+        EXPECT_EQ(Services::device().culture, c.tag);
+        const NumberCulture& culture = CurrentCulture();
+        EXPECT_EQ(FormatN0(12000) + culture.decimalSeparator + "5", c.twelveThousandAndAHalf) << c.tag;
+    }
+    // Settings without a culture leave the one in force.
+    ASSERT_TRUE(Services::LoadSettingsText(R"({"device": {"culture": "de"}})"));
+    ASSERT_TRUE(Services::LoadSettingsText(R"({"device": {"apiLevel": 30}})"));
+    EXPECT_EQ(CurrentCulture().decimalSeparator, ",");
+    SetCurrentCulture({});
 }
 
 TEST(ServiceSettingsTest, ACopyInTheDataFolderOverridesTheContentsFile) {
