@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -56,8 +57,10 @@ struct Written {
     std::string text;
 };
 
-// The tour played here, every distinct save file in the order written.
-std::vector<Written> ReferenceSaves(const fs::path& dir) {
+// The tour played here, every distinct save file in the order written; `slowestWrite` is the
+// longest a save took to be on disk, in seconds of wall time.
+std::vector<Written> ReferenceSaves(const fs::path& dir, double& slowestWrite) {
+    slowestWrite = 0;
     engine::DateTime start;
     EXPECT_TRUE(engine::DateTime::TryParseIso(kClock, start));
     engine::DeviceClock::SetLocal(start);
@@ -67,7 +70,10 @@ std::vector<Written> ReferenceSaves(const fs::path& dir) {
         const fs::path file = dir / "vt_zx_sd.dat";
         while (engine::Time::time() < kTour) {
             game.Frame();
+            const auto writing = std::chrono::steady_clock::now();
             game::SaveManager::WaitForSaves();
+            slowestWrite = std::max(
+                slowestWrite, std::chrono::duration<double>(std::chrono::steady_clock::now() - writing).count());
             std::optional<std::string> text = ReadText(file);
             if (text && (saves.empty() || saves.back().text != *text)) saves.push_back({engine::Time::time(), *text});
         }
@@ -161,7 +167,8 @@ Restart StartAgain(const fs::path& data, const fs::path& work) {
 TEST(KillAcrossTour, EveryRestartLoadsARecentSaveAndKeepsItsProgress) {
     const fs::path work = FreshDataDir("zx_e2e_kill");
     fs::create_directories(work / "reference");
-    const std::vector<Written> saves = ReferenceSaves(work / "reference");
+    double slowestWrite = 0;
+    const std::vector<Written> saves = ReferenceSaves(work / "reference", slowestWrite);
     ASSERT_GT(saves.size(), 20u) << "the tour auto-saves every 10 s";
 
     // One whole tour in the player: the same saves as here, and its length on this machine.
@@ -176,6 +183,9 @@ TEST(KillAcrossTour, EveryRestartLoadsARecentSaveAndKeepsItsProgress) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     ASSERT_EQ(ReadText(whole / "vt_zx_sd.dat").value_or(""), saves.back().text)
         << "the player and this process play the same tour";
+    // The player simulates far faster than real time, so a save still on its way to disk at the
+    // kill spans game seconds: twice the slowest write seen here, at the player's pace.
+    const double inFlight = 2 * slowestWrite * kTour / wall;
 
     const char* countText = std::getenv("ZX_KILL_COUNT");
     const char* seedText = std::getenv("ZX_KILL_SEED");
@@ -199,16 +209,18 @@ TEST(KillAcrossTour, EveryRestartLoadsARecentSaveAndKeepsItsProgress) {
         Json before;
         if (left) {
             // Exactly a file the tour wrote, from no further back than the auto-save before the
-            // last one: the write under way at the kill may be lost, never the one before it.
+            // last one (and the writes under way at the kill): the write under way may be lost,
+            // never the one before it.
             const Written* match = nullptr;
             for (const Written& w : saves)
                 if (w.text == *left) match = &w;
             ASSERT_NE(match, nullptr) << "the file left is no save the tour wrote:\n" << *left;
             EXPECT_LE(match->time, t + kStatusEvery + 0.05);
-            EXPECT_GE(match->time, t - 2 * game::GameManager::AUTO_SAVE_EVERY - kStatusEvery)
+            EXPECT_GE(match->time, t - 2 * game::GameManager::AUTO_SAVE_EVERY - kStatusEvery - inFlight)
                 << "the save left is from " << match->time << " s";
             before = Json::parse(*left);
-            std::cout << "kill at " << t << " s of game time: the save of " << match->time << " s loads\n";
+            std::cout << "kill at " << t << " s of game time: the save of " << match->time << " s loads (writes in "
+                      << "flight span " << inFlight << " s)\n";
         } else {
             EXPECT_LT(t, saves.front().time + game::GameManager::AUTO_SAVE_EVERY) << "no save file after the first save";
             std::cout << "kill at " << t << " s of game time: no save yet\n";
