@@ -63,8 +63,9 @@ bool RoundRound(const WorldShape& a, const WorldShape& b, ShapeContact* out) {
     return true;
 }
 
-// Round shape `a` against box `b`.
-bool RoundBox(const WorldShape& a, const WorldShape& b, ShapeContact* out) {
+// Round shape `a` against box `b`; with `flip` the normal is given as from the box to the round
+// shape, for a pair asked the other way round.
+bool RoundBox(const WorldShape& a, const WorldShape& b, ShapeContact* out, bool flip = false) {
     Vector3 seg = a.b - a.a;
     float len2 = seg.sqrMagnitude();
     float t = len2 > kEps ? 0.5f : 0.0f;
@@ -84,7 +85,8 @@ bool RoundBox(const WorldShape& a, const WorldShape& b, ShapeContact* out) {
     if (!out) return true;
     float dist = std::sqrt(dist2);
     if (dist > kEps) {
-        out->normal = d / dist;
+        const Vector3 n = d / dist;
+        out->normal = flip ? -n : n;
         out->depth = a.radius - dist;
         out->point = q;
         return true;
@@ -103,7 +105,8 @@ bool RoundBox(const WorldShape& a, const WorldShape& b, ShapeContact* out) {
             sign = c >= 0 ? 1.0f : -1.0f;
         }
     }
-    out->normal = b.axis[best] * -sign;
+    const Vector3 n = b.axis[best] * -sign;
+    out->normal = flip ? -n : n;
     out->depth = a.radius + bestGap;
     out->point = p;
     return true;
@@ -238,9 +241,7 @@ bool Overlap(const WorldShape& a, const WorldShape& b, ShapeContact* contact) {
     if (!aBox && !bBox) return RoundRound(a, b, contact);
     if (aBox && bBox) return BoxBox(a, b, contact);
     if (bBox) return RoundBox(a, b, contact);
-    if (!RoundBox(b, a, contact)) return false;
-    if (contact) contact->normal = -contact->normal;
-    return true;
+    return RoundBox(b, a, contact, true);
 }
 
 bool RayCast(const WorldShape& s, const Vector3& origin, const Vector3& dir, float maxDistance, float& distance,

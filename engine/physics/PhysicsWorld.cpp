@@ -532,8 +532,15 @@ void PhysicsWorld::Refresh() {
                 k.made = false;  // made from the pose: a shape from the transform is made afresh
             }
         }
-        proxies_[i] = Proxy{k.shape.min, k.shape.max, body, k.listened, c->isTrigger,
-                            body != kNone && states_[body].dynamic, false};
+        // Field by field: a whole temporary copied in stalls on the stores just made to it.
+        Proxy& proxy = proxies_[i];
+        proxy.min = k.shape.min;
+        proxy.max = k.shape.max;
+        proxy.body = body;
+        proxy.listened = k.listened;
+        proxy.trigger = c->isTrigger;
+        proxy.dynamic = body != kNone && states_[body].dynamic;
+        proxy.large = false;
         const auto index = static_cast<std::uint32_t>(i);
         if (body != kNone) {
             if (k.inStatic) {
@@ -754,8 +761,12 @@ void PhysicsWorld::TestPair(std::uint32_t i, std::uint32_t j, std::vector<Pair>&
     // Solid pairs meet only when one side is moved by physics.
     if (!trigger && !pi.dynamic && !pj.dynamic) return;
     if (i > j) std::swap(i, j);
-    Pair p{};
-    if (!geom::Overlap(cache_[i].shape, cache_[j].shape, trigger ? nullptr : &p.contact)) return;
+    // Made in place, and taken back when the shapes do not meet.
+    Pair& p = out.emplace_back();
+    if (!geom::Overlap(cache_[i].shape, cache_[j].shape, trigger ? nullptr : &p.contact)) {
+        out.pop_back();
+        return;
+    }
     p.key = static_cast<std::uint64_t>(ids_[i]) << 32 | ids_[j];
     p.ia = i;
     p.ib = j;
@@ -765,7 +776,6 @@ void PhysicsWorld::TestPair(std::uint32_t i, std::uint32_t j, std::vector<Pair>&
         Vector3 vb = proxies_[j].body != kNone ? states_[proxies_[j].body].velocity : Vector3::zero();
         p.relativeVelocity = vb - va;
     }
-    out.push_back(p);
 }
 
 void PhysicsWorld::ResolveContacts() {
@@ -831,7 +841,13 @@ void PhysicsWorld::DiffPairs() {
     auto idB = [](std::uint64_t key) { return static_cast<std::uint32_t>(key); };
     auto push = [&](EventKind kind, std::uint64_t key, const Pair* p, std::uint32_t ia, std::uint32_t ib) {
         const auto pair = p ? static_cast<std::uint32_t>(p - pairs_.data()) : kNone;
-        events_.push_back(Event{kind, idA(key), idB(key), ia, ib, pair});
+        Event& e = events_.emplace_back();
+        e.kind = kind;
+        e.idA = idA(key);
+        e.idB = idB(key);
+        e.ia = ia;
+        e.ib = ib;
+        e.pair = pair;
     };
     auto exit = [&](const PreviousPair& old) {
         // Only an overlap of two colliders that are still enabled ends with an exit; a collider
