@@ -85,6 +85,9 @@ void DeviceInfo::Apply(const nlohmann::ordered_json& s) {
         culture = s.at("culture").get<std::string>();
         SetCurrentCulture(CultureForTag(culture));
     }
+    if (s.contains("systemLanguage"))
+        Application::SetDevice(Application::deviceModel(), Application::operatingSystem(),
+                               s.at("systemLanguage").get<std::string>());
 }
 
 }  // namespace engine

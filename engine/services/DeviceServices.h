@@ -108,7 +108,8 @@ enum class NetworkReachability : std::uint8_t { NotReachable = 0, ViaCarrierData
 // network reachability and the display culture. A settings file's "operatingSystem" text becomes
 // Application::operatingSystem() (as a phone describes itself, "Android OS 13 / API-33"); its
 // "culture" tag ("de-DE") becomes the current culture of the texts shown to the player, so the
-// start-up that reads the settings sets the display culture from the device.
+// start-up that reads the settings sets the display culture from the device; its
+// "systemLanguage" (a SystemLanguage name) becomes Application::systemLanguage().
 class DeviceInfo {
 public:
     int apiLevel = 34;

@@ -15,6 +15,7 @@
 #include "engine/io/Json.h"
 #include "engine/io/PersistentData.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/SystemLanguage.h"
 #include "engine/services/AdService.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/AttributionService.h"
@@ -187,6 +188,12 @@ public:
             Fail(path, "one of " + list, j);
     }
 
+    static void Language(const Json& j, const std::string& path) {
+        SystemLanguage language{};
+        if (!j.is_string() || !TryParseSystemLanguage(j.get_ref<const std::string&>(), language))
+            Fail(path, "a system language name such as \"English\"", j);
+    }
+
     static void Document(const Json& root) {
         constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
         constexpr std::int64_t kIntMin = std::numeric_limits<int>::min();
@@ -255,11 +262,12 @@ public:
                         Fail(p, "a mail address (name@domain)", x);
                 });
             } else {
-                Members(v, path, {"apiLevel", "tablet", "reachability", "operatingSystem", "culture"},
+                Members(v, path, {"apiLevel", "tablet", "reachability", "operatingSystem", "culture", "systemLanguage"},
                         [&](const std::string& k, const Json& x, const std::string& p) {
                     if (k == "apiLevel") Int(x, p, 0, kIntMax);
                     else if (k == "tablet") Bool(x, p);
                     else if (k == "operatingSystem" || k == "culture") String(x, p);
+                    else if (k == "systemLanguage") Language(x, p);
                     else Int(x, p, 0, 2);
                 });
             }

@@ -93,7 +93,8 @@ class DeviceInfo;
 //   "notifications": {"permission": "granted"|"denied"|"ask", "grantOnRequest": bool}
 //   "vibrator":  {"present": bool}
 //   "widgets":   {"pinSupported": bool, "placed": {providerClass: [ids]}}
-//   "device":    {"apiLevel": int, "tablet": bool, "reachability": 0|1|2, "operatingSystem": text}
+//   "device":    {"apiLevel": int, "tablet": bool, "reachability": 0|1|2, "operatingSystem": text,
+//                 "systemLanguage": a SystemLanguage name, "English" as a phone reports it}
 //   "support":   {"mailAddress": text}   the mailbox of the support mail (LinkOpener::supportMailAddress)
 //   "developerPanel": {"enabled": bool, "salt": text, "iterations": 1..10000000,
 //                 "digest": 64 hexadecimal digits}

@@ -1,9 +1,13 @@
 #include "game/shop/ShopConditions.h"
 
+#include <algorithm>
+
+#include "engine/core/Debug.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/framework/GameEvent.h"
 #include "game/host/GameTime.h"
 #include "game/shop/IAPItem.h"
+#include "game/shop/ShopItem.h"
 
 namespace game {
 
@@ -34,7 +38,52 @@ bool Combine(int mode, std::size_t count, Holds holds) {
     }
 }
 
+// The entries whose disable condition is being tested through another entry's, innermost last.
+// Authored targets can point back at the entry that asks (A shows while B is hidden, B while A
+// is hidden); without this the test would recurse until the stack runs out.
+std::vector<const ShopItem*>& TargetsInTest() {
+    static std::vector<const ShopItem*> targets;
+    return targets;
+}
+
+// The target's own disable condition; a target met again inside its own test counts as hidden.
+bool IsTargetDisabled(const char* owner, ShopItem& target, GameEvent* gameEvent, const SaveData::ShopData& shopData) {
+    std::vector<const ShopItem*>& inTest = TargetsInTest();
+    if (std::find(inTest.begin(), inTest.end(), &target) != inTest.end()) {
+        engine::Debug::LogWarning(std::string(owner) + ": Target product \"" + target.uniqueId +
+                                  "\" depends on its own display.");
+        return true;
+    }
+    inTest.push_back(&target);
+    const bool disabled = target.disableCondition.item->GetIsDisabled(gameEvent, shopData, target.uniqueId);
+    inTest.pop_back();
+    return disabled;
+}
+
 }  // namespace
+
+bool AnotherProductActive::GetIsDisabled(GameEvent* gameEvent, const SaveData::ShopData& shopData,
+                                         const std::string&) {
+    if (!targetProduct) {
+        engine::Debug::LogWarning("AnotherProductActive: Target product is not set.");
+        return true;
+    }
+    if (!targetProduct->disableCondition.item) return true;
+    return !IsTargetDisabled("AnotherProductActive", *targetProduct, gameEvent, shopData);
+}
+
+bool SomeProductActive::GetIsDisabled(GameEvent* gameEvent, const SaveData::ShopData& shopData, const std::string&) {
+    if (targetProducts.empty()) {
+        engine::Debug::LogWarning("SomeProductActive: Target products are not set.");
+        return true;
+    }
+    for (ShopItem* target : targetProducts) {
+        // A missing target is never hidden.
+        if (!target || !target->disableCondition.item) return true;
+        if (!IsTargetDisabled("SomeProductActive", *target, gameEvent, shopData)) return true;
+    }
+    return false;
+}
 
 bool NoActiveTimeSale::GetIsDisabled(GameEvent*, const SaveData::ShopData& shopData, const std::string& uniqueId) {
     const engine::DateTime now = GameTime::Now();
@@ -77,6 +126,11 @@ bool IsJPY::IsSatisfied(GameEvent* gameEvent) {
     return gameEvent->GetIAPCurrencyCode(targetIAPItem->productId) == JPY_CURRENCY_CODE;
 }
 
+bool DisableTargetCountry::IsSatisfied(GameEvent*) {
+    const engine::SystemLanguage language = engine::CurrentSystemLanguage();
+    return std::find(targetCountryList.begin(), targetCountryList.end(), language) != targetCountryList.end();
+}
+
 ZX_REGISTER(ADisableCondition, ZX_NO_BASES);
 ZX_REGISTER(AShopCategoryDisplayCondition, ZX_NO_BASES);
 ZX_REGISTER(NoActiveTimeSale, ZX_BASES(game::ADisableCondition));
@@ -85,5 +139,8 @@ ZX_REGISTER(IAPAbilityDisplayCondition, ZX_BASES(game::AShopCategoryDisplayCondi
             activeType);
 ZX_REGISTER(MergeCondition, ZX_BASES(game::ADisableCondition), conditions, mergeMode);
 ZX_REGISTER(IsJPY, ZX_BASES(game::AShopCategoryDisplayCondition), targetIAPItem);
+ZX_REGISTER(AnotherProductActive, ZX_BASES(game::ADisableCondition), targetProduct);
+ZX_REGISTER(SomeProductActive, ZX_BASES(game::ADisableCondition), targetProducts);
+ZX_REGISTER(DisableTargetCountry, ZX_BASES(game::AShopCategoryDisplayCondition), targetCountryList);
 
 }  // namespace game

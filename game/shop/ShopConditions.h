@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/SystemLanguage.h"
 #include "game/common/SelectableReference.h"
 #include "game/save/IAPGrantID.h"
 #include "game/save/SaveData.h"
@@ -9,6 +10,7 @@
 namespace game {
 
 class IAPItem;
+class ShopItem;
 struct GameEvent;
 
 enum class IAPAbilityCheckMode : int { HaveAny = 0, HaveAll = 1, HaveNotAny = 2, HaveNotAll = 3 };
@@ -45,6 +47,23 @@ public:
 // The entry is shown only while its own timed sale runs.
 class NoActiveTimeSale : public ADisableCondition {
 public:
+    bool GetIsDisabled(GameEvent* gameEvent, const SaveData::ShopData& shopData, const std::string& uniqueId) override;
+};
+
+// Shows the entry exactly while the target entry is hidden; a target without a disable condition
+// is always shown, so the entry is then hidden, as it is without a target.
+class AnotherProductActive : public ADisableCondition {
+public:
+    ShopItem* targetProduct = nullptr;
+
+    bool GetIsDisabled(GameEvent* gameEvent, const SaveData::ShopData& shopData, const std::string& uniqueId) override;
+};
+
+// Shows the entry only while every target entry is hidden; without targets it is hidden.
+class SomeProductActive : public ADisableCondition {
+public:
+    std::vector<ShopItem*> targetProducts;
+
     bool GetIsDisabled(GameEvent* gameEvent, const SaveData::ShopData& shopData, const std::string& uniqueId) override;
 };
 
@@ -90,6 +109,14 @@ class IsJPY : public AShopCategoryDisplayCondition {
 public:
     static constexpr const char* JPY_CURRENCY_CODE = "JPY";
     IAPItem* targetIAPItem = nullptr;
+
+    bool IsSatisfied(GameEvent* gameEvent) override;
+};
+
+// Satisfied when the device's system language is one of the list.
+class DisableTargetCountry : public AShopCategoryDisplayCondition {
+public:
+    std::vector<engine::SystemLanguage> targetCountryList;
 
     bool IsSatisfied(GameEvent* gameEvent) override;
 };

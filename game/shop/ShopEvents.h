@@ -20,7 +20,9 @@ namespace game {
 class Collection;
 class CollectionPack;
 class IAPItem;
+class ShopItem;
 struct CollectorComponent;
+struct ShopPurchasePopupData;
 
 struct ShopEvents {
     // Offers the timed sales of the trigger; the sale system decides whether one starts.
@@ -85,6 +87,8 @@ struct ShopEvents {
 
     // The shop screen refreshes its price texts and views.
     engine::Delegate<void()> OnUpdateShopProductView;
+    // The shop screen shows the entry's purchase pop-up with the data, replacing any pop-up on show.
+    engine::Delegate<void(const ShopPurchasePopupData&, ShopItem*)> OnOpenShopPurchasePopup;
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "engine/core/CultureNumber.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/SystemLanguage.h"
 #include "engine/services/AdService.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/AttributionService.h"
@@ -449,6 +450,8 @@ TEST(ServiceSettingsTest, EachBadMemberIsNamedWithItsPathAndNothingIsApplied) {
         {R"({"widgets": {"placed": {"W": [1, "2"]}}})", "$.widgets.placed.W[1]: expected an integer"},
         {R"({"device": {"reachability": 7}})", "$.device.reachability: expected an integer from 0 to 2"},
         {R"({"device": {"culture": 49}})", "$.device.culture: expected a string"},
+        {R"({"device": {"systemLanguage": "english"}})", "$.device.systemLanguage: expected a system language name"},
+        {R"({"device": {"systemLanguage": 10}})", "$.device.systemLanguage: expected a system language name"},
         {R"({"developerPanel": {"iterations": 0}})", "$.developerPanel.iterations: expected an integer from 1 to 10000000"},
         {R"({"developerPanel": {"digest": "ABC"}})", "$.developerPanel.digest: expected 64 lower-case hexadecimal digits"},
         {R"({"store": {"verificationKey": 7}})", "$.store.verificationKey: expected a string"},
@@ -492,6 +495,23 @@ TEST(ServiceSettingsTest, TheDevicesCultureBecomesTheDisplayCulture) {
     ASSERT_TRUE(Services::LoadSettingsText(R"({"device": {"apiLevel": 30}})"));
     EXPECT_EQ(CurrentCulture().decimalSeparator, ",");
     SetCurrentCulture({});
+}
+
+TEST(ServiceSettingsTest, TheDeviceLanguageIsOneOfTheEnginesLanguages) {
+    Runtime runtime;
+    const std::string saved = Application::systemLanguage();
+    ASSERT_TRUE(Services::LoadSettingsText(R"({"device": {"systemLanguage": "Japanese"}})"));
+    EXPECT_EQ(Application::systemLanguage(), "Japanese");
+    EXPECT_EQ(CurrentSystemLanguage(), SystemLanguage::Japanese);
+    SystemLanguage parsed{};
+    for (int i = 0; i <= static_cast<int>(SystemLanguage::Unknown); ++i) {
+        const auto language = static_cast<SystemLanguage>(i);
+        ASSERT_TRUE(TryParseSystemLanguage(SystemLanguageName(language), parsed)) << i;
+        EXPECT_EQ(parsed, language);
+    }
+    Application::SetDevice(Application::deviceModel(), Application::operatingSystem(), "Klingon");
+    EXPECT_EQ(CurrentSystemLanguage(), SystemLanguage::Unknown);
+    Application::SetDevice(Application::deviceModel(), Application::operatingSystem(), saved);
 }
 
 TEST(ServiceSettingsTest, ACopyInTheDataFolderOverridesTheContentsFile) {

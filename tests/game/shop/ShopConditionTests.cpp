@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/core/Debug.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/DateTime.h"
+#include "engine/runtime/SystemLanguage.h"
 #include "game/framework/GameEvent.h"
 #include "game/host/GameTime.h"
 #include "game/shop/IAPItem.h"
 #include "game/shop/ShopConditions.h"
+#include "game/shop/ShopItem.h"
 
 namespace shoptest {
 namespace {
@@ -139,6 +144,128 @@ TEST_F(ShopConditionTest, IsJPYFollowsTheProductsCurrency) {
     EXPECT_TRUE(condition.IsSatisfied(&bus));
     code = "jpy";
     EXPECT_FALSE(condition.IsSatisfied(&bus));
+}
+
+// Entries whose own disable condition has a fixed answer.
+game::ShopItem* Entry(std::vector<std::unique_ptr<game::ShopItem>>& owned, const std::string& id,
+                      std::optional<bool> disabled) {
+    auto& item = owned.emplace_back(std::make_unique<game::ShopItem>());
+    item->uniqueId = id;
+    if (disabled) item->disableCondition.item = engine::Poly<game::ADisableCondition>(std::make_unique<Fixed>(*disabled));
+    return item.get();
+}
+
+TEST_F(ShopConditionTest, OtherEntriesShowAnEntryOnlyWhileTheyAreHidden) {
+    std::vector<std::unique_ptr<game::ShopItem>> owned;
+    game::ShopItem* hidden = Entry(owned, "hidden", true);
+    game::ShopItem* shown = Entry(owned, "shown", false);
+    game::ShopItem* bare = Entry(owned, "bare", std::nullopt);
+
+    game::AnotherProductActive another;
+    engine::Debug::StartCapture();
+    EXPECT_TRUE(another.GetIsDisabled(&bus, shop, "x")) << "no target";
+    EXPECT_TRUE(engine::Debug::Contains("AnotherProductActive: Target product is not set."));
+    engine::Debug::StopCapture();
+    const std::pair<game::ShopItem*, bool> anotherCases[] = {{hidden, false}, {shown, true}, {bare, true}};
+    for (const auto& [target, expected] : anotherCases) {
+        another.targetProduct = target;
+        EXPECT_EQ(another.GetIsDisabled(&bus, shop, "x"), expected) << target->uniqueId;
+    }
+
+    game::SomeProductActive some;
+    engine::Debug::StartCapture();
+    EXPECT_TRUE(some.GetIsDisabled(&bus, shop, "x")) << "no targets";
+    EXPECT_TRUE(engine::Debug::Contains("SomeProductActive: Target products are not set."));
+    engine::Debug::StopCapture();
+    struct Case {
+        std::vector<game::ShopItem*> targets;
+        bool expected;
+    } someCases[] = {
+        {{hidden}, false},
+        {{hidden, hidden}, false},
+        {{hidden, shown}, true},
+        {{hidden, bare}, true},
+        {{shown, hidden}, true},
+        {{hidden, nullptr}, true},
+    };
+    for (const Case& c : someCases) {
+        some.targetProducts = c.targets;
+        EXPECT_EQ(some.GetIsDisabled(&bus, shop, "x"), c.expected) << c.targets.size() << " targets";
+    }
+    // Stops at the first shown target.
+    auto* first = static_cast<Fixed*>(shown->disableCondition.item.get());
+    auto* second = static_cast<Fixed*>(hidden->disableCondition.item.get());
+    first->calls = second->calls = 0;
+    some.targetProducts = {shown, hidden};
+    some.GetIsDisabled(&bus, shop, "x");
+    EXPECT_EQ(first->calls, 1);
+    EXPECT_EQ(second->calls, 0);
+}
+
+// An entry shown while its sale runs, and one shown while the first is hidden.
+TEST_F(ShopConditionTest, AnEntryFollowingASaleEntryShowsWhileNoSaleRuns) {
+    engine::DeviceClock::SetLocal(engine::DateTime(2026, 3, 1, 12, 0, 0, 0, engine::DateTime::Kind::Local));
+    game::GameTime::Reset();
+    game::ShopItem sale;
+    sale.uniqueId = "sale";
+    sale.disableCondition.item = engine::Poly<game::ADisableCondition>(std::make_unique<game::NoActiveTimeSale>());
+    game::AnotherProductActive regular;
+    regular.targetProduct = &sale;
+    EXPECT_FALSE(regular.GetIsDisabled(&bus, shop, "regular"));
+    shop.ShopSaleDatas().emplace_back("sale", game::DateTimeRaw(2026, 3, 1, 12, 30, 0),
+                                      game::DateTimeRaw(2026, 3, 1, 12, 0, 0));
+    EXPECT_TRUE(regular.GetIsDisabled(&bus, shop, "regular"));
+    engine::DeviceClock::Advance(30 * 60.0);
+    game::GameTime::Reset();
+    EXPECT_FALSE(regular.GetIsDisabled(&bus, shop, "regular"));
+}
+
+// Two entries each shown while the other is hidden would test each other for ever.
+TEST_F(ShopConditionTest, EntriesTargetingEachOtherAreReportedInsteadOfRecursing) {
+    game::ShopItem a, b;
+    a.uniqueId = "a";
+    b.uniqueId = "b";
+    auto onA = std::make_unique<game::AnotherProductActive>();
+    onA->targetProduct = &b;
+    auto onB = std::make_unique<game::SomeProductActive>();
+    onB->targetProducts = {&a};
+    a.disableCondition.item = engine::Poly<game::ADisableCondition>(std::move(onA));
+    b.disableCondition.item = engine::Poly<game::ADisableCondition>(std::move(onB));
+    engine::Debug::StartCapture();
+    // Within a's test, b's test meets a's and then b again: that innermost b counts as hidden.
+    const bool first = a.disableCondition.item->GetIsDisabled(&bus, shop, "a");
+    EXPECT_EQ(b.disableCondition.item->GetIsDisabled(&bus, shop, "b"), first) << "settles the same way from either side";
+    EXPECT_TRUE(engine::Debug::Contains("depends on its own display"));
+    const auto log = engine::Debug::StopCapture();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log[0].type, engine::LogType::Warning);
+    // The guard is released: an unrelated test afterwards is not affected.
+    game::ShopItem c;
+    c.uniqueId = "c";
+    c.disableCondition.item = engine::Poly<game::ADisableCondition>(std::make_unique<Fixed>(true));
+    game::AnotherProductActive onC;
+    onC.targetProduct = &c;
+    EXPECT_FALSE(onC.GetIsDisabled(&bus, shop, "x"));
+}
+
+TEST_F(ShopConditionTest, ACategoryIsHiddenForTheListedSystemLanguages) {
+    const std::string saved = engine::Application::systemLanguage();
+    game::DisableTargetCountry condition;
+    const auto use = [](const char* language) {
+        engine::Application::SetDevice(engine::Application::deviceModel(), engine::Application::operatingSystem(),
+                                       language);
+    };
+    use("Japanese");
+    EXPECT_FALSE(condition.IsSatisfied(&bus)) << "empty list";
+    condition.targetCountryList = {engine::SystemLanguage::Korean, engine::SystemLanguage::Japanese};
+    EXPECT_TRUE(condition.IsSatisfied(&bus));
+    use("English");
+    EXPECT_FALSE(condition.IsSatisfied(&bus));
+    use("Elvish");
+    EXPECT_FALSE(condition.IsSatisfied(&bus)) << "an unknown language is Unknown";
+    condition.targetCountryList.push_back(engine::SystemLanguage::Unknown);
+    EXPECT_TRUE(condition.IsSatisfied(&bus));
+    use(saved.c_str());
 }
 
 }  // namespace
