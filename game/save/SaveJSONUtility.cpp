@@ -38,7 +38,8 @@ struct SaveJSONUtility::TextCache::Parts {
         bool written = false;
     };
     std::vector<Part> parts;
-    // The image being taken, copied into the part's when the part is written again.
+    // Room for the image being taken (ImageSink), copied into the part's when the part is
+    // written again.
     std::string scratch;
 };
 
@@ -492,9 +493,32 @@ private:
 // The values a part's text is written from, as bytes: each number's bits, each text and list
 // with its length first. Two values with the same image are the same value bit for bit (so a
 // zero keeps its sign and a NaN is never compared as a number), and their texts are the same.
+// An image being taken into a buffer that only grows: its size is its room, so that taking an
+// image is plain stores after the first of that size, and no room is cleared again.
+class ImageSink {
+public:
+    explicit ImageSink(std::string& buffer) : buffer_(buffer) {}
+
+    void Put(char c) { *Room(1) = c; }
+    void Put(const void* bytes, std::size_t n) { std::memcpy(Room(n), bytes, n); }
+    std::string_view View() const { return {buffer_.data(), length_}; }
+
+private:
+    char* Room(std::size_t n) {
+        if (buffer_.size() - length_ < n) [[unlikely]]
+            buffer_.resize(std::max(buffer_.size() * 2, length_ + n + 256));
+        char* p = buffer_.data() + length_;
+        length_ += n;
+        return p;
+    }
+
+    std::string& buffer_;
+    std::size_t length_ = 0;
+};
+
 class ImageWriter {
 public:
-    explicit ImageWriter(std::string& out) : out_(out) {}
+    explicit ImageWriter(ImageSink& out) : out_(out) {}
 
     template <std::size_t N, class X>
     ImageWriter& operator()(const char (&)[N], const X& x) {
@@ -513,16 +537,16 @@ public:
     friend ImageWriter& operator,(ImageWriter& a, ImageWriter&) { return a; }
 
     template <class X>
-    static void Value(std::string& out, const X& x) {
+    static void Value(ImageSink& out, const X& x) {
         if constexpr (std::is_same_v<X, bool>) {
-            out.push_back(x ? '\1' : '\0');
+            out.Put(x ? '\1' : '\0');
         } else if constexpr (std::is_same_v<X, int> || std::is_enum_v<X> || std::is_same_v<X, float>) {
             Bits(out, x);
         } else if constexpr (std::is_same_v<X, std::string>) {
             Bits(out, x.size());
-            out.append(x);
+            out.Put(x.data(), x.size());
         } else if constexpr (requires { x.has_value(); }) {
-            out.push_back(x ? '\1' : '\0');
+            out.Put(x ? '\1' : '\0');
             if (x) Value(out, *x);
         } else if constexpr (requires { x.begin(); x.size(); }) {
             Bits(out, x.size());
@@ -535,12 +559,12 @@ public:
 
 private:
     template <class T>
-    static void Bits(std::string& out, const T& v) {
+    static void Bits(ImageSink& out, const T& v) {
         static_assert(std::is_trivially_copyable_v<T>);
-        out.append(reinterpret_cast<const char*>(&v), sizeof v);
+        out.Put(&v, sizeof v);
     }
 
-    std::string& out_;
+    ImageSink& out_;
 };
 
 // The root as TextWriter writes it, each of its entries and each map group through the cache.
@@ -595,16 +619,16 @@ private:
     void Cached(const X& x) {
         if (next_ == parts_.size()) parts_.emplace_back();
         Parts::Part& part = parts_[next_++];
-        scratch_.clear();
-        ImageWriter::Value(scratch_, x);
-        if (part.written && part.image == scratch_) {
+        ImageSink image(scratch_);
+        ImageWriter::Value(image, x);
+        if (part.written && part.image == image.View()) {
             out_.Put(std::string_view(part.text));
             return;
         }
         const std::size_t mark = out_.Mark();
         TextWriter::Value(out_, x);
         Keep(part.text, out_.Since(mark));
-        Keep(part.image, scratch_);
+        Keep(part.image, image.View());
         part.written = true;
     }
 
