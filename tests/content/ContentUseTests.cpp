@@ -109,8 +109,6 @@ const std::map<std::string, std::string>& KnownGaps() {
         {"ScaleZero", noScreenNeedsIt},
         {"Bender", "the carried stack uses the slot layouts; no shipped stack bends"},
         {"BenderAB", "the carried stack uses the slot layouts; no shipped stack bends"},
-        {"AddWidgetButton", "the settings panel has no widget button in the shipped base scene"},
-        {"OpenBrowserButton", "no shipped screen links out"},
     };
     return reasons;
 }
