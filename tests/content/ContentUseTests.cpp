@@ -92,7 +92,6 @@ const std::map<std::string, std::string>& KnownGaps() {
         {"GEInvoker_OnTriggerSetCollectorCol", noMapNeedsIt},
         {"GEInvoker_ResetBuildingTransactor", noMapNeedsIt},
         {"GEInvoker_SpawnCharacter", noMapNeedsIt},
-        {"GEInvoker_SpawnPopUpPanel_ScreenSpace", noMapNeedsIt},
         {"AnimationPlayer", noScreenNeedsIt},
         {"FlyingIcon", "the flying reward icon of the dormant results screen"},
         {"SaleTextAnimator", noShopScreen},
