@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace {
 
@@ -47,6 +48,31 @@ TEST_F(UiSteadyFrame, UnchangedTextsAndLayoutsDoNotAllocate) {
     EXPECT_EQ(heap.Count(), 0u);
     EXPECT_EQ(missing, 8);
     Text::missingCharacter() -= token;
+}
+
+TEST_F(UiSteadyFrame, AScrollViewDraggedAndGlidingDoesNotAllocate) {
+    Boot([](Scene&) {});
+    GameObject& view = activeScene().CreateGameObject("View");
+    view.AddComponent<RectTransform>().sizeDelta = {400, 200};
+    auto& scroll = view.AddComponent<ScrollRect>();
+    GameObject& column = activeScene().CreateGameObject("Content", &view.transform());
+    auto& content = column.AddComponent<RectTransform>();
+    content.sizeDelta = {400, 40000};
+    scroll.content.reset(&content);
+    PointerEventData drag;
+    scroll.OnBeginDrag(drag);
+    drag.delta = {0, 12};
+    Step(2);
+    zx::test::HeapCounter heap;
+    for (int i = 0; i < 30; ++i) {
+        scroll.OnDrag(drag);
+        Step();
+    }
+    scroll.OnEndDrag(drag);
+    Step(60);
+    heap.Stop();
+    EXPECT_EQ(heap.Count(), 0u);
+    EXPECT_GT(scroll.velocity.y, 0.0f) << "still gliding";
 }
 
 }  // namespace
