@@ -1,5 +1,8 @@
 #include "game/ui/QualityControllerSystem.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/render/QualitySettings.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/Content.h"
@@ -39,8 +42,11 @@ void QualityControllerSystem::SetupEvents() {
     Connect(gameEvent->OnSetupEntity, engine::Bind<&QualityControllerSystem::OnSetupEntity>(this));
     Assign(gameEvent->OnChangeQualitySettings, engine::Bind<&QualityControllerSystem::OnChangeQualitySettings>(this));
     Assign(gameEvent->GetOptimalQuality, engine::Bind<&QualityControllerSystem::GetOptimalQuality>(this));
-    // The quality numbers are indices of the project's levels.
-    if (!engine::Content::root().empty()) engine::QualitySettings::LoadProjectLevels();
+    // The quality numbers are indices of the project's levels (a run without content keeps the
+    // engine's own three).
+    std::error_code missing;
+    if (!engine::Content::root().empty() && std::filesystem::exists(engine::Content::root() / "build.json", missing))
+        engine::QualitySettings::LoadProjectLevels();
 }
 
 void QualityControllerSystem::OnSetupEntity(Entity* entity) {
