@@ -176,7 +176,10 @@ TEST_F(SaveManagerTest, ALoadReadsOnlyOnceTheSavesOnTheirWayToTheFileHaveLanded)
         });
         queueThenSave(written);
         store->Load();
-        for (int i = 0; i < 5000 && !store->IsLoaded(); ++i) {
+        // The worker syncs 24 MB first: on a busy disk that takes seconds, so the wait is by the
+        // clock and generous rather than a count of frames.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!store->IsLoaded() && std::chrono::steady_clock::now() < giveUp) {
             Step();
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
