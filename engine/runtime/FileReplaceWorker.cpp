@@ -166,6 +166,12 @@ Outcome Query(Ticket ticket) {
     return Outcome::Durable;
 }
 
+bool Pending(std::string_view target) {
+    State& s = GetState();
+    std::lock_guard lock(s.mutex);
+    return (s.hasWaiting && s.waiting.staged.target == target) || (s.busy && s.current.staged.target == target);
+}
+
 bool WaitAll(std::chrono::milliseconds timeout) {
     State& s = GetState();
     std::unique_lock lock(s.mutex);

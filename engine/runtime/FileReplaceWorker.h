@@ -36,6 +36,11 @@ enum class Outcome { Pending, Durable, Failed };
 // of the same target that superseded it; Failed when that replace failed.
 Outcome Query(Ticket ticket);
 
+// Whether a replace of `target` has been submitted and not finished yet. Once false, the file
+// holds the last submitted bytes (or its replace failed): a load can look at it without waiting
+// for replaces of other files.
+bool Pending(std::string_view target);
+
 // Blocks until every replace submitted so far has finished or `timeout` has passed; true when
 // they have.
 bool WaitAll(std::chrono::milliseconds timeout = std::chrono::minutes(1));

@@ -98,8 +98,12 @@ engine::Routine SaveManager::LoadRoutine() {
     // What killed writes left behind; the save file itself is always whole.
     engine::Files::RemoveLeftoverTemporaries(path);
     ReadResult result;
-    // Without a file and with no save on its way to one, the game starts fresh in this frame.
-    if (!engine::Files::Exists(path) && engine::FileReplaceWorker::WaitAll(std::chrono::milliseconds(0)))
+    // Without a file and with no save on its way to it, the game starts fresh in this frame. A
+    // save of another folder still in flight (the previous game of a test or tool, before this
+    // one) does not matter here; waiting for it would start the game a frame or more later,
+    // depending on the disk. Pending first: once no replace of the file is under way, whether it
+    // exists cannot change before the next save of this thread.
+    if (!engine::FileReplaceWorker::Pending(path) && !engine::Files::Exists(path))
         result.status = Status::Missing;
     else {
         for (int attempt = 1;; ++attempt) {

@@ -195,6 +195,25 @@ TEST_F(SaveManagerTest, ALoadReadsOnlyOnceTheSavesOnTheirWayToTheFileHaveLanded)
     }
 }
 
+// A save of another file still on its way (the previous game of a tool that plays twice in one
+// process) does not hold up a fresh game: it starts in the frame of its load, as the first game
+// did, so two plays of the same script stay frame for frame the same however busy the disk is.
+TEST_F(SaveManagerTest, AFreshGameStartsInTheFrameOfItsLoadWhileAnotherFilesSaveIsInFlight) {
+    const std::string big(2 << 20, 'x');
+    for (int i = 0; i < 4; ++i) {
+        engine::Files::StagedReplace staged;
+        ASSERT_TRUE(engine::Files::StageReplace(SaveFile() + ".other" + std::to_string(i), big, staged));
+        engine::FileReplaceWorker::Submit(staged);
+    }
+    SaveManager* store = nullptr;
+    Boot([&](engine::Scene& scene) { store = &scene.CreateGameObject("Host").AddComponent<SaveManager>(); });
+    store->Load();
+    EXPECT_TRUE(store->IsLoaded());
+    EXPECT_TRUE(Logged(engine::LogType::Log, Line("#51ff47", "New Save from", SaveFile())));
+    EXPECT_TRUE(SaveManager::WaitForSaves());
+    for (int i = 0; i < 4; ++i) engine::Files::Delete(SaveFile() + ".other" + std::to_string(i));
+}
+
 TEST_F(SaveManagerTest, OlderVersionsMigrateAndStayOnDiskUntilTheNextSave) {
     struct Case {
         const char* fixture;
