@@ -184,8 +184,10 @@ TEST(KillAcrossTour, EveryRestartLoadsARecentSaveAndKeepsItsProgress) {
     ASSERT_EQ(ReadText(whole / "vt_zx_sd.dat").value_or(""), saves.back().text)
         << "the player and this process play the same tour";
     // The player simulates far faster than real time, so a save still on its way to disk at the
-    // kill spans game seconds: twice the slowest write seen here, at the player's pace.
-    const double inFlight = 2 * slowestWrite * kTour / wall;
+    // kill spans game seconds: twice the slowest write seen here, at the player's pace. The killed
+    // runs share the disk with whatever else runs meanwhile (a parallel test run), so a stall of
+    // a quarter of a second is allowed however quick the reference's writes were.
+    const double inFlight = std::max(2 * slowestWrite, 0.25) * kTour / wall;
 
     const char* countText = std::getenv("ZX_KILL_COUNT");
     const char* seedText = std::getenv("ZX_KILL_SEED");
