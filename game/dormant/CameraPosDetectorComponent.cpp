@@ -4,6 +4,7 @@
 
 namespace game {
 
-ZX_REGISTER(CameraPosDetectorComponent, ZX_BASES(game::IComponent));
+ZX_REGISTER(CameraPosDetectorComponent, ZX_BASES(game::IComponent), radius, onCameraIsNear);
+ZX_NON_NEGATIVE(CameraPosDetectorComponent, radius);
 
 }  // namespace game
