@@ -25,6 +25,7 @@ struct RagdollActivatorComponent;
 struct ResObjComponent;
 struct ResurrectorComponent;
 struct StaminaBarComponent;
+struct StaticDotPoleShowerComponent;
 struct StaminaComponent;
 
 // The host never creates the owners of these fields: raising them does nothing, and a query
@@ -116,6 +117,10 @@ struct DormantEvents {
     engine::Delegate<void(StaminaBarComponent*, float)> OnSetStaminaBarScaleX;
     // StaminaUISystem: a bar of the template (the scene's default when null) following the point.
     engine::Delegate<StaminaBarComponent*(EntityComponent*, engine::Transform*)> OnSpawnStaminaBar;
+
+    // StaticDotPoleShowerSystem: an upgrade pole takes the shower's place and hands it back.
+    engine::Delegate<void(StaticDotPoleShowerComponent*)> OnStaticDotPoleShowerShow;
+    engine::Delegate<void(StaticDotPoleShowerComponent*)> OnStaticDotPoleShowerHide;
 
     // ResultsUISystem: shows the results once; the query answers whether it has.
     engine::Delegate<void()> OnShowResultsUI;

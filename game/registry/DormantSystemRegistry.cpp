@@ -3,6 +3,8 @@
 #include <array>
 
 #include "game/dormant/BagUISystem.h"
+#include "game/dormant/CameraInterestPosSystem.h"
+#include "game/dormant/CameraPosDetectorSystem.h"
 #include "game/dormant/ExplosionSystem.h"
 #include "game/dormant/HealingAreaSystem.h"
 #include "game/dormant/HealthBarSystem.h"
@@ -22,6 +24,7 @@
 #include "game/dormant/StaminaBarSystem.h"
 #include "game/dormant/StaminaSystem.h"
 #include "game/dormant/StaminaUISystem.h"
+#include "game/dormant/StaticDotPoleShowerSystem.h"
 
 namespace game::registry {
 namespace {
@@ -57,6 +60,9 @@ const auto kDormantSystems = std::to_array<DormantSystemClass>({
     Entry<StaminaSystem>("StaminaSystem"),
     Entry<StaminaBarSystem>("StaminaBarSystem"),
     Entry<StaminaUISystem>("StaminaUISystem"),
+    Entry<CameraInterestPosSystem>("CameraInterestPosSystem"),
+    Entry<CameraPosDetectorSystem>("CameraPosDetectorSystem"),
+    Entry<StaticDotPoleShowerSystem>("StaticDotPoleShowerSystem"),
 });
 
 }  // namespace

@@ -71,6 +71,11 @@ const std::map<std::string, std::set<std::string>>& ExpectedFields() {
           "OnSetupEntity"}},
         {"StaminaBarSystem", {"OnUpdateStaminaBar", "OnRemoveStaminaBar", "OnSetStaminaBarScaleX"}},
         {"StaminaUISystem", {"OnSpawnStaminaBar", "OnSetupEntity"}},
+        {"CameraInterestPosSystem", {"GetNearestInterestPos"}},
+        {"CameraPosDetectorSystem", {}},
+        {"StaticDotPoleShowerSystem",
+         {"OnActivateStaticDotPoleShower", "OnDeactivateStaticDotPoleShower", "OnStaticDotPoleShowerShow",
+          "OnStaticDotPoleShowerHide", "OnSetupEntity"}},
     };
     return fields;
 }
