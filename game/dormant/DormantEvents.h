@@ -21,6 +21,8 @@ struct HealthComponent;
 struct PFXApplierComponent;
 struct PFXTargetComponent;
 struct PlayerEXPDropperComponent;
+struct PlayerSkinSwapperComponent;
+class PlayerSkin;
 struct RagdollActivatorComponent;
 struct ResObjComponent;
 struct ResurrectorComponent;
@@ -43,6 +45,8 @@ struct DormantEvents {
     engine::Delegate<int()> GetPlayerLevel;
     // PlayerEXPUISystem
     engine::Delegate<void(PlayerEXPUIData)> OnUpdatePlayerEXPUI;
+    // PlayerSkinSwapperSystem
+    engine::Delegate<void(PlayerSkinSwapperComponent*, PlayerSkin*)> OnSwapPlayerSkin;
     // PlayerSkinUISystem: the level just reached.
     engine::Delegate<void(int)> OnPlayerSkinUITryShowRedBadge;
 

@@ -20,6 +20,8 @@
 #include "game/dormant/PlayerEXPDropperComponent.h"
 #include "game/dormant/PlayerEXPHolderComponent.h"
 #include "game/dormant/PlayerEXPUIComponent.h"
+#include "game/dormant/PlayerSkinComponent.h"
+#include "game/dormant/PlayerSkinUIComponent.h"
 #include "game/dormant/StaminaBarComponent.h"
 #include "game/dormant/StaminaComponent.h"
 #include "game/dormant/StaminaUIComponent.h"
@@ -195,7 +197,9 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<PlayerEXPHolderComponent>("PlayerEXPHolderComponent"),
         RecordClassOf<PlayerEXPUIComponent>("PlayerEXPUIComponent"),
         RecordClassOf<PlayerInputComponent>("PlayerInputComponent"),
+        RecordClassOf<PlayerSkinComponent>("PlayerSkinComponent"),
         RecordClassOf<PlayerSkinSwapperComponent>("PlayerSkinSwapperComponent"),
+        RecordClassOf<PlayerSkinUIComponent>("PlayerSkinUIComponent"),
         RecordClassOf<PlayerTutorialComponent>("PlayerTutorialComponent"),
         RecordClassOf<PolluterComponent>("PolluterComponent"),
         RecordClassOf<PollutionAreaComponent>("PollutionAreaComponent"),

@@ -15,6 +15,9 @@
 #include "game/dormant/PlayerEXPDropperSystem.h"
 #include "game/dormant/PlayerEXPHolderSystem.h"
 #include "game/dormant/PlayerEXPUISystem.h"
+#include "game/dormant/PlayerSkinSwapperSystem.h"
+#include "game/dormant/PlayerSkinSystem.h"
+#include "game/dormant/PlayerSkinUISystem.h"
 #include "game/dormant/RagdollActivatorSystem.h"
 #include "game/dormant/RagdollFaderSystem.h"
 #include "game/dormant/ResObjSystem.h"
@@ -57,6 +60,9 @@ const auto kDormantSystems = std::to_array<DormantSystemClass>({
     Entry<PlayerEXPDropperSystem>("PlayerEXPDropperSystem"),
     Entry<PlayerEXPHolderSystem>("PlayerEXPHolderSystem"),
     Entry<PlayerEXPUISystem>("PlayerEXPUISystem"),
+    Entry<PlayerSkinSwapperSystem>("PlayerSkinSwapperSystem"),
+    Entry<PlayerSkinUISystem>("PlayerSkinUISystem"),
+    Entry<PlayerSkinSystem>("PlayerSkinSystem"),
     Entry<StaminaSystem>("StaminaSystem"),
     Entry<StaminaBarSystem>("StaminaBarSystem"),
     Entry<StaminaUISystem>("StaminaUISystem"),
