@@ -291,6 +291,7 @@ float Time::unscaledDeltaTime() { return S().inFixedStep ? S().fixedDeltaTime : 
 float Time::fixedDeltaTime() { return S().fixedDeltaTime; }
 float Time::time() { return static_cast<float>(S().inFixedStep ? S().fixedTime : S().time); }
 double Time::timeAsDouble() { return S().inFixedStep ? S().fixedTime : S().time; }
+float Time::timeSinceLevelLoad() { return static_cast<float>(timeAsDouble() - S().levelLoadTime); }
 float Time::unscaledTime() { return static_cast<float>(S().unscaledTime); }
 float Time::fixedTime() { return static_cast<float>(S().fixedTime); }
 float Time::realtimeSinceStartup() { return static_cast<float>(S().realtime); }

@@ -44,6 +44,8 @@ struct RuntimeState {
     double time = 0;
     double unscaledTime = 0;
     double fixedTime = 0;
+    // Game time at which the last scene was loaded alone (not added to others).
+    double levelLoadTime = 0;
     double realtime = 0;
     float timeScale = 1;
     float maximumDeltaTime = 1.0f / 3.0f;

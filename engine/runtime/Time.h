@@ -15,6 +15,8 @@ public:
     static float fixedTime();
     static double timeAsDouble();
     static float realtimeSinceStartup();
+    // Seconds of game time since the last scene was loaded alone; as time() inside a fixed step.
+    static float timeSinceLevelLoad();
     static float timeScale();
     static void set_timeScale(float scale);
     static std::uint64_t frameCount();

@@ -44,6 +44,7 @@ Scene& Activate(std::unique_ptr<Scene> scene, LoadSceneMode mode) {
     Scene& ref = *scene;
     s.scenes.push_back(std::move(scene));
     if (mode == LoadSceneMode::Single || !s.activeScene) s.activeScene.reset(&ref);
+    if (mode == LoadSceneMode::Single) s.levelLoadTime = s.time;
     ref.SetLoaded(true);
     for (size_t i = 0; i < ref.roots().size(); ++i) Hierarchy::Refresh(*ref.roots()[i]);
     if (s.sceneLoaded) s.sceneLoaded(ref, mode);

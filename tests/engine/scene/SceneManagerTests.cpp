@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/Content.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/runtime/Recorder.h"
 #include "support/TempContent.h"
@@ -190,6 +191,24 @@ TEST_F(Scenes, ActiveSceneRules) {
     Step(1);
     ASSERT_EQ(SceneManager::sceneCount(), 1);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Extra");
+}
+
+TEST_F(Scenes, TimeSinceLevelLoadRestartsAtASingleLoadOnly) {
+    BootTwo();
+    Step(50, 0.02f);
+    const float booted = Time::timeSinceLevelLoad();
+    EXPECT_NEAR(booted, Time::time(), 0.03f) << "counted from the boot's load";
+    SceneManager::LoadScene("Extra", LoadSceneMode::Additive);
+    Step(10, 0.02f);
+    EXPECT_NEAR(Time::timeSinceLevelLoad(), booted + 0.2f, 1e-4f) << "an additive load keeps the count";
+
+    SceneManager::LoadScene("Extra", LoadSceneMode::Single);
+    Step(1, 0.02f);
+    const float reloaded = Time::timeSinceLevelLoad();
+    EXPECT_LE(reloaded, 0.02f + 1e-5f);
+    Step(25, 0.02f);
+    EXPECT_NEAR(Time::timeSinceLevelLoad(), reloaded + 0.5f, 1e-4f);
+    EXPECT_GT(Time::time(), 1.5f);
 }
 
 TEST_F(Scenes, LoadingASceneOutsideTheBuildListIsAnErrorAndDoneAtOnce) {
