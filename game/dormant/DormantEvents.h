@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/core/Delegate.h"
@@ -7,8 +8,9 @@
 #include "game/resources/ResCount.h"
 
 namespace engine {
+class MeshRenderer;
 class Transform;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -28,11 +30,17 @@ struct ResObjComponent;
 struct ResurrectorComponent;
 struct StaminaBarComponent;
 struct StaticDotPoleShowerComponent;
+class UpgradeDotPoleSpawnParameter;
+struct UpgradeDotPoleComponent;
 struct StaminaComponent;
 
 // The host never creates the owners of these fields: raising them does nothing, and a query
 // answers its result type's default.
 struct DormantEvents {
+    // InstancingAnimationSystem: the renderer's playback time, and which renderer of a set shows.
+    engine::Delegate<void(engine::MeshRenderer*)> onUpdateInstancingDeltaTime;
+    engine::Delegate<void(const std::vector<engine::MeshRenderer*>&, int)> onPlayInstancingAnimation;
+
     engine::Delegate<void()> OnHideBagUI;
     engine::Delegate<void(ResCount)> OnIncreaseResToResultsUI;
 
@@ -125,6 +133,13 @@ struct DormantEvents {
     // StaticDotPoleShowerSystem: an upgrade pole takes the shower's place and hands it back.
     engine::Delegate<void(StaticDotPoleShowerComponent*)> OnStaticDotPoleShowerShow;
     engine::Delegate<void(StaticDotPoleShowerComponent*)> OnStaticDotPoleShowerHide;
+
+    // UpgradeDotPoleSpawnerSystem: a pole from the pool on the screen canvas, and its return.
+    engine::Delegate<UpgradeDotPoleComponent*(const UpgradeDotPoleSpawnParameter&)> OnSpawnUpgradeDotPole;
+    engine::Delegate<void(UpgradeDotPoleComponent*)> OnRemoveUpgradeDotPole;
+    // UpgradeDotPoleSystem: fill and show a pole; hide it and run the action once it is hidden.
+    engine::Delegate<void(UpgradeDotPoleComponent*, const UpgradeDotPoleSpawnParameter&)> OnInitializeUpgradeDotPole;
+    engine::Delegate<void(UpgradeDotPoleComponent*, std::function<void()>)> OnDeinitializeUpgradeDotPole;
 
     // ResultsUISystem: shows the results once; the query answers whether it has.
     engine::Delegate<void()> OnShowResultsUI;

@@ -26,6 +26,7 @@
 #include "game/dormant/StaminaComponent.h"
 #include "game/dormant/StaminaUIComponent.h"
 #include "game/dormant/UpgradeDotPoleComponent.h"
+#include "game/dormant/UpgradeDotPoleSpawnerComponent.h"
 #include "game/common/AutoDisableComponent.h"
 #include "game/host/PlayerDataComponent.h"
 #include "game/host/UICoordinatorComponent.h"
@@ -254,6 +255,7 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<UpgradeCheckerComponent>("UpgradeCheckerComponent"),
         RecordClassOf<UpgradeDotPoleComponent>("UpgradeDotPoleComponent"),
         RecordClassOf<UpgradeDotPoleShowerComponent>("UpgradeDotPoleShowerComponent"),
+        RecordClassOf<UpgradeDotPoleSpawnerComponent>("UpgradeDotPoleSpawnerComponent"),
         RecordClassOf<UpgradeHolderComponent>("UpgradeHolderComponent"),
         RecordClassOf<UpgradeScreenUIComponent>("UpgradeScreenUIComponent"),
         RecordClassOf<UpgradeScreenUIShowerComponent>("UpgradeScreenUIShowerComponent"),

@@ -10,6 +10,7 @@
 #include "game/dormant/HealthBarSystem.h"
 #include "game/dormant/HealthSystem.h"
 #include "game/dormant/HealthUISystem.h"
+#include "game/dormant/InstancingAnimationSystem.h"
 #include "game/dormant/PFXApplierSystem.h"
 #include "game/dormant/PFXTargetSystem.h"
 #include "game/dormant/PlayerEXPDropperSystem.h"
@@ -28,6 +29,9 @@
 #include "game/dormant/StaminaSystem.h"
 #include "game/dormant/StaminaUISystem.h"
 #include "game/dormant/StaticDotPoleShowerSystem.h"
+#include "game/dormant/UpgradeDotPoleShowerSystem.h"
+#include "game/dormant/UpgradeDotPoleSpawnerSystem.h"
+#include "game/dormant/UpgradeDotPoleSystem.h"
 
 namespace game::registry {
 namespace {
@@ -69,6 +73,10 @@ const auto kDormantSystems = std::to_array<DormantSystemClass>({
     Entry<CameraInterestPosSystem>("CameraInterestPosSystem"),
     Entry<CameraPosDetectorSystem>("CameraPosDetectorSystem"),
     Entry<StaticDotPoleShowerSystem>("StaticDotPoleShowerSystem"),
+    Entry<UpgradeDotPoleShowerSystem>("UpgradeDotPoleShowerSystem"),
+    Entry<UpgradeDotPoleSpawnerSystem>("UpgradeDotPoleSpawnerSystem"),
+    Entry<UpgradeDotPoleSystem>("UpgradeDotPoleSystem"),
+    Entry<InstancingAnimationSystem>("InstancingAnimationSystem"),
 });
 
 }  // namespace
