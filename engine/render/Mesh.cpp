@@ -20,6 +20,7 @@ void Mesh::Clear() {
     vertices.clear();
     uv.clear();
     normals.clear();
+    tangents.clear();
     triangles.clear();
     boundsCenter = boundsSize = Vector3::zero();
 }

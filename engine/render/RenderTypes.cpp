@@ -21,7 +21,7 @@ ZX_REGISTER(MaterialFloat, ZX_NO_BASES, name, value);
 ZX_REGISTER(MaterialColor, ZX_NO_BASES, name, value);
 ZX_REGISTER(MaterialTexture, ZX_NO_BASES, name, value);
 ZX_REGISTER(Material, ZX_NO_BASES, shader, floats, colors, textures);
-ZX_REGISTER(Mesh, ZX_NO_BASES, vertices, uv, normals, triangles, boundsCenter, boundsSize);
+ZX_REGISTER(Mesh, ZX_NO_BASES, vertices, uv, normals, tangents, triangles, boundsCenter, boundsSize);
 
 ZX_REGISTER(Renderer, ZX_NO_BASES, enabled, sharedMaterials, sortingOrder);
 ZX_REGISTER(MeshRenderer, ZX_BASES(Renderer));

@@ -71,6 +71,7 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
     out.vertices = sharedMesh->vertices;
     out.uv = sharedMesh->uv;
     out.normals = sharedMesh->normals;
+    out.tangents = sharedMesh->tangents;
     out.triangles = sharedMesh->triangles;
     out.boundsCenter = sharedMesh->boundsCenter;
     out.boundsSize = sharedMesh->boundsSize;
