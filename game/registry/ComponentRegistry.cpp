@@ -98,6 +98,7 @@
 #include "game/dormant/ResultsUIComponent.h"
 #include "game/shop/CollectionProbabilityUIComponent.h"
 #include "game/shop/OpenCollectionPackUIComponent.h"
+#include "game/shop/ShopSalePreviewComponent.h"
 #include "game/ui/LeftSideUIComponent.h"
 #include "game/ui/MenuButtonsUIComponent.h"
 #include "game/ui/ModelFaderComponent.h"
@@ -237,6 +238,7 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<SFXComponent>("SFXComponent"),
         RecordClassOf<SettingsUIComponent>("SettingsUIComponent"),
         RecordClassOf<SelfExploderComponent>("SelfExploderComponent"),
+        RecordClassOf<ShopSalePreviewComponent>("ShopSalePreviewComponent"),
         RecordClassOf<SpeechBubbleUIComponent>("SpeechBubbleUIComponent"),
         RecordClassOf<SpeechBubblerComponent>("SpeechBubblerComponent"),
         RecordClassOf<SplitFragsComponent>("SplitFragsComponent"),

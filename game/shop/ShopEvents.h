@@ -30,6 +30,14 @@ struct ShopEvents {
     // The sale of that shop item has run out (raised by the badge column, possibly twice).
     engine::Delegate<void(const std::string&)> OnEndSale;
     engine::Delegate<void()> OnShowShopUI;
+    // No code raises it; the shop's close button hides the screen the same way.
+    engine::Delegate<void()> OnHideShopUI;
+    // Opens the shop when it is closed and runs the entry's interaction once its view is on
+    // screen (0.05 s later when the shop had to open); a hidden entry is not opened.
+    engine::Delegate<void(ShopItem*)> OnOpenShopToProduct;
+    // The timed-sale preview pop-up of an entry on some sale list, and its closing.
+    engine::Delegate<void(ShopItem*)> OnShowSalePopup;
+    engine::Delegate<void()> OnHideSalePopup;
     // Ends the running sale of the first sale entry priced with that catalogue item.
     engine::Delegate<void(IAPItem*)> OnEndSaleByIAPItem;
 

@@ -97,6 +97,7 @@ const std::map<std::string, std::string>& KnownGaps() {
         {"ShopAbilityGrid", noShopScreen},
         {"ShopAbilityView", noShopScreen},
         {"ShopProductViewHighlightEffect", noShopScreen},
+        {"ShopSalePreviewComponent", "the timed sales and their preview pop-up, which the base scene does not carry yet"},
         {"ShopUIBackgroundAnimator", noShopScreen},
         {"ImageFiller", noScreenNeedsIt},
         {"ScaleZero", noScreenNeedsIt},
