@@ -99,6 +99,7 @@
 #include "game/shop/CollectionProbabilityUIComponent.h"
 #include "game/shop/OpenCollectionPackUIComponent.h"
 #include "game/shop/ShopSalePreviewComponent.h"
+#include "game/shop/ShopUIComponent.h"
 #include "game/ui/LeftSideUIComponent.h"
 #include "game/ui/MenuButtonsUIComponent.h"
 #include "game/ui/ModelFaderComponent.h"
@@ -239,6 +240,7 @@ std::span<const RecordClass> RecordClasses() {
         RecordClassOf<SettingsUIComponent>("SettingsUIComponent"),
         RecordClassOf<SelfExploderComponent>("SelfExploderComponent"),
         RecordClassOf<ShopSalePreviewComponent>("ShopSalePreviewComponent"),
+        RecordClassOf<ShopUIComponent>("ShopUIComponent"),
         RecordClassOf<SpeechBubbleUIComponent>("SpeechBubbleUIComponent"),
         RecordClassOf<SpeechBubblerComponent>("SpeechBubblerComponent"),
         RecordClassOf<SplitFragsComponent>("SplitFragsComponent"),
