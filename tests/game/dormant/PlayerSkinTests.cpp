@@ -203,7 +203,7 @@ TEST_F(PlayerSkinTest, ASwapWearsTheNewModelAndRepointsEveryRecordOfThePlayer) {
     swapper = Add<game::PlayerSkinSwapperComponent>(holder);
     engine::GameObject& parent = Child(holder, "Model");
     swapper->modelParent = &parent.transform();
-    engine::GameObject& old = activeScene().CreateGameObject("SceneModel", &parent.transform());
+    const engine::Ref<engine::GameObject> old(&activeScene().CreateGameObject("SceneModel", &parent.transform()));
     Init(holder);
     bus->OnReinitializeHealthMeshes = [this](game::HealthComponent*) { log.push_back("health"); };
     bus->OnReinitializeBuffApplierMeshes = [this](game::BuffApplierComponent*) { log.push_back("buffs"); };
@@ -234,7 +234,7 @@ TEST_F(PlayerSkinTest, ASwapWearsTheNewModelAndRepointsEveryRecordOfThePlayer) {
     EXPECT_EQ(upgrades->upgradeModels.size(), 2u);
     (void)displayer;
     Step(1);
-    EXPECT_FALSE(engine::Ref<engine::GameObject>(&old)) << "the old model is destroyed";
+    EXPECT_FALSE(old) << "the old model is destroyed";
     EXPECT_EQ(parent.transform().childCount(), 1);
 }
 
