@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Sprite.h"
+#include "engine/rx/Observable.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -81,6 +84,27 @@ void SaleProductView::UpdateTime(const SaleTimeUpdateData& data) {
         SetText(saleDurationText, fmt::format("{}h {:02}m", seconds / 3600, seconds / 60 % 60));
     else
         SetText(saleDurationText, fmt::format("{}m {:02}s", seconds / 60, seconds % 60));
+}
+
+SaleProductView::~SaleProductView() { _timerDisposable.Dispose(); }
+
+void SaleProductView::OnEnable() {
+    _timerDisposable.Clear();
+    engine::Observables::Interval(1.0)
+        .Subscribe([this](const std::int64_t&) { CountDownOneSecond(); })
+        .AddTo(_timerDisposable);
+}
+
+void SaleProductView::OnDisable() { _timerDisposable.Clear(); }
+
+void SaleProductView::OnDestroy() { _timerDisposable.Dispose(); }
+
+void SaleProductView::CountDownOneSecond() {
+    // An inactive sale shows nothing, a second later as well.
+    if (!_lastTimeData.isActive) return;
+    SaleTimeUpdateData next = _lastTimeData;
+    next.remaining.ticks = std::max<std::int64_t>(next.remaining.ticks - engine::DateTime::TicksPerSecond, 0);
+    UpdateTime(next);
 }
 
 ZX_REGISTER(AShopProductView, ZX_BASES(engine::Behaviour), rectTransform, productInteractButton, backgroundImage,

@@ -3,6 +3,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/rx/Disposable.h"
 #include "game/shop/ShopProductViewData.h"
 
 namespace engine {
@@ -65,14 +66,31 @@ public:
     void UpdateTime(const SaleTimeUpdateData& data);
 };
 
+// Between the shop's refreshes its countdown goes on by itself: while the view is active, each
+// second shows the last time data shown one second further on, never below zero.
 class SaleProductView : public DefaultProductView {
 public:
+    SaleProductView() = default;
+    // A copy starts without the timer and without time data of its own.
+    SaleProductView(const SaleProductView& other)
+        : DefaultProductView(other),
+          originalPriceText(other.originalPriceText),
+          discountPercentText(other.discountPercentText),
+          saleDurationText(other.saleDurationText) {}
+    ~SaleProductView() override;
+
     engine::Ref<engine::Text> originalPriceText;
     engine::Ref<engine::Text> discountPercentText;
     engine::Ref<engine::Text> saleDurationText;
 
     // The last time data shown.
     SaleTimeUpdateData _lastTimeData;
+    // The repeating one-second timer; runs only while the view is active.
+    engine::CompositeDisposable _timerDisposable;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
     using DefaultProductView::Initialize;
     void Initialize(const std::string& regularPrice, const std::string& discountedPrice,
@@ -80,6 +98,9 @@ public:
     void RefreshDiscountPricing(const std::string& salePrice, const std::string& regularPrice, int discount);
     // "1h 05m" from an hour up, else "4m 07s", while the sale is active; else empty.
     void UpdateTime(const SaleTimeUpdateData& data);
+
+private:
+    void CountDownOneSecond();
 };
 
 // The discount label of the sale views, "35%\n<size=66%>OFF".

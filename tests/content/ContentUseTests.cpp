@@ -71,7 +71,6 @@ const std::map<std::string, std::string>& KnownGaps() {
     const char* const vehicleModel = "a vehicle model script outside the vehicle systems; the shipped rides use the "
                                      "vehicle records only";
     const char* const noMapNeedsIt = "no shipped map has a scene event that needs it";
-    const char* const noScreenNeedsIt = "no shipped screen has an element that it animates";
     const char* const noShopScreen = "a part of the shop screen, whose prefab the base scene does not carry yet";
     static const std::map<std::string, std::string> reasons = {
         {"CameraVFXOverlaySenderComponent",
@@ -91,7 +90,6 @@ const std::map<std::string, std::string>& KnownGaps() {
         {"GEInvoker_OnTriggerSetCollectorCol", noMapNeedsIt},
         {"GEInvoker_ResetBuildingTransactor", noMapNeedsIt},
         {"GEInvoker_SpawnCharacter", noMapNeedsIt},
-        {"AnimationPlayer", noScreenNeedsIt},
         {"FlyingIcon", "the flying reward icon of the dormant results screen"},
         {"SaleTextAnimator", noShopScreen},
         {"ShopAbilityGrid", noShopScreen},
@@ -109,8 +107,6 @@ const std::map<std::string, std::string>& KnownGaps() {
         {"ShopPopupSale", noShopScreen},
         {"ShopUIComponent", noShopScreen},
         {"ShopUIBackgroundAnimator", noShopScreen},
-        {"ImageFiller", noScreenNeedsIt},
-        {"ScaleZero", noScreenNeedsIt},
         {"Bender", "the carried stack uses the slot layouts; no shipped stack bends"},
         {"BenderAB", "the carried stack uses the slot layouts; no shipped stack bends"},
     };

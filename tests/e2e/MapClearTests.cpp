@@ -10,6 +10,7 @@
 #include "support/ShippedGame.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/io/Files.h"
@@ -73,8 +74,20 @@ TEST(MapClear, TheShippedGameClearsTheFirstGroupAndMovesOnToTheSecond) {
         game.Run(1.5f);
         EXPECT_EQ(animator->GetInteger("int_state"), 1) << "shown 2 s after the clear";
 
+        // Once the panel is in, its clear bar fills; a full bar pops the ribbon in from nothing
+        // and sets it shining.
+        engine::GameObject* fill = FindInBase("Canvas", "NextMapPanel/ClearBar/Fill");
+        engine::GameObject* ribbon = FindInBase("Canvas", "NextMapPanel/Ribbon");
+        ASSERT_TRUE(fill && ribbon);
+        EXPECT_LT(fill->GetComponent<engine::Image>()->fillAmount, 0.5f);
+        EXPECT_EQ(ribbon->transform().localScale().x, 0.0f) << "hidden until the bar is full";
+        game.Run(2.0f);
+        EXPECT_EQ(fill->GetComponent<engine::Image>()->fillAmount, 1.0f);
+        EXPECT_FLOAT_EQ(ribbon->transform().localScale().x, 1.0f);
+        EXPECT_TRUE(ribbon->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("shine"));
+
         // The forced Next comes 3.5 s after the panel; the game saves and reloads into g1.
-        game.Run(4.0f);
+        game.Run(2.0f);
         ASSERT_TRUE(game.RunUntilStarted());
         EXPECT_TRUE(SceneLoaded("Harbour"));
         EXPECT_FALSE(SceneLoaded("Scrapyard"));

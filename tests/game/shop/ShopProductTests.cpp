@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/rx/Scheduler.h"
 #include "engine/ui/Graphic.h"
 #include "game/framework/GameEvent.h"
 #include "game/host/GameTime.h"
@@ -175,6 +176,65 @@ TEST_F(ShopProductTest, SaleCountdownTexts) {
         EXPECT_EQ(Of(saleView.saleDurationText), c.saleText) << c.seconds;
         EXPECT_EQ(saleView._lastTimeData, data);
     }
+}
+
+// The sale view's own countdown between the shop's refreshes: one second less each second while
+// the view is active, down to zero; a refresh's data takes over; an inactive view stands still.
+TEST_F(ShopProductTest, ASaleViewCountsDownEachSecondWhileActive) {
+    auto& view = MakeView<game::SaleProductView>();
+    const auto seconds = [this](int n) {
+        for (int i = 0; i < n; ++i) Step(4, 0.25f);
+    };
+    view.UpdateTime({TimeSpan::FromSeconds(4 * 60 + 7), true});
+    EXPECT_EQ(Of(view.saleDurationText), "4m 07s");
+    Step(3, 0.25f);  // three quarters of a second: not yet
+    EXPECT_EQ(Of(view.saleDurationText), "4m 07s");
+    Step(1, 0.25f);
+    EXPECT_EQ(Of(view.saleDurationText), "4m 06s");
+    seconds(2);
+    EXPECT_EQ(Of(view.saleDurationText), "4m 04s");
+    EXPECT_EQ(view._lastTimeData, (SaleTimeUpdateData{TimeSpan::FromSeconds(4 * 60 + 4), true}));
+
+    // Hidden, it stands still; shown again, it goes on from where it stood, a second after.
+    view.gameObject().SetActive(false);
+    seconds(5);
+    EXPECT_EQ(Of(view.saleDurationText), "4m 04s");
+    view.gameObject().SetActive(true);
+    Step(2, 0.25f);
+    EXPECT_EQ(Of(view.saleDurationText), "4m 04s");
+    Step(2, 0.25f);
+    EXPECT_EQ(Of(view.saleDurationText), "4m 03s");
+
+    // A refresh replaces the data; the countdown goes on from it, across the hour mark.
+    view.UpdateTime({TimeSpan::FromSeconds(3601), true});
+    EXPECT_EQ(Of(view.saleDurationText), "1h 00m");
+    seconds(2);
+    EXPECT_EQ(Of(view.saleDurationText), "59m 59s");
+
+    // It stops at zero and stays there.
+    view.UpdateTime({TimeSpan::FromSeconds(2), true});
+    seconds(5);
+    EXPECT_EQ(Of(view.saleDurationText), "0m 00s");
+    EXPECT_EQ(view._lastTimeData, (SaleTimeUpdateData{TimeSpan{}, true}));
+
+    // A sale that is not running shows nothing, then as well.
+    view.UpdateTime({TimeSpan::FromSeconds(30), false});
+    seconds(2);
+    EXPECT_EQ(Of(view.saleDurationText), "");
+
+    // A destroyed view leaves no timer behind.
+    const int pending = engine::TimerScheduler::PendingCount();
+    engine::DestroyImmediate(view.gameObject());
+    EXPECT_EQ(engine::TimerScheduler::PendingCount(), pending - 1);
+    seconds(2);
+}
+
+// The fixed sale view has no timer: it changes only when the shop refreshes it.
+TEST_F(ShopProductTest, AFixedSaleViewWaitsForTheShop) {
+    auto& view = MakeView<game::SaleFixedProductView>();
+    view.UpdateTime({TimeSpan::FromSeconds(4 * 60 + 7), true});
+    for (int i = 0; i < 3; ++i) Step(4, 0.25f);
+    EXPECT_EQ(Of(view.saleDurationText), "04:07");
 }
 
 TEST_F(ShopProductTest, AMoneyTextFollowsTheAmountWithinSixtyFramesWhileTheViewLives) {
