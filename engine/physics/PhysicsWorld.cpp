@@ -31,13 +31,16 @@ constexpr std::uint16_t kEventCalls[] = {BehaviourCalls::TriggerEnter,   Behavio
 
 // floor(v * inv) within the cell limits, NaN at 0. Clamping first keeps the conversion exact, and
 // floors by hand: without SSE4.1 std::floor is a call, and this runs a few times per body per step.
-int CellOf(float v, float inv) {
-    const float t = v * inv;
+int FloorCell(float t) {
     if (t != t) return 0;
     const float c = std::clamp(t, static_cast<float>(-kCellLimit), static_cast<float>(kCellLimit));
     const int i = static_cast<int>(c);
     return c < static_cast<float>(i) ? i - 1 : i;
 }
+int CellOf(float v, float inv) { return FloorCell(v * inv); }
+// Vertical cells are offset by half a cell: floors and objects resting on them sit at round
+// heights, which would otherwise be cell borders, and put every resting object in two layers.
+int CellOfY(float v, float inv) { return FloorCell(v * inv + 0.5f); }
 
 std::uint64_t CellKey(int x, int y, int z) {
     auto u = [](int v) { return static_cast<std::uint64_t>(v + kCellLimit + 1) & 0x1FFFFFu; };
@@ -54,10 +57,30 @@ bool BoundsOverlap(const A& a, const B& b) {
 // The key of the cell holding the low corner of the overlap of two bounds, which both cover: a
 // pair met in several cells is tested in that one only.
 std::uint64_t LowCornerKey(const Vector3& aMin, const Vector3& bMin, float inv) {
-    return CellKey(CellOf(std::max(aMin.x, bMin.x), inv), CellOf(std::max(aMin.y, bMin.y), inv),
+    return CellKey(CellOf(std::max(aMin.x, bMin.x), inv), CellOfY(std::max(aMin.y, bMin.y), inv),
                    CellOf(std::max(aMin.z, bMin.z), inv));
 }
 std::uint64_t LowCornerKey(const WorldShape& a, const WorldShape& b, float inv) { return LowCornerKey(a.min, b.min, inv); }
+
+// The fields a shape of its kind is made of, to the bit; its bounds follow from them.
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool SameBits(const Vector3& a, const Vector3& b) {
+    return SameBits(a.x, b.x) & SameBits(a.y, b.y) & SameBits(a.z, b.z);
+}
+bool SameRotationBits(const Quaternion& a, const Quaternion& b) {
+    return SameBits(a.x, b.x) & SameBits(a.y, b.y) & SameBits(a.z, b.z) & SameBits(a.w, b.w);
+}
+bool SameShapeBits(const WorldShape& a, const WorldShape& b) {
+    if (a.kind != b.kind || !SameBits(a.a, b.a)) return false;
+    switch (a.kind) {
+        case WorldShape::Kind::Sphere: return SameBits(a.radius, b.radius);
+        case WorldShape::Kind::Capsule: return SameBits(a.radius, b.radius) && SameBits(a.b, b.b);
+        case WorldShape::Kind::Box:
+            return SameBits(a.half, b.half) && SameBits(a.axis[0], b.axis[0]) && SameBits(a.axis[1], b.axis[1]) &&
+                   SameBits(a.axis[2], b.axis[2]);
+    }
+    return false;
+}
 
 bool SameShape(const WorldShape& a, const WorldShape& b) {
     return a.kind == b.kind && a.a == b.a && a.b == b.b && a.radius == b.radius && a.half == b.half &&
@@ -199,6 +222,18 @@ void PhysicsWorld::Compact() {
     for (std::uint32_t& i : staticHuge_) i = remap_[i];
     std::erase(staticHuge_, kNone);
     staticDirty_ = true;
+    // The last step's pairs, still in pairs_ until the pair finding takes them: positions keep
+    // their order, so they stay in key order; a pair that lost a collider is not carried.
+    std::size_t kept = 0;
+    for (const Pair& p : pairs_) {
+        const std::uint32_t ia = remap_[p.ia], ib = remap_[p.ib];
+        if (ia == kNone || ib == kNone) continue;
+        Pair& q = pairs_[kept++];
+        q = p;
+        q.ia = ia;
+        q.ib = ib;
+    }
+    pairs_.resize(kept);
     out = 0;
     for (std::size_t i = 0; i < bodies_.size(); ++i)
         if (bodies_[i]) {
@@ -254,10 +289,12 @@ void PhysicsWorld::WriteBack(std::uint32_t index) {
     b.ahead = false;
     if (b.movedPosition || b.movedRotation) {
         // A root's set_position stores the position as given, and set_rotation stores the
-        // normalised rotation, which is the pose's.
+        // normalised rotation, which is the pose's. A body that came back to the pose it started
+        // from (one resting on a floor, pushed out of it by what gravity took it in) leaves its
+        // transform untouched, unstamped.
         Transform& t = *b.transform;
-        if (b.movedPosition) t.set_position(b.pose.position);
-        if (b.movedRotation) t.set_rotation(b.turned);
+        if (b.movedPosition && !SameBits(b.pose.position, t.localPosition())) t.set_position(b.pose.position);
+        if (b.movedRotation && !SameRotationBits(b.pose.rotation, t.localRotation())) t.set_rotation(b.turned);
         b.stamp = t.WorldChangeStamp();
         b.movedPosition = b.movedRotation = false;
     }
@@ -448,20 +485,24 @@ bool PhysicsWorld::UpdateShape(const Collider& c, Cached& k) {
     return true;
 }
 
-void PhysicsWorld::RefreshMovingShape(const Collider& c, Cached& k) {
+bool PhysicsWorld::RefreshMovingShape(const Collider& c, Cached& k) {
     const Collider::ShapeKey key = c.shapeKey();
-    if (k.made && c.transform().WorldChangeStamp() <= k.madeAt && key == k.key) return;
-    c.ComputeShape(k.shape);
+    if (k.made && c.transform().WorldChangeStamp() <= k.madeAt && key == k.key) return false;
+    WorldShape s;
+    c.ComputeShape(s);
     k.made = true;
     k.madeAt = Transform::ChangeClock();
     k.key = key;
+    if (SameShapeBits(s, k.shape)) return false;
+    k.shape = s;
+    return true;
 }
 
 PhysicsWorld::Level PhysicsWorld::LevelOf(const WorldShape& s, CellRange& r) const {
     float inv = FineInverse();
     for (Level level : {Level::Fine, Level::Coarse}) {
-        r = CellRange{CellOf(s.min.x, inv), CellOf(s.min.y, inv), CellOf(s.min.z, inv),
-                      CellOf(s.max.x, inv), CellOf(s.max.y, inv), CellOf(s.max.z, inv)};
+        r = CellRange{CellOf(s.min.x, inv), CellOfY(s.min.y, inv), CellOf(s.min.z, inv),
+                      CellOf(s.max.x, inv), CellOfY(s.max.y, inv), CellOf(s.max.z, inv)};
         if (CellCount(r.x0, r.y0, r.z0, r.x1, r.y1, r.z1) <= kMaxCellsPerCollider) return level;
         inv /= kCoarseFactor;
     }
@@ -524,12 +565,15 @@ void PhysicsWorld::Refresh() {
             // not matter: it is made straight into the cache, from the body's pose when it sits
             // on the body's own object without a parent.
             BodyState& b = states_[body];
-            if (!(k.transform == b.transform && SyncPose(b) && c->ComputeShapeAt(b.pose, k.shape))) {
+            WorldShape s;
+            if (!(k.transform == b.transform && SyncPose(b) && c->ComputeShapeAt(b.pose, s))) {
                 // From the transform, whose world pose depends on the body's and on any above.
                 WriteBackAll();
-                RefreshMovingShape(*c, k);
+                changed = RefreshMovingShape(*c, k);
             } else {
                 k.made = false;  // made from the pose: a shape from the transform is made afresh
+                changed = !SameShapeBits(s, k.shape);
+                if (changed) k.shape = s;
             }
         }
         // Field by field: a whole temporary copied in stalls on the stores just made to it.
@@ -541,6 +585,17 @@ void PhysicsWorld::Refresh() {
         proxy.trigger = c->isTrigger;
         proxy.dynamic = body != kNone && states_[body].dynamic;
         proxy.large = false;
+        Rigidbody* const used = body != kNone ? bodies_[body] : nullptr;
+        if (!k.seen || changed || k.seenBody != used || k.seenDynamic != proxy.dynamic ||
+            k.seenTrigger != proxy.trigger) {
+            if (!k.seen || !used || !k.seenBody) staticsChangedAt_ = pairRuns_ + 1;
+            k.seen = true;
+            k.seenBody = used;
+            k.seenDynamic = proxy.dynamic;
+            k.seenTrigger = proxy.trigger;
+            k.changedAt = pairRuns_ + 1;
+        }
+        proxy.same = k.changedAt <= pairRuns_;
         const auto index = static_cast<std::uint32_t>(i);
         if (body != kNone) {
             if (k.inStatic) {
@@ -587,8 +642,8 @@ void PhysicsWorld::RebuildStaticPairs() {
         for (std::size_t i = 0; i < n; ++i) {
             if (!colliders_[i] || !cache_[i].inStatic || cache_[i].level != Level::Fine) continue;
             const WorldShape& s = cache_[i].shape;
-            CellRange r{CellOf(s.min.x, coarseInv), CellOf(s.min.y, coarseInv), CellOf(s.min.z, coarseInv),
-                        CellOf(s.max.x, coarseInv), CellOf(s.max.y, coarseInv), CellOf(s.max.z, coarseInv)};
+            CellRange r{CellOf(s.min.x, coarseInv), CellOfY(s.min.y, coarseInv), CellOf(s.min.z, coarseInv),
+                        CellOf(s.max.x, coarseInv), CellOfY(s.max.y, coarseInv), CellOf(s.max.z, coarseInv)};
             ForCells(r, [&](std::uint64_t key) {
                 for (std::uint32_t e = staticCoarse_.Head(key); e != kNone; e = staticCoarse_.Next(e))
                     consider(static_cast<std::uint32_t>(i), staticCoarse_.Item(e), key, coarseInv);
@@ -664,7 +719,24 @@ void PhysicsWorld::SortPairs() {
     pairs_.swap(sortedPairs_);
 }
 
+void PhysicsWorld::CarryPairs() {
+    for (const Pair& last : lastPairs_) {
+        // Pairs of two static colliders are kept apart, in staticPairs_.
+        const Proxy& a = proxies_[last.ia];
+        const Proxy& b = proxies_[last.ib];
+        if (!a.same || !b.same || (a.body == kNone && b.body == kNone)) continue;
+        Pair& p = pairs_.emplace_back(last);
+        if (!p.trigger) {
+            Vector3 va = a.body != kNone ? states_[a.body].velocity : Vector3::zero();
+            Vector3 vb = b.body != kNone ? states_[b.body].velocity : Vector3::zero();
+            p.relativeVelocity = vb - va;
+        }
+    }
+}
+
 void PhysicsWorld::FindPairs() {
+    // The last step's pairs are kept to be carried; the two lists take turns.
+    pairs_.swap(lastPairs_);
     pairs_.clear();
     // As many pairs as colliders is common; the buffers sized by the pairs follow pairs_, so that
     // overlaps starting and ending in steady play allocate nothing.
@@ -674,6 +746,12 @@ void PhysicsWorld::FindPairs() {
         RebuildDirectStatics();
     }
     pairs_.insert(pairs_.end(), staticPairs_.begin(), staticPairs_.end());
+    // A pair of colliders that both stayed as they were is taken from the last step and tested
+    // no more below; a body that stayed, while no static collider changed, meets the statics in
+    // its carried pairs only.
+    CarryPairs();
+    const bool staticsSame = staticsChangedAt_ <= pairRuns_;
+    ++pairRuns_;
 
     // Colliders on bodies are entered afresh every step into one flat list of fine cells, where
     // they meet each other; they meet static colliders by looking their cells up in the static
@@ -690,7 +768,8 @@ void PhysicsWorld::FindPairs() {
         const Proxy& p = proxies_[index];
         for (std::uint32_t e = grid.Head(key); e != kNone; e = grid.Next(e)) {
             const std::uint32_t q = grid.Item(e);
-            if (BoundsOverlap(p, proxies_[q]) && LowCornerKey(p.min, proxies_[q].min, cellInv) == key)
+            if (BoundsOverlap(p, proxies_[q]) && !BothSame(index, q) &&
+                LowCornerKey(p.min, proxies_[q].min, cellInv) == key)
                 TestPair(index, q, pairs_);
         }
     };
@@ -700,8 +779,8 @@ void PhysicsWorld::FindPairs() {
         const Proxy& s = proxies_[i];
         // Most movers are small: their fine cells are taken here, and LevelOf decides only for
         // the others.
-        CellRange r{CellOf(s.min.x, inv), CellOf(s.min.y, inv), CellOf(s.min.z, inv),
-                    CellOf(s.max.x, inv), CellOf(s.max.y, inv), CellOf(s.max.z, inv)};
+        CellRange r{CellOf(s.min.x, inv), CellOfY(s.min.y, inv), CellOf(s.min.z, inv),
+                    CellOf(s.max.x, inv), CellOfY(s.max.y, inv), CellOf(s.max.z, inv)};
         const int sx = r.x1 - r.x0 + 1, sy = r.y1 - r.y0 + 1, sz = r.z1 - r.z0 + 1;
         const bool small = sx >= 1 && sy >= 1 && sz >= 1 && sx <= kMaxCellsPerCollider && sy <= kMaxCellsPerCollider &&
                            sz <= kMaxCellsPerCollider && sx * sy * sz <= kMaxCellsPerCollider;
@@ -711,13 +790,14 @@ void PhysicsWorld::FindPairs() {
             continue;
         }
         movers_.push_back(index);
+        const bool statics = !(s.same && staticsSame);
         ForCells(r, [&](std::uint64_t key) {
             items_.push_back(CellItem{key, index});
-            if (fineStatics) meetStatics(staticFine_, key, index, inv);
+            if (fineStatics && statics) meetStatics(staticFine_, key, index, inv);
         });
-        if (coarseStatics) {
-            CellRange c{CellOf(s.min.x, coarseInv), CellOf(s.min.y, coarseInv), CellOf(s.min.z, coarseInv),
-                        CellOf(s.max.x, coarseInv), CellOf(s.max.y, coarseInv), CellOf(s.max.z, coarseInv)};
+        if (coarseStatics && statics) {
+            CellRange c{CellOf(s.min.x, coarseInv), CellOfY(s.min.y, coarseInv), CellOf(s.min.z, coarseInv),
+                        CellOf(s.max.x, coarseInv), CellOfY(s.max.y, coarseInv), CellOf(s.max.z, coarseInv)};
             ForCells(c, [&](std::uint64_t key) { meetStatics(staticCoarse_, key, index, coarseInv); });
         }
     }
@@ -733,7 +813,7 @@ void PhysicsWorld::FindPairs() {
             for (std::uint32_t y = x + 1; y < last; ++y) {
                 const CellItem& q = sortedItems_[y];
                 const Proxy& qp = proxies_[q.index];
-                if (q.key != p.key || !BoundsOverlap(pp, qp)) continue;
+                if (q.key != p.key || (pp.same && qp.same) || !BoundsOverlap(pp, qp)) continue;
                 if (LowCornerKey(pp.min, qp.min, inv) == p.key) TestPair(p.index, q.index, pairs_);
             }
         }
@@ -742,14 +822,15 @@ void PhysicsWorld::FindPairs() {
     if (!directStatics_.empty())
         for (const std::uint32_t i : movers_) {
             const Proxy& a = proxies_[i];
+            if (a.same && staticsSame) continue;
             for (std::uint32_t h : directStatics_)
-                if (BoundsOverlap(a, proxies_[h])) TestPair(i, h, pairs_);
+                if (BoundsOverlap(a, proxies_[h]) && !BothSame(i, h)) TestPair(i, h, pairs_);
         }
     // Bodies too big for the fine cells (rare) meet everything directly.
     for (std::uint32_t l : largeMovers_)
         for (std::uint32_t k = 0; k < n; ++k) {
             if (k == l || !colliders_[k] || (proxies_[k].large && k < l)) continue;
-            if (BoundsOverlap(proxies_[l], proxies_[k])) TestPair(l, k, pairs_);
+            if (BoundsOverlap(proxies_[l], proxies_[k]) && !BothSame(l, k)) TestPair(l, k, pairs_);
         }
 }
 
@@ -966,11 +1047,11 @@ namespace engine {
 
 bool PhysicsWorld::GatherCandidates(const Vector3& lo, const Vector3& hi) {
     const float inv = FineInverse(), coarseInv = inv / kCoarseFactor;
-    CellRange fine{CellOf(lo.x, inv), CellOf(lo.y, inv), CellOf(lo.z, inv),
-                   CellOf(hi.x, inv), CellOf(hi.y, inv), CellOf(hi.z, inv)};
+    CellRange fine{CellOf(lo.x, inv), CellOfY(lo.y, inv), CellOf(lo.z, inv),
+                   CellOf(hi.x, inv), CellOfY(hi.y, inv), CellOf(hi.z, inv)};
     if (!(CellCount(fine.x0, fine.y0, fine.z0, fine.x1, fine.y1, fine.z1) <= kMaxQueryCells)) return false;
-    CellRange coarse{CellOf(lo.x, coarseInv), CellOf(lo.y, coarseInv), CellOf(lo.z, coarseInv),
-                     CellOf(hi.x, coarseInv), CellOf(hi.y, coarseInv), CellOf(hi.z, coarseInv)};
+    CellRange coarse{CellOf(lo.x, coarseInv), CellOfY(lo.y, coarseInv), CellOf(lo.z, coarseInv),
+                     CellOf(hi.x, coarseInv), CellOfY(hi.y, coarseInv), CellOf(hi.z, coarseInv)};
     candidates_.clear();
     auto collect = [&](const CellGrid& grid) {
         return [&](std::uint64_t key) {

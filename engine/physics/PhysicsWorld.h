@@ -85,6 +85,9 @@ private:
         bool trigger;
         bool dynamic;  // attached body that is not kinematic
         bool large;
+        // Shape, body, kind and trigger flag as at the last pair finding: against another such
+        // collider it meets (or misses) exactly as it did then.
+        bool same;
     };
     struct CellRange {
         int x0 = 0, y0 = 0, z0 = 0, x1 = -1, y1 = -1, z1 = -1;
@@ -115,6 +118,13 @@ private:
         std::uint64_t attachedAt = 0;
         std::uint16_t listened = 0;
         std::uint32_t body = ~std::uint32_t{0};  // where its body last stood in bodies_
+        // What the pair finding saw of it: its body, the body's kind and its trigger flag, and
+        // the pair run (pairRuns_ + 1) from which these or its shape are new.
+        Rigidbody* seenBody = nullptr;
+        std::uint64_t changedAt = 0;
+        bool seen = false;
+        bool seenDynamic = false;
+        bool seenTrigger = false;
     };
     // What the step works on of a body, parallel to bodies_, so that it reads and writes its
     // transform only at the edges of a step. The pose is a copy of a transform without a parent
@@ -157,7 +167,8 @@ private:
     // queries, which see the colliders as they are at the call.
     void Refresh();
     bool UpdateShape(const Collider& c, Cached& k);
-    void RefreshMovingShape(const Collider& c, Cached& k);
+    // Remakes a body's collider shape from its transform; true when it differs from the last.
+    bool RefreshMovingShape(const Collider& c, Cached& k);
     Level LevelOf(const WorldShape& s, CellRange& range) const;
     void EnterStatic(std::uint32_t i);
     void LeaveStatic(std::uint32_t i);
@@ -170,6 +181,10 @@ private:
     void SortPairs();
     void FindPairs();
     void TestPair(std::uint32_t i, std::uint32_t j, std::vector<Pair>& out);
+    // Two colliders that both stayed as they were met (or missed) at the last pair finding.
+    bool BothSame(std::uint32_t i, std::uint32_t j) const { return proxies_[i].same && proxies_[j].same; }
+    // Takes over the last step's pairs of colliders that stayed as they were.
+    void CarryPairs();
     // Colliders whose shapes may touch the box, in index order; false when the box covers too
     // many cells to be worth a grid walk.
     bool GatherCandidates(const Vector3& lo, const Vector3& hi);
@@ -205,6 +220,10 @@ private:
     // Overlapping static pairs (triggers among static colliders), kept until a static changes.
     std::vector<Pair> staticPairs_;
     bool staticDirty_ = true;
+    // Pair findings run so far, and the run from which the set of static colliders is new (one
+    // entered, left, or changed its shape or trigger flag).
+    std::uint64_t pairRuns_ = 0;
+    std::uint64_t staticsChangedAt_ = 1;
     float gridCellSize_ = 0;
 
     // Static colliders tested against every body: the huge ones, and the coarse ones while there
@@ -223,6 +242,8 @@ private:
     std::vector<std::uint32_t> remap_;
     std::vector<std::uint32_t> candidates_;
     std::vector<Pair> pairs_;
+    // The pairs of the step before, in key order, positions following compactions.
+    std::vector<Pair> lastPairs_;
     std::vector<Pair> sortedPairs_;
     std::vector<std::uint32_t> pairStart_;
     std::vector<std::uint32_t> pairOrder_, pairOrderByIb_, pairIa_;
