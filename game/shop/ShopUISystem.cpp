@@ -165,7 +165,10 @@ void ShopUISystem::SummonProducts() {
                 continue;
             }
             AShopProductView& view = engine::Instantiate(*prefab, container);
-            view.gameObject().set_name(item->name());
+            // Named after the entry's file, without its folder, so that a path through the
+            // screen can address the view.
+            const std::string& asset = item->name();
+            view.gameObject().set_name(asset.substr(asset.find_last_of('/') + 1));
             view.DisplayName = item->DisplayName();
             ProductViewEntry entry;
             entry.item = item;

@@ -71,7 +71,6 @@ const std::map<std::string, std::string>& KnownGaps() {
     const char* const vehicleModel = "a vehicle model script outside the vehicle systems; the shipped rides use the "
                                      "vehicle records only";
     const char* const noMapNeedsIt = "no shipped map has a scene event that needs it";
-    const char* const noShopScreen = "a part of the shop screen, whose prefab the base scene does not carry yet";
     static const std::map<std::string, std::string> reasons = {
         {"CameraVFXOverlaySenderComponent",
          "asks for its overlay only when its entity dies near the hero; nothing in the game can die"},
@@ -91,22 +90,6 @@ const std::map<std::string, std::string>& KnownGaps() {
         {"GEInvoker_ResetBuildingTransactor", noMapNeedsIt},
         {"GEInvoker_SpawnCharacter", noMapNeedsIt},
         {"FlyingIcon", "the flying reward icon of the dormant results screen"},
-        {"SaleTextAnimator", noShopScreen},
-        {"ShopAbilityGrid", noShopScreen},
-        {"ShopAbilityView", noShopScreen},
-        {"ShopProductViewHighlightEffect", noShopScreen},
-        {"ShopSalePreviewComponent", "the timed sales and their preview pop-up, which the base scene does not carry yet"},
-        {"AShopPopupContent", noShopScreen},
-        {"CollectionDataView", noShopScreen},
-        {"CollectionShopPopupContent", noShopScreen},
-        {"DefaultShopPopupContent", noShopScreen},
-        {"MoneyCalculatePopupContent", noShopScreen},
-        {"RewardShopPopupContent", noShopScreen},
-        {"ShopCategoryView", noShopScreen},
-        {"ShopPopup", noShopScreen},
-        {"ShopPopupSale", noShopScreen},
-        {"ShopUIComponent", noShopScreen},
-        {"ShopUIBackgroundAnimator", noShopScreen},
         {"Bender", "the carried stack uses the slot layouts; no shipped stack bends"},
         {"BenderAB", "the carried stack uses the slot layouts; no shipped stack bends"},
     };
