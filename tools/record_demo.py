@@ -8,7 +8,8 @@ press-drag-hold-release of the virtual pad, corrected by further presses until h
 0.3 m; ["walk", x, z] is one such press without corrections, for a walk that ends in a
 travel (the hero is elsewhere once it has run); ["wait", seconds] stands still; ["press", "Root/Child/Path"] taps the centre of that UI
 object where it is on screen at that time (it must be active there); ["hold", "Root/Child/Path", seconds]
-keeps a finger on it that long. Every press is checked by running `zarvex play` on the
+keeps a finger on it that long; ["drag", "Root/Child/Path", dx, dy] puts a finger on it, moves it by (dx, dy)
+screen pixels in half a second and holds it still until a scroll view has stopped before lifting it. Every press is checked by running `zarvex play` on the
 script so far (the game is deterministic), so the script stays right when movement or content
 changes. Writes {"touches": [...]} to the script file.
 
@@ -75,6 +76,17 @@ def tap(t, x, y):
             {"time": round(t + 0.1, 3), "position": [round(x, 1), round(y, 1)], "down": False}]
 
 
+def drag(t, x, y, dx, dy):
+    out = [{"time": round(t, 3), "position": [round(x, 1), round(y, 1)], "down": True}]
+    for i in range(1, 11):
+        out.append({"time": round(t + 0.05 * i, 3),
+                    "position": [round(x + dx * i / 10, 1), round(y + dy * i / 10, 1)], "down": True})
+    end = [round(x + dx, 1), round(y + dy, 1)]
+    out.append({"time": round(t + 1.3, 3), "position": end, "down": True})
+    out.append({"time": round(t + 1.35, 3), "position": end, "down": False})
+    return out
+
+
 def press(t, sx, sy, hold):
     end = (PAD[0] + sx * DRAG, PAD[1] + sy * DRAG)
     out = [{"time": round(t, 3), "position": [PAD[0], PAD[1]], "down": True}]
@@ -109,6 +121,12 @@ def main():
                         {"time": round(t + held, 3), "position": [round(x, 1), round(y, 1)], "down": False}]
             print(f"t={t:.2f}s held {step[1]} at ({x:.1f},{y:.1f}) for {held:.2f}s", file=sys.stderr)
             t += held + 0.5
+            continue
+        if step[0] == "drag":
+            x, y = ui_centre(zarvex, content, touches, t, step[1])
+            touches += drag(t, x, y, float(step[2]), float(step[3]))
+            print(f"t={t:.2f}s dragged {step[1]} from ({x:.1f},{y:.1f}) by ({step[2]},{step[3]})", file=sys.stderr)
+            t += 1.65
             continue
         if step[0] == "press":
             x, y = ui_centre(zarvex, content, touches, t, step[1])

@@ -1,0 +1,202 @@
+// The shop screen of the shipped base scene played with its own touch script. From a fresh save
+// the script plays the yard until the workshop is paid, which shows the shop button; in the
+// Harbour it opens the shop from the menu, scrolls down to the diamonds, buys 100 through the
+// store stand-in, takes the reward dialog, buys the epic pack, opens it on the pack screen and
+// closes the shop.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/runtime/DateTime.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/ServiceCore.h"
+#include "engine/services/StoreService.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "game/framework/Entity.h"
+#include "game/framework/EntityComponent.h"
+#include "game/framework/GameEvent.h"
+#include "game/machines/BuildingTransactorComponent.h"
+#include "game/resources/ResCollectorComponent.h"
+#include "game/resources/ResItem.h"
+#include "game/save/SaveData.h"
+#include "game/shop/OpenCollectionPackUIComponent.h"
+#include "game/shop/ShopUIComponent.h"
+#include "game/ui/YouGetUIComponent.h"
+#include "support/ShippedGame.h"
+
+namespace {
+
+using zx::test::FindInBase;
+using zx::test::ShippedGame;
+
+constexpr const char* kContent = "ShopScreen/Body/Viewport/Content/";
+
+template <class Record>
+Record* RecordAt(engine::GameObject* go) {
+    auto* holder = go ? go->GetComponent<game::EntityComponent>() : nullptr;
+    game::Entity* entity = holder ? holder->ToEntity() : nullptr;
+    return entity ? entity->GetComponent<Record>() : nullptr;
+}
+
+int Carried(game::GameEvent* bus, const std::string& id) {
+    game::ResCollectorComponent* collector = bus && bus->GetPlayerResCollector ? bus->GetPlayerResCollector() : nullptr;
+    if (!collector || !bus->GetCollectorAllResCounts) return 0;
+    int n = 0;
+    for (const auto& rc : bus->GetCollectorAllResCounts(collector))
+        if (rc.item && rc.item->ID() == id) n += rc.count;
+    return n;
+}
+
+std::string TextAt(std::string_view path) {
+    engine::GameObject* go = FindInBase("Canvas", path);
+    auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text : "<none>";
+}
+
+bool WorkshopPaid() {
+    engine::Scene* yard = engine::SceneManager::GetSceneByName("Scrapyard");
+    if (!yard) return false;
+    for (const auto& root : yard->roots()) {
+        if (root->name() != "WorkshopBay") continue;
+        engine::Transform* workshop = root->transform().Find("Workshop");
+        auto* pay = workshop ? RecordAt<game::BuildingTransactorComponent>(&workshop->gameObject()) : nullptr;
+        return pay && pay->isAllPaid;
+    }
+    return false;
+}
+
+// What one run of the shop script showed, frame by frame.
+struct ShopRun {
+    float paidAt = -1.0f;
+    bool buttonBeforePaid = false;
+    int clicks = 0;
+    float openedAt = -1.0f;
+    bool openedByTheClick = false;
+    int diamondsWhenOpened = -1;
+    int mostDiamonds = 0;
+    std::string diamondPrice, packPrice, topCount;
+    float packScreenAt = -1.0f;
+    bool shopOpenAtEnd = true;
+    std::vector<engine::PurchaseOrder> orders;
+};
+
+class ShopTour : public ::testing::Test {
+protected:
+    void TearDown() override {
+        engine::DeviceClock::ResetToSystem();
+        std::filesystem::remove_all(zx::test::DataDir("zx_e2e_shop"));
+    }
+    void Play(ShippedGame& game, ShopRun& run) {
+        // Taken off the store on every way out, failed assertions included.
+        struct Listen {
+            explicit Listen(ShopRun& run)
+                : token(engine::Services::store().purchaseCompleted +=
+                        [&run](const engine::PurchaseOrder& order) { run.orders.push_back(order); }) {}
+            ~Listen() { engine::Services::store().purchaseCompleted -= token; }
+            engine::DelegateToken token;
+        } listen(run);
+        ASSERT_TRUE(game.RunUntilStarted());
+        engine::Ref<engine::Button> watched;
+        int clicksBefore = 0;
+        // The script closes the shop at 78.4 s.
+        while (engine::Time::time() < 80.0f) {
+            game.Frame();
+            // Records are read only once their entities are set up: reading one earlier would
+            // make its entity before the game does.
+            if (!game.Started()) continue;
+            const float t = engine::Time::time();
+            if (run.paidAt < 0.0f && WorkshopPaid()) run.paidAt = t;
+            engine::GameObject* button = FindInBase("Canvas", "MenuButtons/ShopButton");
+            const bool shown = button && button->activeInHierarchy();
+            if (run.paidAt < 0.0f && shown && engine::SceneManager::GetSceneByName("Scrapyard"))
+                run.buttonBeforePaid = true;
+            // The base scene is built again on every map load: listen to the button of this one.
+            auto* click = button ? button->GetComponent<engine::Button>() : nullptr;
+            if (click && watched.get() != click) {
+                watched.reset(click);
+                click->onClick.AddListener([&run] { ++run.clicks; });
+            }
+            auto* shop = RecordAt<game::ShopUIComponent>(FindInBase("Canvas", "ShopScreen"));
+            if (shop && shop->isShowing && run.openedAt < 0.0f) {
+                run.openedAt = t;
+                run.openedByTheClick = run.clicks == 1 && clicksBefore == 0;
+                run.diamondsWhenOpened = Carried(game.Bus(), "diamond");
+            }
+            run.mostDiamonds = std::max(run.mostDiamonds, Carried(game.Bus(), "diamond"));
+            if (shop && shop->isShowing) {
+                run.diamondPrice = TextAt(std::string(kContent) + "DiamondProducts/diamonds_100/Price");
+                run.packPrice = TextAt(std::string(kContent) + "CardPackProducts/pack_epic/Price");
+                run.topCount = TextAt("ShopScreen/Top/Diamonds");
+            }
+            auto* pack = RecordAt<game::OpenCollectionPackUIComponent>(FindInBase("Canvas", "OpenCollectionPack"));
+            if (pack && pack->isShowing && run.packScreenAt < 0.0f) run.packScreenAt = t;
+            run.shopOpenAtEnd = shop && shop->isShowing;
+            clicksBefore = run.clicks;
+        }
+    }
+};
+
+TEST_F(ShopTour, TheScriptOpensTheShopFromTheMenuAndBuysThroughTheStoreExactlyOnce) {
+    // A set device time seeds the draws of the pack, so that every run sees the same cards.
+    engine::DeviceClock::SetLocal(engine::DateTime(2026, 12, 29, 10, 0, 0));
+    ShippedGame game(zx::test::FreshDataDir("zx_e2e_shop"), "content/demo/shop.json");
+    ShopRun run;
+    Play(game, run);
+
+    ASSERT_GT(run.paidAt, 0.0f) << "the script pays the workshop";
+    EXPECT_FALSE(run.buttonBeforePaid) << "the shop button waits for the workshop";
+    ASSERT_GT(run.openedAt, run.paidAt);
+    EXPECT_TRUE(run.openedByTheClick) << "opened by the tap on the menu's shop button";
+    EXPECT_EQ(run.clicks, 1);
+    EXPECT_FALSE(run.shopOpenAtEnd) << "closed by its close button";
+
+    // Through the store stand-in, one order each, both confirmed once granted.
+    ASSERT_EQ(run.orders.size(), 2u);
+    ASSERT_EQ(run.orders[0].cart.size(), 1u);
+    EXPECT_EQ(run.orders[0].cart[0].productId, "zx_diamonds_100");
+    ASSERT_EQ(run.orders[1].cart.size(), 1u);
+    EXPECT_EQ(run.orders[1].cart[0].productId, "zx_pack_epic");
+    EXPECT_TRUE(engine::Services::store().PendingOrders().empty());
+    const std::vector<std::string> ledger = game.Save()->IAP().GrantedTransactions();
+    EXPECT_EQ(ledger, (std::vector<std::string>{run.orders[0].transactionId, run.orders[1].transactionId}));
+
+    const int diamonds = Carried(game.Bus(), "diamond");
+    EXPECT_EQ(diamonds, run.diamondsWhenOpened + 100);
+    EXPECT_EQ(run.mostDiamonds, diamonds) << "never more than the 100 bought";
+    EXPECT_GT(run.packScreenAt, run.openedAt) << "the epic pack opens on the pack screen";
+    // The store's euro price in a font without the euro sign, the yen sign that it has, and the
+    // count of diamonds at the top of the shop.
+    EXPECT_EQ(run.diamondPrice, "1,99 EUR");
+    EXPECT_EQ(run.packPrice, "\u00a5300");
+    EXPECT_EQ(run.topCount, "<sprite name=\"diamond\">" + std::to_string(diamonds));
+
+    auto* youGet = RecordAt<game::YouGetUIComponent>(FindInBase("Canvas", "YouGet"));
+    ASSERT_NE(youGet, nullptr);
+    EXPECT_FALSE(youGet->isWaitingForGet) << "both reward dialogs were taken";
+
+    // The store delivers both orders again, as after a crash before their confirmation: the
+    // ledger knows them, so nothing is granted and no dialog or pack screen shows.
+    const int batteries = Carried(game.Bus(), "battery");
+    for (const engine::PurchaseOrder& order : run.orders) engine::Services::store().purchaseCompleted(order);
+    game.Run(2.0f);
+    EXPECT_EQ(Carried(game.Bus(), "diamond"), diamonds);
+    EXPECT_EQ(Carried(game.Bus(), "battery"), batteries);
+    EXPECT_EQ(game.Save()->IAP().GrantedTransactions(), ledger);
+    auto* pack = RecordAt<game::OpenCollectionPackUIComponent>(FindInBase("Canvas", "OpenCollectionPack"));
+    ASSERT_NE(pack, nullptr);
+    EXPECT_FALSE(pack->isShowing);
+    EXPECT_FALSE(youGet->isWaitingForGet);
+    EXPECT_TRUE(youGet->queuedRequests.empty());
+}
+
+}  // namespace
