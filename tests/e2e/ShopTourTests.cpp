@@ -13,8 +13,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/Content.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/runtime/DateTime.h"
 #include "engine/runtime/Time.h"
+#include "engine/services/DeviceServices.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/ServiceCore.h"
@@ -29,6 +32,10 @@
 #include "game/resources/ResCollectorComponent.h"
 #include "game/resources/ResItem.h"
 #include "game/save/SaveData.h"
+#include "game/shop/SaleTriggerConditions.h"
+#include "game/shop/ShopItem.h"
+#include "game/shop/ShopProductPrice.h"
+#include "game/shop/ShopProductView.h"
 #include "game/shop/OpenCollectionPackUIComponent.h"
 #include "game/shop/ShopUIComponent.h"
 #include "game/ui/YouGetUIComponent.h"
@@ -197,6 +204,106 @@ TEST_F(ShopTour, TheScriptOpensTheShopFromTheMenuAndBuysThroughTheStoreExactlyOn
     EXPECT_FALSE(pack->isShowing);
     EXPECT_FALSE(youGet->isWaitingForGet);
     EXPECT_TRUE(youGet->queuedRequests.empty());
+}
+
+// Where each category's entries lie in the shipped screen.
+std::string ContainerOf(game::ShopCategory category) {
+    switch (category) {
+        case game::ShopCategory::NoAds: return "NoAdsProducts";
+        case game::ShopCategory::Pack: return "PackProducts";
+        case game::ShopCategory::CardPack: return "CardPackProducts";
+        case game::ShopCategory::Diamond: return "DiamondProducts";
+        case game::ShopCategory::Money: return "MoneyProducts";
+        default: return "<none>";
+    }
+}
+
+engine::Rect RectOf(engine::Transform* t) {
+    auto* rt = t ? t->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    return rt ? rt->WorldRect() : engine::Rect();
+}
+
+// The shipped screen away from the network, then with a timed sale and a purchase made from its
+// preview: every store-priced entry lies under its offline cover and cannot be pressed, the
+// others can; the VIP trigger puts the no-ads offer on sale and previews it with both prices and
+// the discount; buying it there ends the sale, hides the no-ads category for good and shows the
+// grant as "FOREVER" in the grid above the packs.
+TEST_F(ShopTour, TheShippedShopCoversStorePricesOfflineAndSellsTheNoAdsOfferFromItsPreview) {
+    engine::DeviceClock::SetLocal(engine::DateTime(2026, 12, 29, 10, 0, 0));
+    ShippedGame game(zx::test::FreshDataDir("zx_e2e_shop"));
+    ASSERT_TRUE(game.RunUntilStarted());
+    game::GameEvent* bus = game.Bus();
+    bus->OnShowShopUI();
+    game.Run(0.5f);
+    engine::GameObject* content = FindInBase("Canvas", "ShopScreen/Body/Viewport/Content");
+    ASSERT_NE(content, nullptr);
+
+    engine::Services::device().reachability = engine::NetworkReachability::NotReachable;
+    bus->OnUpdateShopProductView();
+    int covered = 0, views = 0;
+    for (game::ShopItem* entry : engine::Content::Load<game::ShopItemList>("shop/ShopItemList").ShopItems()) {
+        SCOPED_TRACE(entry->UniqueId());
+        engine::Transform* view = content->transform().Find(ContainerOf(entry->Category()) + "/" + entry->UniqueId());
+        ASSERT_NE(view, nullptr);
+        ++views;
+        auto* button = view->gameObject().GetComponent<game::AShopProductView>()->productInteractButton.get();
+        ASSERT_NE(button, nullptr);
+        engine::Transform* cover = view->Find("OfflineBlock");
+        if (dynamic_cast<game::IAPPrice*>(entry->ShopProductPrice().item.get())) {
+            ++covered;
+            ASSERT_NE(cover, nullptr);
+            EXPECT_TRUE(cover->gameObject().activeSelf());
+            EXPECT_FALSE(button->interactable);
+            const engine::Rect card = RectOf(view->Find("Background")), over = RectOf(cover);
+            EXPECT_EQ(over.x, card.x);
+            EXPECT_EQ(over.y, card.y);
+            EXPECT_EQ(over.width, card.width);
+            EXPECT_EQ(over.height, card.height);
+        } else {
+            EXPECT_EQ(cover, nullptr);
+            EXPECT_TRUE(button->interactable);
+        }
+    }
+    EXPECT_EQ(views, 16);
+    EXPECT_EQ(covered, 9);
+    engine::Services::device().reachability = engine::NetworkReachability::ViaLocalAreaNetwork;
+    bus->OnUpdateShopProductView();
+    EXPECT_FALSE(content->transform().Find("NoAdsProducts/noads_forever/OfflineBlock")->gameObject().activeSelf());
+
+    // Sales start only once the shop button has been shown.
+    game.Save()->Tutorial().AddTutorial(game::SaveData::OneTimeTutorialFixedID::HasShownShopUIOnce);
+    bus->OnStartSaleByTriggerID(game::SaleTriggerConditions::SaleTriggerID::VIPPack);
+    game.Run(1.5f);
+    engine::GameObject* preview = FindInBase("Canvas", "SalePreview");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->GetComponent<engine::Canvas>()->enabled());
+    EXPECT_EQ(TextAt("SalePreview/Panel/Title"), "NO ADS SALE");
+    EXPECT_EQ(TextAt("SalePreview/Panel/OriginalPrice"), "$9.99");
+    EXPECT_EQ(TextAt("SalePreview/Panel/Buy/Price"), "$4.99");
+    EXPECT_EQ(TextAt("SalePreview/Panel/Discount"), "50%<size=66%>OFF");
+    bus->OnUpdateShopProductView();
+    EXPECT_TRUE(content->transform().Find("NoAdsProducts/noads_forever_sale")->gameObject().activeSelf());
+    EXPECT_FALSE(content->transform().Find("NoAdsProducts/noads_forever")->gameObject().activeSelf());
+
+    engine::Transform* buy = preview->transform().Find("Panel/Buy");
+    ASSERT_NE(buy, nullptr);
+    buy->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
+    game.Run(2.0f);
+    EXPECT_FALSE(preview->GetComponent<engine::Canvas>()->enabled()) << "the granted purchase ends the sale";
+    const auto& sales = game.Save()->Shop().ShopSaleDatas();
+    ASSERT_EQ(sales.size(), 1u);
+    EXPECT_FALSE(sales[0].EndDate().ToDateTime() > engine::DeviceClock::Now());
+    engine::Transform& header = content->transform().GetChild(0);
+    EXPECT_EQ(TextAt("ShopScreen/Body/Viewport/Content/ShopCategoryHeader/Name"), "NO ADS");
+    EXPECT_FALSE(header.gameObject().activeSelf()) << "bought for good: the category hides";
+    EXPECT_FALSE(content->transform().Find("NoAdsProducts")->gameObject().activeSelf());
+    std::vector<std::string> grants;
+    engine::Transform* row = content->transform().Find("ShopAbilityGrid/Row");
+    ASSERT_NE(row, nullptr);
+    for (int i = 0; i < row->childCount(); ++i)
+        if (row->GetChild(i).gameObject().activeSelf())
+            grants.push_back(row->GetChild(i).Find("LeftTime")->gameObject().GetComponent<engine::Text>()->text);
+    EXPECT_EQ(grants, (std::vector<std::string>{"FOREVER"}));
 }
 
 }  // namespace
