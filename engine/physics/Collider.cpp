@@ -25,28 +25,53 @@ Quaternion RotationOf(const RootPose& pose) { return pose.rotation; }
 Vector3 ScaleOf(const RootPose& pose) { return pose.scale; }
 Vector3 PointOf(const RootPose& pose, const Vector3& p) { return pose.rotation * Vector3::Scale(p, pose.scale) + pose.position; }
 
+// The shape makers work out every field before storing it and take the bounds from the values,
+// not from the fields just stored (reading a field back right after its stores stalls on them);
+// the arithmetic is geom::FinishBounds's, so the bits are the same. Vectors are stored component
+// by component: a whole copy goes through a temporary read back in wider pieces than written.
+void Put(Vector3& to, const Vector3& v) {
+    to.x = v.x;
+    to.y = v.y;
+    to.z = v.z;
+}
 template <class Frame>
 void BoxShape(const Frame& t, Vector3 center, Vector3 size, WorldShape& out) {
-    Quaternion r = RotationOf(t);
+    const Quaternion r = RotationOf(t);
+    const Vector3 a = PointOf(t, center);
+    const Vector3 half = Vector3::Scale(Abs(size), Abs(ScaleOf(t))) * 0.5f;
+    const Vector3 axis[3] = {r * Vector3::right(), r * Vector3::up(), r * Vector3::forward()};
+    Vector3 e;
+    for (int i = 0; i < 3; ++i) {
+        float h = i == 0 ? half.x : (i == 1 ? half.y : half.z);
+        e += Vector3(std::fabs(axis[i].x), std::fabs(axis[i].y), std::fabs(axis[i].z)) * h;
+    }
     out.kind = WorldShape::Kind::Box;
-    out.a = PointOf(t, center);
-    out.b = out.a;
+    Put(out.a, a);
+    Put(out.b, a);
     out.radius = 0;
-    out.half = Vector3::Scale(Abs(size), Abs(ScaleOf(t))) * 0.5f;
-    out.axis[0] = r * Vector3::right();
-    out.axis[1] = r * Vector3::up();
-    out.axis[2] = r * Vector3::forward();
-    geom::FinishBounds(out);
+    Put(out.half, half);
+    Put(out.axis[0], axis[0]);
+    Put(out.axis[1], axis[1]);
+    Put(out.axis[2], axis[2]);
+    Put(out.min, a - e);
+    Put(out.max, a + e);
+}
+
+void RoundShape(const Vector3& a, const Vector3& b, float radius, WorldShape::Kind kind, WorldShape& out) {
+    const Vector3 r(radius, radius, radius);
+    out.kind = kind;
+    Put(out.a, a);
+    Put(out.b, b);
+    out.radius = radius;
+    Put(out.min, Vector3::Min(a, b) - r);
+    Put(out.max, Vector3::Max(a, b) + r);
 }
 
 template <class Frame>
 void SphereShape(const Frame& t, Vector3 center, float radius, WorldShape& out) {
     Vector3 s = Abs(ScaleOf(t));
-    out.kind = WorldShape::Kind::Sphere;
-    out.a = PointOf(t, center);
-    out.b = out.a;
-    out.radius = std::fabs(radius) * std::max({s.x, s.y, s.z});
-    geom::FinishBounds(out);
+    const Vector3 a = PointOf(t, center);
+    RoundShape(a, a, std::fabs(radius) * std::max({s.x, s.y, s.z}), WorldShape::Kind::Sphere, out);
 }
 
 template <class Frame>
@@ -60,11 +85,7 @@ void CapsuleShape(const Frame& t, Vector3 center, float radius, float height, in
     float halfSegment = std::max(0.0f, std::fabs(height) * axisScale * 0.5f - r);
     Vector3 c = PointOf(t, center);
     Vector3 worldAxis = RotationOf(t) * localAxis;
-    out.kind = WorldShape::Kind::Capsule;
-    out.a = c - worldAxis * halfSegment;
-    out.b = c + worldAxis * halfSegment;
-    out.radius = r;
-    geom::FinishBounds(out);
+    RoundShape(c - worldAxis * halfSegment, c + worldAxis * halfSegment, r, WorldShape::Kind::Capsule, out);
 }
 
 }  // namespace

@@ -48,10 +48,11 @@ std::uint64_t CellKey(int x, int y, int z) {
 }
 
 // World shapes and cell items alike.
+// All six comparisons at once: which of them fails first is hard to foretell.
 template <class A, class B>
 bool BoundsOverlap(const A& a, const B& b) {
-    return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
-           a.min.z <= b.max.z && a.max.z >= b.min.z;
+    return (a.min.x <= b.max.x) & (a.max.x >= b.min.x) & (a.min.y <= b.max.y) & (a.max.y >= b.min.y) &
+           (a.min.z <= b.max.z) & (a.max.z >= b.min.z);
 }
 
 // The key of the cell holding the low corner of the overlap of two bounds, which both cover: a
@@ -61,6 +62,12 @@ std::uint64_t LowCornerKey(const Vector3& aMin, const Vector3& bMin, float inv) 
                    CellOf(std::max(aMin.z, bMin.z), inv));
 }
 std::uint64_t LowCornerKey(const WorldShape& a, const WorldShape& b, float inv) { return LowCornerKey(a.min, b.min, inv); }
+
+void PutFloats(Vector3& to, const Vector3& from) {
+    to.x = from.x;
+    to.y = from.y;
+    to.z = from.z;
+}
 
 // The fields a shape of its kind is made of, to the bit; its bounds follow from them.
 bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
@@ -488,14 +495,12 @@ bool PhysicsWorld::UpdateShape(const Collider& c, Cached& k) {
 bool PhysicsWorld::RefreshMovingShape(const Collider& c, Cached& k) {
     const Collider::ShapeKey key = c.shapeKey();
     if (k.made && c.transform().WorldChangeStamp() <= k.madeAt && key == k.key) return false;
-    WorldShape s;
-    c.ComputeShape(s);
+    const WorldShape last = k.shape;
+    c.ComputeShape(k.shape);
     k.made = true;
     k.madeAt = Transform::ChangeClock();
     k.key = key;
-    if (SameShapeBits(s, k.shape)) return false;
-    k.shape = s;
-    return true;
+    return !SameShapeBits(k.shape, last);
 }
 
 PhysicsWorld::Level PhysicsWorld::LevelOf(const WorldShape& s, CellRange& r) const {
@@ -564,22 +569,23 @@ void PhysicsWorld::Refresh() {
             // A body's collider is entered afresh every step, so whether its shape changed does
             // not matter: it is made straight into the cache, from the body's pose when it sits
             // on the body's own object without a parent.
+            // Made in place over the last one, which is kept aside to tell whether it changed.
             BodyState& b = states_[body];
-            WorldShape s;
-            if (!(k.transform == b.transform && SyncPose(b) && c->ComputeShapeAt(b.pose, s))) {
+            const WorldShape last = k.shape;
+            if (!(k.transform == b.transform && SyncPose(b) && c->ComputeShapeAt(b.pose, k.shape))) {
                 // From the transform, whose world pose depends on the body's and on any above.
                 WriteBackAll();
                 changed = RefreshMovingShape(*c, k);
             } else {
                 k.made = false;  // made from the pose: a shape from the transform is made afresh
-                changed = !SameShapeBits(s, k.shape);
-                if (changed) k.shape = s;
+                changed = !SameShapeBits(k.shape, last);
             }
         }
         // Field by field: a whole temporary copied in stalls on the stores just made to it.
+        // Component by component too: the shape was just stored so, and a wider read of it waits.
         Proxy& proxy = proxies_[i];
-        proxy.min = k.shape.min;
-        proxy.max = k.shape.max;
+        PutFloats(proxy.min, k.shape.min);
+        PutFloats(proxy.max, k.shape.max);
         proxy.body = body;
         proxy.listened = k.listened;
         proxy.trigger = c->isTrigger;
@@ -913,15 +919,21 @@ void PhysicsWorld::DiffPairs() {
     // pairs_ is in key order. An event per pair, and an exit per pair of the last step at most;
     // the two lists of pairs take turns.
     events_.clear();
+    heard_.clear();
     nextPrevious_.clear();
     const std::size_t room = std::max(pairs_.capacity(), previous_.size());
     Reserve(events_, 2 * room);
+    Reserve(heard_, 2 * room);
+    // The events some behaviour hears, by what the proxies hold of the hierarchy as it is now.
+    heardAt_ = Hierarchy::version() == listenedVersion_ ? listenedVersion_ : ~std::uint64_t{0};
     Reserve(nextPrevious_, room);
     Reserve(previous_, room);
     auto idA = [](std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); };
     auto idB = [](std::uint64_t key) { return static_cast<std::uint32_t>(key); };
     auto push = [&](EventKind kind, std::uint64_t key, const Pair* p, std::uint32_t ia, std::uint32_t ib) {
         const auto pair = p ? static_cast<std::uint32_t>(p - pairs_.data()) : kNone;
+        if ((proxies_[ia].listened | proxies_[ib].listened) & kEventCalls[static_cast<int>(kind)])
+            heard_.push_back(static_cast<std::uint32_t>(events_.size()));
         Event& e = events_.emplace_back();
         e.kind = kind;
         e.idA = idA(key);
@@ -964,8 +976,21 @@ void PhysicsWorld::DiffPairs() {
 
 void PhysicsWorld::Dispatch() {
     // Callbacks may enable, disable, move or destroy anything: each event looks its colliders up
-    // again, and a collider that left the world meanwhile receives nothing more.
-    for (std::size_t e = 0; e < events_.size(); ++e) {
+    // again, and a collider that left the world meanwhile receives nothing more. While the
+    // hierarchy stays as it was when the events were listed, only those some behaviour hears are
+    // visited; from a change on, every later one is looked at.
+    std::size_t next = 0, h = 0;
+    for (;;) {
+        std::size_t e;
+        if (Hierarchy::version() == heardAt_) {
+            if (h == heard_.size()) break;
+            e = heard_[h++];
+        } else {
+            // The version only grows: once changed, it stays so until the end.
+            if (next >= events_.size()) break;
+            e = next;
+        }
+        next = e + 1;
         const Event ev = events_[e];
         Collider* a = At(ev.ia, ev.idA);
         Collider* b = At(ev.ib, ev.idB);

@@ -103,28 +103,30 @@ private:
     // What the world keeps of a collider between steps. Colliders without a body (static ones)
     // stay entered in the static grids and leave them only when they move or change.
     struct Cached {
-        WorldShape shape;
-        Collider::ShapeKey key{};
-        std::uint64_t madeAt = 0;  // transform clock when the shape was made
-        bool made = false;
-        bool inStatic = false;
-        bool trigger = false;  // isTrigger as last seen
-        Level level = Level::Fine;
-        CellRange range;  // cells of `level` it is entered in, while static
+        // What every step reads comes first, then the shape; what only static colliders and
+        // shapes made from transforms use comes last.
         Transform* transform = nullptr;  // the collider's own, taken once
         // Collider::attachedRigidbody() and listenedCalls(), which change only with the
         // hierarchy, as of the hierarchy version `attachedAt`.
         Rigidbody* attached = nullptr;
         std::uint64_t attachedAt = 0;
-        std::uint16_t listened = 0;
         std::uint32_t body = ~std::uint32_t{0};  // where its body last stood in bodies_
+        std::uint16_t listened = 0;
+        bool made = false;
+        bool inStatic = false;
+        bool trigger = false;  // isTrigger as last seen
+        Level level = Level::Fine;
         // What the pair finding saw of it: its body, the body's kind and its trigger flag, and
         // the pair run (pairRuns_ + 1) from which these or its shape are new.
-        Rigidbody* seenBody = nullptr;
-        std::uint64_t changedAt = 0;
         bool seen = false;
         bool seenDynamic = false;
         bool seenTrigger = false;
+        Rigidbody* seenBody = nullptr;
+        std::uint64_t changedAt = 0;
+        WorldShape shape;
+        Collider::ShapeKey key{};
+        std::uint64_t madeAt = 0;  // transform clock when the shape was made
+        CellRange range;  // cells of `level` it is entered in, while static
     };
     // What the step works on of a body, parallel to bodies_, so that it reads and writes its
     // transform only at the edges of a step. The pose is a copy of a transform without a parent
@@ -250,6 +252,10 @@ private:
     std::vector<PreviousPair> previous_;
     std::vector<PreviousPair> nextPrevious_;
     std::vector<Event> events_;
+    // Positions in events_ of the events a behaviour hears, listed at the hierarchy version
+    // heardAt_.
+    std::vector<std::uint32_t> heard_;
+    std::uint64_t heardAt_ = 0;
 };
 
 }  // namespace engine

@@ -224,6 +224,16 @@ TEST_F(StaticGrid, ContactsReachListenersAddedAtAnyTime) {
     adder.target = &part;
     Step();
     EXPECT_EQ(Take(), (std::vector<std::string>{"stay:Area:Part", "stay:Part:Area", "stay:Body:Area"}));
+
+    // A listener added to a later contact that nothing heard when the step listed its events.
+    auto& far = Box("Far", {20, 0, 0}, {2, 2, 2}, true);
+    Sphere("Ball", {20, 0, 0}, 0.25f).gameObject().AddComponent<Rigidbody>().useGravity = false;
+    Step();
+    Take();
+    adder.target = &far.gameObject();
+    Step();
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"stay:Area:Part", "stay:Part:Area", "stay:Body:Area", "stay:Far:Ball"}));
 }
 
 }  // namespace
