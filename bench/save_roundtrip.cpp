@@ -7,7 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "game/save/SaveData.h"
 #include "game/save/SaveDataModel_v3_Converter.h"
 #include "game/save/SaveJSONUtility.h"
@@ -184,6 +187,59 @@ void BM_LoadFileToTree(benchmark::State& state) {
     std::filesystem::remove_all(file.parent_path());
 }
 
+// The load path's steps apart, on the text in memory: the whole read (ReadSave: the text into
+// the file model and the model into a new tree), the text into the model alone, the model into a
+// tree alone, and a plain parse of the text into a document for comparison.
+std::string LargeSaveText(int groups) {
+    SaveData tree;
+    FillLargeTree(tree, groups);
+    game::SaveDataModel_v3 model;
+    game::SaveDataModel_v3_Converter::ConvertTo(tree, model);
+    return game::SaveJSONUtility::ToJson(model);
+}
+
+void BM_LoadTextToTree(benchmark::State& state) {
+    const std::string text = LargeSaveText(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        SaveData loaded;
+        game::SaveDataModel_v3 loadedModel;
+        int version = 0;
+        game::SaveJSONUtility::ReadSave(text, loaded, loadedModel, version);
+        benchmark::DoNotOptimize(loaded);
+    }
+    state.counters["file_bytes"] = static_cast<double>(text.size());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void BM_LoadTextToModel(benchmark::State& state) {
+    const std::string text = LargeSaveText(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto model = game::SaveJSONUtility::FromJson<game::SaveDataModel_v3>(text);
+        benchmark::DoNotOptimize(model);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void BM_LoadTextToDocument(benchmark::State& state) {
+    const std::string text = LargeSaveText(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        nlohmann::ordered_json doc;
+        if (!engine::JsonParse(text, doc)) state.SkipWithError("parse failed");
+        benchmark::DoNotOptimize(doc);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void BM_LoadModelToTree(benchmark::State& state) {
+    const auto model =
+        game::SaveJSONUtility::FromJson<game::SaveDataModel_v3>(LargeSaveText(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        SaveData loaded;
+        game::SaveDataModel_v3_Converter::ConvertTo(model, loaded);
+        benchmark::DoNotOptimize(loaded);
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_SaveConvert)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
@@ -193,3 +249,7 @@ BENCHMARK(BM_SaveTreeToFile)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveTreeToFileOneGroupChanged)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawAtomicWrite)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadFileToTree)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadTextToTree)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadTextToModel)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadTextToDocument)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadModelToTree)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);

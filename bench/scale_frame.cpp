@@ -74,7 +74,7 @@ void BM_ScaledFirstMapFrame(benchmark::State& state) {
         state.SkipWithError("the scale content could not be written");
         return;
     }
-    // Left for the next run's FreshDataDir: the game saves into it as it is destroyed.
+    // Removed when the program ends (the game saves into it as it is destroyed).
     const fs::path data = zx::test::FreshDataDir("zx_bench_scale_" + std::to_string(factor));
     const Clock::time_point start = Clock::now();
     zx::test::ShippedGame game(data, {}, content);

@@ -1,7 +1,9 @@
 // Runs the save-file load path (version probe, model read, conversion with validation) on
 // arbitrary bytes. A document is either rejected with SaveFormatError, which the store turns into
 // a backup and a fresh tree, or it yields a tree whose dates all exist and that writes and reads
-// back to the same bytes. Anything else (another exception, a crash) is a finding.
+// back to the same bytes. Either way the store's streaming read must give what the read through a
+// whole document gives: the same error, or the same version, model and tree. Anything else
+// (another exception, a crash) is a finding.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -56,6 +58,32 @@ void CheckUsable(const SaveData& s) {
         if (!g.Healths().empty() || !g.BranchActivators().empty()) Fail("runtime-only lists were loaded");
 }
 
+// What the read through a whole document gives, for the streaming read to match.
+struct Documented {
+    bool failed = false;
+    std::string error;
+    int version = 0;
+    std::string model;
+    std::string tree;
+};
+
+Documented ReadThroughDocument(std::string_view text) {
+    Documented d;
+    SaveData tree;
+    game::SaveDataModel_v3 model;
+    try {
+        game::SaveJSONUtility::ReadSaveThroughDocument(text, tree, model, d.version);
+    } catch (const game::SaveFormatError& e) {
+        d.failed = true;
+        d.error = e.what();
+        return d;
+    }
+    d.model = game::SaveJSONUtility::ToJson(model);
+    game::SaveDataModel_v3_Converter::ConvertTo(tree, model);
+    d.tree = game::SaveJSONUtility::ToJson(model);
+    return d;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -65,14 +93,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
+    const Documented documented = ReadThroughDocument(text);
     SaveData tree;
     game::SaveDataModel_v3 model;
     int version = 0;
     try {
         game::SaveJSONUtility::ReadSave(text, tree, model, version);
-    } catch (const game::SaveFormatError&) {
+    } catch (const game::SaveFormatError& e) {
+        if (!documented.failed) Fail("the read failed where the read through a document did not");
+        if (documented.error != e.what()) Fail("the read failed with another error than through a document");
         return 0;
     }
+    if (documented.failed) Fail("the read succeeded where the read through a document failed");
+    if (version != documented.version) Fail("the read gave another version than through a document");
+    if (game::SaveJSONUtility::ToJson(model) != documented.model)
+        Fail("the read gave another model than through a document");
     if (version < 1 || version > 3) Fail("an unsupported version was accepted");
     if (model.version != 3) Fail("the store's model is not version 3");
     CheckUsable(tree);
@@ -80,6 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What the store would write next must load again and reproduce itself byte for byte.
     game::SaveDataModel_v3_Converter::ConvertTo(tree, model);
     const std::string first = game::SaveJSONUtility::ToJson(model);
+    if (first != documented.tree) Fail("the read gave another tree than through a document");
     SaveData again;
     game::SaveDataModel_v3 againModel;
     try {

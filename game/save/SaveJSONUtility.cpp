@@ -794,6 +794,369 @@ void ReadDocument(const Json& doc, Model& model) {
     ReadValue(doc, model, path);
 }
 
+// Reads a text straight into a model, without a document: for a large save the document's
+// nodes, each with its own allocations, and the walk over them cost most of a load. It takes only
+// plain JSON as the store writes it, keys in any order: texts of ASCII with the short escapes
+// (no \u), numbers that fit their fields, each known key once, a value of each field's own
+// type, every list and record the document reader requires. For anything else it gives up, and
+// the caller reads the text through a document as before, with that reader's messages; so every
+// text gives the same model and the same error as through the document. Numbers are read as the
+// document's parser reads them (correctly rounded to double, integers exact), then as the
+// document reader converts them.
+class StreamReader {
+public:
+    explicit StreamReader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+
+    // True when the whole text was read into `model`; false when it gave up, with `model` in
+    // any state.
+    template <class Model>
+    bool Read(Model& model) {
+        try {
+            Space();
+            Value(model);
+            Space();
+            return p_ == end_;
+        } catch (const GiveUp&) {
+            return false;
+        }
+    }
+
+private:
+    struct GiveUp {};
+    [[noreturn]] static void Stop() { throw GiveUp{}; }
+
+    // Well below the document parser's limit, so that a text this reader takes is never one the
+    // parser refuses for its depth.
+    static constexpr int kMaxDepth = engine::kJsonMaxDepth - 10;
+
+    // Finds a record's field by its key and reads its value. `only` limits the search to the
+    // field of that place (the one the store writes next), npos searches them all.
+    class FieldReader {
+    public:
+        FieldReader(StreamReader& in, std::string_view key, std::size_t only, std::uint32_t& seen)
+            : in_(in), key_(key), only_(only), seen_(seen) {}
+
+        template <std::size_t N, class X>
+        FieldReader& operator()(const char (&name)[N], X& x) {
+            const std::size_t index = next_++;
+            if (found_ || (only_ != npos && index != only_)) return *this;
+            if (key_.size() != N - 1 || std::memcmp(key_.data(), name, N - 1) != 0) return *this;
+            found_ = true;
+            at_ = index;
+            // A key given twice keeps its last value in the document; not for this reader.
+            if (index >= 32 || (seen_ & (std::uint32_t{1} << index)) != 0) Stop();
+            seen_ |= std::uint32_t{1} << index;
+            in_.Value(x);
+            return *this;
+        }
+        template <std::size_t N, class X, class Tag>
+        FieldReader& operator()(const char (&name)[N], X& x, Tag) {
+            return (*this)(name, x);
+        }
+        friend FieldReader& operator,(FieldReader& a, FieldReader&) { return a; }
+
+        static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+        bool found() const { return found_; }
+        std::size_t at() const { return at_; }
+
+    private:
+        StreamReader& in_;
+        std::string_view key_;
+        std::size_t only_;
+        std::uint32_t& seen_;
+        std::size_t next_ = 0;
+        std::size_t at_ = 0;
+        bool found_ = false;
+    };
+
+    // Gives up when a list or record that the document reader requires is missing.
+    class MissingCheck {
+    public:
+        explicit MissingCheck(std::uint32_t seen) : seen_(seen) {}
+
+        template <std::size_t N, class X>
+        MissingCheck& operator()(const char (&)[N], X& x) {
+            const std::size_t index = next_++;
+            constexpr bool isString = std::is_same_v<X, std::string>;
+            constexpr bool isList = !isString && requires { x.begin(); x.size(); };
+            constexpr bool isRecord = std::is_class_v<X> && !isString && !isList && !requires { x.has_value(); };
+            if constexpr (isList || isRecord)
+                if (index >= 32 || (seen_ & (std::uint32_t{1} << index)) == 0) Stop();
+            return *this;
+        }
+        template <std::size_t N, class X, class Tag>
+        MissingCheck& operator()(const char (&)[N], X&, Tag) {
+            ++next_;
+            return *this;
+        }
+        friend MissingCheck& operator,(MissingCheck& a, MissingCheck&) { return a; }
+
+    private:
+        std::uint32_t seen_;
+        std::size_t next_ = 0;
+    };
+
+    template <class X>
+    void Value(X& x) {
+        if constexpr (std::is_same_v<X, bool>) {
+            x = Bool();
+        } else if constexpr (std::is_same_v<X, int>) {
+            x = Int();
+        } else if constexpr (std::is_same_v<X, float>) {
+            x = Float();
+        } else if constexpr (std::is_enum_v<X>) {
+            x = static_cast<X>(Int());
+        } else if constexpr (std::is_same_v<X, std::string>) {
+            String(x);
+        } else if constexpr (requires { x.has_value(); }) {
+            typename X::value_type value{};
+            Value(value);
+            x = value;
+        } else if constexpr (requires { x.begin(); x.size(); }) {
+            Open('[');
+            x.clear();
+            if (Close(']')) return;
+            do {
+                Value(x.emplace_back());
+            } while (More(']'));
+        } else {
+            Record(x);
+        }
+    }
+
+    template <class X>
+    void Record(X& x) {
+        Open('{');
+        std::uint32_t seen = 0;
+        if (!Close('}')) {
+            std::size_t next = 0;
+            do {
+                const std::string_view key = Key();
+                FieldReader expected(*this, key, next, seen);
+                Describe(expected, x);
+                if (expected.found()) {
+                    next = expected.at() + 1;
+                    continue;
+                }
+                FieldReader any(*this, key, FieldReader::npos, seen);
+                Describe(any, x);
+                if (any.found())
+                    next = any.at() + 1;
+                else
+                    Skip();
+            } while (More('}'));
+        }
+        MissingCheck missing(seen);
+        Describe(missing, x);
+    }
+
+    // The opening bracket of a list or record, one level deeper.
+    void Open(char c) {
+        if (p_ == end_ || *p_ != c) Stop();
+        ++p_;
+        if (++depth_ > kMaxDepth) Stop();
+        Space();
+    }
+    // True (and one level up) when the list or record ends here, right after it opened.
+    bool Close(char c) {
+        if (p_ == end_ || *p_ != c) return false;
+        ++p_;
+        --depth_;
+        return true;
+    }
+    // After a member: true when another follows (the comma taken), false when the list or record
+    // ended (one level up).
+    bool More(char close) {
+        Space();
+        if (p_ == end_) Stop();
+        const char c = *p_++;
+        if (c == ',') {
+            Space();
+            return true;
+        }
+        if (c != close) Stop();
+        --depth_;
+        return false;
+    }
+
+    void Space() {
+        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    }
+
+    // A key without escapes, then its colon.
+    std::string_view Key() {
+        if (p_ == end_ || *p_ != '"') Stop();
+        const char* begin = ++p_;
+        while (p_ != end_ && *p_ != '"') {
+            const auto c = static_cast<unsigned char>(*p_);
+            if (c < 0x20 || c >= 0x80 || c == '\\') Stop();
+            ++p_;
+        }
+        if (p_ == end_) Stop();
+        const std::string_view key(begin, static_cast<std::size_t>(p_ - begin));
+        ++p_;
+        Space();
+        if (p_ == end_ || *p_ != ':') Stop();
+        ++p_;
+        Space();
+        return key;
+    }
+
+    // A text into `out` (replaced), or only past it when `out` is null.
+    void String(std::string* out) {
+        if (p_ == end_ || *p_ != '"') Stop();
+        const char* plain = ++p_;
+        while (p_ != end_) {
+            const auto c = static_cast<unsigned char>(*p_);
+            if (c == '"') break;
+            if (c < 0x20 || c >= 0x80 || c == '\\') break;
+            ++p_;
+        }
+        if (out) out->assign(plain, p_);
+        while (p_ != end_) {
+            const auto c = static_cast<unsigned char>(*p_++);
+            if (c == '"') return;
+            if (c < 0x20 || c >= 0x80) Stop();
+            if (c != '\\') {
+                if (out) out->push_back(static_cast<char>(c));
+                continue;
+            }
+            if (p_ == end_) Stop();
+            char e;
+            switch (*p_++) {
+                case '"': e = '"'; break;
+                case '\\': e = '\\'; break;
+                case '/': e = '/'; break;
+                case 'b': e = '\b'; break;
+                case 'f': e = '\f'; break;
+                case 'n': e = '\n'; break;
+                case 'r': e = '\r'; break;
+                case 't': e = '\t'; break;
+                default: Stop();
+            }
+            if (out) out->push_back(e);
+        }
+        Stop();
+    }
+    void String(std::string& out) { String(&out); }
+
+    bool Literal(std::string_view word) {
+        if (static_cast<std::size_t>(end_ - p_) < word.size() || std::memcmp(p_, word.data(), word.size()) != 0)
+            return false;
+        p_ += word.size();
+        return true;
+    }
+    bool Bool() {
+        if (Literal("true")) return true;
+        if (Literal("false")) return false;
+        Stop();
+    }
+
+    // A number token in JSON's grammar.
+    struct Number {
+        const char* begin;
+        const char* end;
+        bool integer;
+    };
+    static bool Digit(const char* p, const char* end) { return p != end && *p >= '0' && *p <= '9'; }
+    Number Scan() {
+        Number n{p_, p_, true};
+        if (p_ != end_ && *p_ == '-') ++p_;
+        if (!Digit(p_, end_)) Stop();
+        if (*p_++ != '0')
+            while (Digit(p_, end_)) ++p_;
+        if (p_ != end_ && *p_ == '.') {
+            n.integer = false;
+            if (!Digit(++p_, end_)) Stop();
+            while (Digit(p_, end_)) ++p_;
+        }
+        if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+            n.integer = false;
+            ++p_;
+            if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+            if (!Digit(p_, end_)) Stop();
+            while (Digit(p_, end_)) ++p_;
+        }
+        n.end = p_;
+        return n;
+    }
+    template <class T>
+    static T Parse(const Number& n) {
+        T v{};
+        const auto [ptr, ec] = std::from_chars(n.begin, n.end, v);
+        // An integer beyond 64 bits is a double to the document's parser; a double out of range
+        // is an error there, and an underflow is left to it too.
+        if (ec != std::errc() || ptr != n.end) Stop();
+        return v;
+    }
+    // The number as the document holds it, as a double.
+    static double AsDouble(const Number& n) {
+        if (!n.integer) {
+            const double d = Parse<double>(n);
+            if (!std::isfinite(d)) Stop();
+            return d;
+        }
+        if (*n.begin == '-') return static_cast<double>(Parse<std::int64_t>(n));
+        return static_cast<double>(Parse<std::uint64_t>(n));
+    }
+    int Int() {
+        const Number n = Scan();
+        if (!n.integer) Stop();
+        const auto v = Parse<std::int64_t>(n);
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) Stop();
+        return static_cast<int>(v);
+    }
+    float Float() {
+        const float f = static_cast<float>(AsDouble(Scan()));
+        if (!std::isfinite(f)) Stop();
+        return f;
+    }
+
+    // A value of a key no field has: checked as the parser would, and dropped.
+    void Skip() {
+        if (p_ == end_) Stop();
+        switch (*p_) {
+            case '{':
+                Open('{');
+                if (Close('}')) return;
+                do {
+                    Key();
+                    Skip();
+                } while (More('}'));
+                return;
+            case '[':
+                Open('[');
+                if (Close(']')) return;
+                do {
+                    Skip();
+                } while (More(']'));
+                return;
+            case '"':
+                String(nullptr);
+                return;
+            case 't':
+            case 'f':
+                Bool();
+                return;
+            case 'n':
+                if (!Literal("null")) Stop();
+                return;
+            default:
+                AsDouble(Scan());
+        }
+    }
+
+    const char* p_;
+    const char* end_;
+    int depth_ = 0;
+};
+
+template <class Model>
+bool ReadStreaming(std::string_view text, Model& model) {
+    StreamReader reader(text);
+    return reader.Read(model);
+}
+
 Json Parse(std::string_view text) {
     Json doc;
     std::string error;
@@ -970,6 +1333,10 @@ int SaveJSONUtility::GetVersionFromJson(std::string_view json) {
 
 template <class Model>
 Model SaveJSONUtility::FromJson(std::string_view json) {
+    {
+        Model model;
+        if (ReadStreaming(json, model)) return model;
+    }
     Json doc = Parse(json);
     Model model;
     ReadDocument(doc, model);
@@ -1015,6 +1382,21 @@ template void SaveJSONUtility::ToJson<SaveDataModel_v3>(const SaveDataModel_v3&,
 
 void SaveJSONUtility::ReadSave(std::string_view json, SaveData& saveData, SaveDataModel_v3& saveDataModel,
                                int& version) {
+    // The files the store writes are of the current version and read without a document.
+    SaveDataModel_v3 model;
+    // A document without "version" is of version 1, so the model's own 3 must not stand in.
+    model.version = 0;
+    if (ReadStreaming(json, model) && model.version == 3) {
+        version = 3;
+        SaveDataModel_v3_Converter::ConvertTo(model, saveData);
+        saveDataModel = std::move(model);
+        return;
+    }
+    ReadSaveThroughDocument(json, saveData, saveDataModel, version);
+}
+
+void SaveJSONUtility::ReadSaveThroughDocument(std::string_view json, SaveData& saveData,
+                                              SaveDataModel_v3& saveDataModel, int& version) {
     // Parsed once for both the probe and the model.
     Json doc;
     std::string error;

@@ -116,6 +116,11 @@ public:
     // `version` is set as soon as it is known; throws SaveFormatError for an unsupported version
     // or a document that cannot be read or converted.
     static void ReadSave(std::string_view json, SaveData& saveData, SaveDataModel_v3& saveDataModel, int& version);
+    // ReadSave through a whole parsed document: the same results for every text, only slower.
+    // ReadSave takes this way for a text its streaming read does not take (an older version, a
+    // broken or unusual document); checks of the streaming read compare the two.
+    static void ReadSaveThroughDocument(std::string_view json, SaveData& saveData, SaveDataModel_v3& saveDataModel,
+                                        int& version);
 
     // Replaces the file atomically (temporary file, sync, rename, folder sync), creating its
     // folder first. False for an empty text or a failed write, which goes to `onFailed`.

@@ -32,22 +32,9 @@
 #include "game/save/SaveDataModel_v3.h"
 #include "game/save/SaveJSONUtility.h"
 #include "game/save/SaveManager.h"
+#include "support/DataDir.h"
 
 namespace zx::test {
-
-// A new, empty data folder of that name under the system's temporary folder.
-// A data folder of this test process: the name carries the process id, so suites of several
-// checkouts running at once never share one.
-inline std::filesystem::path DataDir(const std::string& name) {
-    return std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
-}
-
-inline std::filesystem::path FreshDataDir(const std::string& name) {
-    std::filesystem::path dir = DataDir(name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 // The save file as the next start reads it, once the writes under way have landed; null when
 // there is none.
