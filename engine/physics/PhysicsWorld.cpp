@@ -229,8 +229,8 @@ void PhysicsWorld::Compact() {
     for (std::uint32_t& i : staticHuge_) i = remap_[i];
     std::erase(staticHuge_, kNone);
     staticDirty_ = true;
-    // The last step's pairs, still in pairs_ until the pair finding takes them: positions keep
-    // their order, so they stay in key order; a pair that lost a collider is not carried.
+    // The last step's pairs, still in pairs_ until the pair finding takes them, follow their
+    // colliders' new positions; a pair that lost a collider is not carried.
     std::size_t kept = 0;
     for (const Pair& p : pairs_) {
         const std::uint32_t ia = remap_[p.ia], ib = remap_[p.ib];
@@ -701,11 +701,10 @@ void PhysicsWorld::SortItems() {
 void PhysicsWorld::SortPairs() {
     // Ids grow with positions in colliders_, so key order is the order of (ia, ib): two stable
     // counting sorts of the pairs' positions, by ib and then by ia, in time linear in the pairs
-    // and colliders; the pairs themselves are moved once, at the end.
+    // and colliders. The pairs stay where they were made; the step reads them through the order.
     const std::size_t n = colliders_.size(), count = pairs_.size();
     const std::size_t room = pairs_.capacity();
     for (auto* v : {&pairOrderByIb_, &pairOrder_, &pairIa_}) Reserve(*v, room);
-    Reserve(sortedPairs_, room);
     pairOrderByIb_.resize(count);
     pairOrder_.resize(count);
     pairIa_.resize(count);
@@ -720,9 +719,6 @@ void PhysicsWorld::SortPairs() {
     for (const std::uint32_t ia : pairIa_) ++pairStart_[ia + 1];
     for (std::size_t i = 1; i <= n; ++i) pairStart_[i] += pairStart_[i - 1];
     for (const std::uint32_t k : pairOrderByIb_) pairOrder_[pairStart_[pairIa_[k]]++] = k;
-    sortedPairs_.resize(count);
-    for (std::size_t k = 0; k < count; ++k) sortedPairs_[k] = pairs_[pairOrder_[k]];
-    pairs_.swap(sortedPairs_);
 }
 
 void PhysicsWorld::CarryPairs() {
@@ -881,7 +877,8 @@ void PhysicsWorld::ResolveContacts() {
             t.set_position(t.position() + by);
         }
     };
-    for (const Pair& p : pairs_) {
+    for (const std::uint32_t k : pairOrder_) {
+        const Pair& p = pairs_[k];
         if (p.trigger) continue;
         const std::uint32_t a = proxies_[p.ia].dynamic ? proxies_[p.ia].body : kNone;
         const std::uint32_t b = proxies_[p.ib].dynamic ? proxies_[p.ib].body : kNone;
@@ -916,7 +913,7 @@ void PhysicsWorld::ResolveContacts() {
 }
 
 void PhysicsWorld::DiffPairs() {
-    // pairs_ is in key order. An event per pair, and an exit per pair of the last step at most;
+    // An event per pair in key order, and an exit per pair of the last step at most;
     // the two lists of pairs take turns.
     events_.clear();
     heard_.clear();
@@ -951,16 +948,18 @@ void PhysicsWorld::DiffPairs() {
             push(old.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, old.key, nullptr,
                  static_cast<std::uint32_t>(a->slot_.index), static_cast<std::uint32_t>(b->slot_.index));
     };
+    // The pairs in key order.
+    auto pair = [&](std::size_t i) -> const Pair& { return pairs_[pairOrder_[i]]; };
     std::size_t i = 0, k = 0;
     while (i < pairs_.size() || k < previous_.size()) {
-        if (k == previous_.size() || (i < pairs_.size() && pairs_[i].key < previous_[k].key)) {
-            const Pair& p = pairs_[i++];
+        if (k == previous_.size() || (i < pairs_.size() && pair(i).key < previous_[k].key)) {
+            const Pair& p = pair(i++);
             push(p.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, p.key, &p, p.ia, p.ib);
             nextPrevious_.push_back({p.key, p.trigger});
-        } else if (i == pairs_.size() || previous_[k].key < pairs_[i].key) {
+        } else if (i == pairs_.size() || previous_[k].key < pair(i).key) {
             exit(previous_[k++]);
         } else {
-            const Pair& p = pairs_[i++];
+            const Pair& p = pair(i++);
             const PreviousPair& old = previous_[k++];
             if (old.trigger == p.trigger) {
                 push(p.trigger ? EventKind::TriggerStay : EventKind::CollisionStay, p.key, &p, p.ia, p.ib);

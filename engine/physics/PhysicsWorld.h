@@ -179,7 +179,7 @@ private:
     void RebuildDirectStatics();
     // Sorts items_ into sortedItems_ by bucket, with bucketStart_ holding where each begins.
     void SortItems();
-    // Into key order, which does not depend on the grid's layout.
+    // pairOrder_: positions in pairs_ in key order, which does not depend on the grid's layout.
     void SortPairs();
     void FindPairs();
     void TestPair(std::uint32_t i, std::uint32_t j, std::vector<Pair>& out);
@@ -244,9 +244,8 @@ private:
     std::vector<std::uint32_t> remap_;
     std::vector<std::uint32_t> candidates_;
     std::vector<Pair> pairs_;
-    // The pairs of the step before, in key order, positions following compactions.
+    // The pairs of the step before, positions following compactions.
     std::vector<Pair> lastPairs_;
-    std::vector<Pair> sortedPairs_;
     std::vector<std::uint32_t> pairStart_;
     std::vector<std::uint32_t> pairOrder_, pairOrderByIb_, pairIa_;
     std::vector<PreviousPair> previous_;
