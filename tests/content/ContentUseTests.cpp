@@ -68,9 +68,8 @@ std::map<std::string, std::set<std::string>> ContentUses() {
 // or be added here with its reason.
 const std::map<std::string, std::string>& KnownGaps() {
     const char* const noSystem = "its system is never created; only the building payment addresses it";
-    const char* const vehicleModel = "a vehicle model script outside the vehicle systems; the shipped rides use the "
-                                     "vehicle records only";
-    const char* const noMapNeedsIt = "no shipped map has a scene event that needs it";
+    const char* const noStackBends = "no system fills it, and its filling operations take a model and a flag, which a "
+                                     "scene event cannot pass; the carried and displayed stacks use the slot layouts";
     static const std::map<std::string, std::string> reasons = {
         {"CameraVFXOverlaySenderComponent",
          "asks for its overlay only when its entity dies near the hero; nothing in the game can die"},
@@ -82,16 +81,16 @@ const std::map<std::string, std::string>& KnownGaps() {
                                    "without it"},
         {"StaticDotPoleShowerComponent", noSystem},
         {"UpgradeDotPoleShowerComponent", noSystem},
-        {"WreckingBall", vehicleModel},
-        {"GEInvoker_BuildBuilder", noMapNeedsIt},
-        {"GEInvoker_EnableBuildingTransactorDetectable", noMapNeedsIt},
-        {"GEInvoker_EnableBuildingTransactorDetectableList", noMapNeedsIt},
-        {"GEInvoker_OnTriggerSetCollectorCol", noMapNeedsIt},
-        {"GEInvoker_ResetBuildingTransactor", noMapNeedsIt},
-        {"GEInvoker_SpawnCharacter", noMapNeedsIt},
+        {"GEInvoker_OnTriggerSetCollectorCol",
+         "resizes a collector's trigger only when it is a box; the game's one collector, the hero's magnet, is a "
+         "sphere"},
+        {"GEInvoker_ResetBuildingTransactor",
+         "every shipped building is bought once for good, and a reset takes back what was paid; a building paid "
+         "again and again would need a reward each time, and a reward on completion is given again whenever a paid "
+         "building is restored at a load"},
         {"FlyingIcon", "the flying reward icon of the dormant results screen"},
-        {"Bender", "the carried stack uses the slot layouts; no shipped stack bends"},
-        {"BenderAB", "the carried stack uses the slot layouts; no shipped stack bends"},
+        {"Bender", noStackBends},
+        {"BenderAB", noStackBends},
     };
     return reasons;
 }

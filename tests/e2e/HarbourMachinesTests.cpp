@@ -11,8 +11,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/runtime/Time.h"
+#include "game/framework/Entity.h"
+#include "game/framework/EntityComponent.h"
 #include "game/framework/GameEvent.h"
 #include "game/host/GameManager.h"
+#include "game/machines/BuildingBuilderComponent.h"
+#include "game/machines/BuildingTransactorComponent.h"
 #include "game/machines/GrinderTreasureAnimator.h"
 #include "game/machines/ResConverterComponent.h"
 #include "game/machines/ResConverterTreasureComponent.h"
@@ -40,6 +44,16 @@ engine::GameObject* InHarbour(std::string_view root, std::string_view rest) {
     return nullptr;
 }
 
+// The record of the entity converted from the Harbour object at `path` below `root`.
+template <class T>
+T* HarbourRecord(std::string_view root, std::string_view path) {
+    engine::GameObject* go = InHarbour(root, path);
+    auto* holder = go ? go->GetComponent<game::EntityComponent>() : nullptr;
+    T* record = nullptr;
+    if (holder && holder->owner()) holder->owner()->TryGetComponent(record);
+    return record;
+}
+
 using ScreenID = game::UpgradeScreenUIComponent::UpgradeScreenUIID;
 
 // The shipped tour in the Harbour: it picks up treasures and pays them into the grinder, whose
@@ -52,6 +66,7 @@ TEST(DemoTour, TheHarbourGrinderOpensThePaidTreasuresAndTheMachinesCompleteTheCl
     std::vector<std::string> packs;
     int paidTreasures = 0;
     float clearedAt = -1.0f;
+    float estateClosedAt = -1.0f, estateOpenedAt = -1.0f, estatePaidAt = -1.0f, plotsOpenedAt = -1.0f;
     engine::Ref<game::GameManager> seen;
     while (engine::Time::time() < 180.0f && clearedAt < 0.0f) {
         game.Frame();
@@ -74,8 +89,37 @@ TEST(DemoTour, TheHarbourGrinderOpensThePaidTreasuresAndTheMachinesCompleteTheCl
             }
         }
         if (group == "g1" && game.Save()->GetTotalClearCount() == 2) clearedAt = engine::Time::time();
+        if (group != "g1") continue;
+        // The estate's plot is closed until the hero walks through its gate, and opens before
+        // anything is paid into it.
+        if (auto* pay = HarbourRecord<game::BuildingTransactorComponent>("EstateBay", "Estate")) {
+            if (estateClosedAt < 0.0f && !pay->isDetectable) estateClosedAt = engine::Time::time();
+            if (estateOpenedAt < 0.0f && pay->isDetectable) estateOpenedAt = engine::Time::time();
+            if (estatePaidAt < 0.0f && !pay->prices.empty() && pay->prices.front().paidCount > 0)
+                estatePaidAt = engine::Time::time();
+        }
+        if (auto* plot = HarbourRecord<game::BuildingTransactorComponent>("EstateBay", "Estate/PlotNorth");
+            plot && plot->isDetectable && plotsOpenedAt < 0.0f)
+            plotsOpenedAt = engine::Time::time();
     }
     ASSERT_GT(clearedAt, 0.0f) << "the Harbour clears";
+    EXPECT_GT(estateClosedAt, 0.0f) << "the estate starts closed";
+    EXPECT_GT(estateOpenedAt, estateClosedAt) << "the gate opens it";
+    EXPECT_GT(estatePaidAt, estateOpenedAt) << "and it is paid once open";
+    // Its completion finishes its garden and opens the two cottage plots beside it.
+    auto* garden = HarbourRecord<game::BuildingBuilderComponent>("EstateBay", "Estate/Garden");
+    ASSERT_NE(garden, nullptr);
+    EXPECT_TRUE(garden->isBuilt);
+    EXPECT_TRUE(InHarbour("EstateBay", "Estate/Garden/Beds")->activeSelf());
+    EXPECT_TRUE(InHarbour("EstateBay", "Estate/Garden/Fence")->activeSelf());
+    EXPECT_GT(plotsOpenedAt, estatePaidAt);
+    for (const char* plot : {"Estate/PlotNorth", "Estate/PlotSouth"}) {
+        auto* pay = HarbourRecord<game::BuildingTransactorComponent>("EstateBay", plot);
+        ASSERT_NE(pay, nullptr) << plot;
+        EXPECT_TRUE(pay->isDetectable) << plot;
+        EXPECT_FALSE(pay->IsAllPaid()) << plot;
+        EXPECT_TRUE(InHarbour("EstateBay", std::string(plot) + "/PayPoint/Circle")->activeSelf()) << plot;
+    }
     EXPECT_EQ(paidTreasures, 2) << "both treasures lying in the yard";
     EXPECT_EQ(packs, (std::vector<std::string>{"packs/treasure_chest", "packs/treasure_chest"}));
     ASSERT_GE(estate.size(), 2u) << "the paid estate produces";

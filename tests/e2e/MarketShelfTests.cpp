@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Content.h"
@@ -18,6 +19,7 @@
 #include "game/machines/CharacterBrainComponent_Customer.h"
 #include "game/machines/CharacterBrainState_Customer.h"
 #include "game/machines/ResTraderComponent.h"
+#include "game/world/player/PlayerEnterTriggerDetector.h"
 #include "game/resources/ResCollectorComponent.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "game/resources/ResItem.h"
@@ -102,12 +104,21 @@ int CarriedMoney(game::GameEvent& bus) {
 TEST(DemoTour, CustomersBuyFromTheShelvesAndPayAtTheCashierWhoseMoneyTheHeroCollects) {
     ShippedGame game(FreshDataDir("zx_e2e_tour_customers"), "content/demo/touches.json");
     std::vector<game::Entity*> customers;
+    std::vector<float> arrivals;
     std::vector<engine::NavMeshObstacle*> obstacles;
     int paying = 0, moneyBefore = -1, moneyAfter = -1, insideObstacle = 0;
+    float rungAt = -1.0f;
+    engine::Ref<game::PlayerEnterTriggerDetector> bell;
     while (engine::Time::time() < 229.95f) {
         game.Frame();
         if (!game.Started() || !engine::SceneManager::GetSceneByName("Market")) continue;
         game::GameEvent& bus = *game.Bus();
+        if (!bell)
+            for (const auto& r : engine::SceneManager::GetSceneByName("Market")->roots())
+                if (r->name() == "ShopBell" && (bell = r->GetComponent<game::PlayerEnterTriggerDetector>()))
+                    bell->onPlayerDetected.AddListener([&rungAt] {
+                        if (rungAt < 0.0f) rungAt = engine::Time::time();
+                    });
         if (obstacles.empty())
             for (const auto& r : engine::SceneManager::GetSceneByName("Market")->roots())
                 r->GetComponentsInChildren(obstacles);
@@ -119,16 +130,24 @@ TEST(DemoTour, CustomersBuyFromTheShelvesAndPayAtTheCashierWhoseMoneyTheHeroColl
                     const engine::Vector3 h = engine::Vector3::Scale(o->size, o->transform().lossyScale()) * 0.5f;
                     if (std::fabs(p.x - c.x) < std::fabs(h.x) && std::fabs(p.z - c.z) < std::fabs(h.z)) ++insideObstacle;
                 }
-                if (std::find(customers.begin(), customers.end(), g.entity) == customers.end())
+                if (std::find(customers.begin(), customers.end(), g.entity) == customers.end()) {
                     customers.push_back(g.entity);
+                    arrivals.push_back(engine::Time::time());
+                }
                 auto* at = dynamic_cast<game::CharacterBrainState_Customer::State_GoToCashier*>(g.data1->currentState.get());
                 if (at && at->isAtCashier && at->waitCooldown <= 0.0f) ++paying;
             });
         if (engine::Time::time() < 223.45f) moneyBefore = CarriedMoney(bus);
         moneyAfter = CarriedMoney(bus);
     }
-    EXPECT_EQ(customers.size(), 2u) << "one customer for each sub-wave, sized by the one crate on the shelf";
-    EXPECT_EQ(paying, 2) << "each paid once at the cashier";
+    // The bell by the crate shelf brings the first shopper in from the street as the hero comes to
+    // stock it, before the first wave; she buys what the press put out. Then one customer for each
+    // sub-wave, sized by the one crate on the shelf: the first finds nothing left, the second buys it.
+    ASSERT_GT(rungAt, 0.0f) << "the hero came to the crate shelf";
+    ASSERT_EQ(customers.size(), 3u);
+    EXPECT_NEAR(arrivals[0], rungAt, 0.05f) << "in the frame the bell rang";
+    EXPECT_GT(arrivals[1] - arrivals[0], 1.0f) << "the first wave came later";
+    EXPECT_EQ(paying, 2) << "each shopper who found a crate paid once at the cashier";
     EXPECT_GE(obstacles.size(), 6u);
     EXPECT_EQ(insideObstacle, 0) << "no customer ever stood inside a shelf, the booth, the press, the stall or the desk";
     EXPECT_EQ(moneyAfter - moneyBefore, 8) << "two crates at 4 money, converted by the cashier and collected";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string_view>
@@ -295,6 +296,28 @@ TEST(ShippedMaps, TheWorldScriptsPlayWhereTheMapsPlaceThem) {
     EXPECT_NEAR(At(in("Sign")).y, 1.3f, 0.01f) << "dropped onto its crate stack";
     const engine::Vector3 barrel = At(in("CaveIn", "Sinkhole/Barrel")), drum = At(in("CaveIn", "Drum1"));
     EXPECT_FALSE(in("CaveIn", "Sinkhole")->activeSelf());
+    // The wrecking ball on its pad: shown again, it hangs in its raised pose at rest and swings
+    // down on its hinge under four times gravity, past the bottom in about a quarter second (half
+    // a second under plain gravity), keeping its distance from the jib.
+    engine::GameObject* padModel = in("WreckingBallPad", "Vehicle");
+    engine::GameObject* ball = in("WreckingBallPad", "Vehicle/Ball");
+    const engine::Vector3 pivot = At(in("WreckingBallPad", "Vehicle/Jib"));
+    padModel->SetActive(false);
+    game.Frame();
+    padModel->SetActive(true);
+    const engine::Vector3 raised = At(ball) - pivot;
+    EXPECT_NEAR(raised.x, 0.7f, 0.01f) << "back in its authored pose";
+    EXPECT_NEAR(raised.y, -0.6f, 0.01f);
+    float bottomAt = -1.0f, swing = 0.0f;
+    for (int f = 1; f <= 36 && bottomAt < 0.0f; ++f) {
+        game.Frame();
+        const engine::Vector3 now = At(ball) - pivot;
+        swing = std::max(swing, std::fabs(now.magnitude() - raised.magnitude()));
+        if (now.x <= 0.0f) bottomAt = static_cast<float>(f) * ShippedGame::kFrame;
+    }
+    EXPECT_GT(bottomAt, 0.15f) << "it swings, it does not jump";
+    EXPECT_LT(bottomAt, 0.35f) << "pulled down harder than gravity";
+    EXPECT_LT(swing, 0.02f) << "on its hinge";
     // A second's walk towards the pad back (screen down on the pad is world (-1, 1)) leaves the
     // arrival yard.
     engine::PointerDriver::Press({540, 1300});
