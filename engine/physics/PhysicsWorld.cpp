@@ -226,6 +226,7 @@ void PhysicsWorld::Compact() {
     // Entries of the colliders that left go with them; the others follow their new positions.
     staticFine_.Remap(remap_);
     staticCoarse_.Remap(remap_);
+    ++staticGridVersion_;
     for (std::uint32_t& i : staticHuge_) i = remap_[i];
     std::erase(staticHuge_, kNone);
     staticDirty_ = true;
@@ -472,6 +473,7 @@ void PhysicsWorld::SolveHinges() {
 
 void PhysicsWorld::ResetGrids() {
     gridCellSize_ = cellSize;
+    ++staticGridVersion_;
     staticFine_.Clear();
     staticCoarse_.Clear();
     staticHuge_.clear();
@@ -516,6 +518,7 @@ PhysicsWorld::Level PhysicsWorld::LevelOf(const WorldShape& s, CellRange& r) con
 }
 
 void PhysicsWorld::EnterStatic(std::uint32_t i) {
+    ++staticGridVersion_;
     Cached& k = cache_[i];
     k.level = LevelOf(k.shape, k.range);
     k.inStatic = true;
@@ -527,6 +530,7 @@ void PhysicsWorld::EnterStatic(std::uint32_t i) {
 }
 
 void PhysicsWorld::LeaveStatic(std::uint32_t i) {
+    ++staticGridVersion_;
     Cached& k = cache_[i];
     k.inStatic = false;
     switch (k.level) {
@@ -766,10 +770,21 @@ void PhysicsWorld::FindPairs() {
     items_.clear();
     movers_.clear();
     largeMovers_.clear();
-    auto meetStatics = [&](const CellGrid& grid, std::uint64_t key, std::uint32_t index, float cellInv) {
+    // With `near`, also lists the statics met in the cell among the body's static neighbours;
+    // `full` tells that there were more than it holds.
+    bool full = false;
+    auto meetStatics = [&](const CellGrid& grid, std::uint64_t key, std::uint32_t index, float cellInv,
+                           Cached* near) {
         const Proxy& p = proxies_[index];
         for (std::uint32_t e = grid.Head(key); e != kNone; e = grid.Next(e)) {
             const std::uint32_t q = grid.Item(e);
+            std::uint32_t* const listed = near ? near->near + near->nearCount : nullptr;
+            if (near && !full && std::find(near->near, listed, q) == listed) {
+                if (near->nearCount == Cached::kNear)
+                    full = true;
+                else
+                    near->near[near->nearCount++] = q;
+            }
             if (BoundsOverlap(p, proxies_[q]) && !BothSame(index, q) &&
                 LowCornerKey(p.min, proxies_[q].min, cellInv) == key)
                 TestPair(index, q, pairs_);
@@ -793,14 +808,34 @@ void PhysicsWorld::FindPairs() {
         }
         movers_.push_back(index);
         const bool statics = !(s.same && staticsSame);
+        // A body that stays in the same fine cells, while no collider entered or left the static
+        // grids, has the same static neighbours as before: they are tested without a look into
+        // the grid (each once, as the list holds each once).
+        Cached& k = cache_[i];
+        const bool fine = fineStatics && statics;
+        const bool kept = fine && !coarseStatics && k.nearAt == staticGridVersion_ && k.nearRange == r;
+        Cached* gather = fine && !kept && !coarseStatics ? &k : nullptr;
+        if (gather) {
+            k.nearCount = 0;
+            full = false;
+        }
         ForCells(r, [&](std::uint64_t key) {
             items_.push_back(CellItem{key, index});
-            if (fineStatics && statics) meetStatics(staticFine_, key, index, inv);
+            if (fine && !kept) meetStatics(staticFine_, key, index, inv, gather);
         });
+        if (kept) {
+            for (std::uint8_t m = 0; m < k.nearCount; ++m) {
+                const std::uint32_t q = k.near[m];
+                if (BoundsOverlap(s, proxies_[q]) && !BothSame(index, q)) TestPair(index, q, pairs_);
+            }
+        } else if (gather) {
+            k.nearAt = full ? 0 : staticGridVersion_;
+            k.nearRange = r;
+        }
         if (coarseStatics && statics) {
             CellRange c{CellOf(s.min.x, coarseInv), CellOfY(s.min.y, coarseInv), CellOf(s.min.z, coarseInv),
                         CellOf(s.max.x, coarseInv), CellOfY(s.max.y, coarseInv), CellOf(s.max.z, coarseInv)};
-            ForCells(c, [&](std::uint64_t key) { meetStatics(staticCoarse_, key, index, coarseInv); });
+            ForCells(c, [&](std::uint64_t key) { meetStatics(staticCoarse_, key, index, coarseInv, nullptr); });
         }
     }
     SortItems();

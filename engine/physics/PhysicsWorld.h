@@ -123,6 +123,13 @@ private:
         bool seenTrigger = false;
         Rigidbody* seenBody = nullptr;
         std::uint64_t changedAt = 0;
+        // A body's static neighbours: the colliders entered in the fine static cells it covered,
+        // `nearRange`, as of the static grid version `nearAt` (0: none kept).
+        std::uint64_t nearAt = 0;
+        CellRange nearRange;
+        static constexpr std::uint8_t kNear = 4;
+        std::uint8_t nearCount = 0;
+        std::uint32_t near[kNear] = {};
         WorldShape shape;
         Collider::ShapeKey key{};
         std::uint64_t madeAt = 0;  // transform clock when the shape was made
@@ -226,6 +233,8 @@ private:
     // entered, left, or changed its shape or trigger flag).
     std::uint64_t pairRuns_ = 0;
     std::uint64_t staticsChangedAt_ = 1;
+    // Grows whenever a collider enters or leaves the static grids or their items are renumbered.
+    std::uint64_t staticGridVersion_ = 1;
     float gridCellSize_ = 0;
 
     // Static colliders tested against every body: the huge ones, and the coarse ones while there

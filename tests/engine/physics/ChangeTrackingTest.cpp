@@ -119,6 +119,41 @@ TEST_F(ChangeTracking, CarriedPairsFollowTheirCollidersWhenEarlierOnesLeave) {
                                                 "stay:Ball0:Area0", "stay:Ball1:Area1", "stay:Ball2:Area2"}));
 }
 
+// A body that keeps to the same cells meets the static colliders it met before without a look
+// into the grid; statics that come, move and go in those cells must still be met or left.
+TEST_F(ChangeTracking, ABodyKeepingToItsCellsMeetsStaticsThatComeAndGo) {
+    GameObject& first = Box("First", {0.2f, 0, 0}, {1, 1, 1}, true).gameObject();
+    auto& body = Sphere("Ball", {0.2f, 0, 0}, 0.25f).gameObject().AddComponent<Rigidbody>();
+    body.useGravity = false;
+    body.set_velocity({0.01f, 0, 0});  // moves, but stays in its cells
+    Watch(body.gameObject());
+    Step(3);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"enter:Ball:First", "stay:Ball:First", "stay:Ball:First"}));
+
+    BoxCollider& second = Box("Second", {0.3f, 0, 0}, {1, 1, 1}, true);
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"stay:Ball:First", "enter:Ball:Second"}));
+    second.transform().set_position({0.9f, 0, 0.9f});  // still in the ball's cells, off the ball
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"stay:Ball:First", "exit:Ball:Second"}));
+    second.transform().set_position({0.3f, 0, 0});
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"stay:Ball:First", "enter:Ball:Second"}));
+
+    // The statics after the one destroyed move up in the world's lists.
+    DestroyImmediate(first);
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"stay:Ball:Second"}));
+    Box("Third", {0.2f, 0, 0.3f}, {1, 1, 1}, true);
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"stay:Ball:Second", "enter:Ball:Third"}));
+
+    // A static that gets a body leaves the static grid and is met among the bodies, once.
+    second.gameObject().AddComponent<Rigidbody>().isKinematic = true;
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"stay:Ball:Second", "stay:Ball:Third"}));
+}
+
 // Bodies whose pose a step brings back to where it started keep their transforms unstamped, and
 // a body next to them that moves still meets them.
 TEST_F(ChangeTracking, ABodyPushedBackToItsPoseLeavesItsTransformAlone) {
