@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -12,6 +13,11 @@ void LayoutGroup::Place(RectTransform& child, float x, float y, float w, float h
     child.anchorMin = child.anchorMax = Vector2(0.0f, 1.0f);
     child.sizeDelta = Vector2(w, h);
     child.anchoredPosition = Vector2(x + child.pivot.x * w, -(y + (1.0f - child.pivot.y) * h));
+}
+
+void LayoutGroup::LateUpdate() {
+    if (const Canvas* canvas = GetComponentInParent<Canvas>(true); canvas && !canvas->enabled()) return;
+    SetLayout();
 }
 
 float LayoutGroup::Alignment(int axis) const {

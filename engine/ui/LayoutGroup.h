@@ -29,7 +29,9 @@ public:
 
 // Places the active children of its RectTransform (in sibling order) inside its rectangle less
 // the padding, anchoring each child at the top-left corner. Layouts are applied in LateUpdate
-// every frame and at once by LayoutRebuilder.
+// every frame while the nearest canvas above the group is enabled (a hidden screen is not laid
+// out, and is laid out in the frame in which its canvas is enabled again), and at once by
+// LayoutRebuilder.
 class LayoutGroup : public Behaviour {
 public:
     LayoutGroup() = default;
@@ -39,7 +41,7 @@ public:
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
     virtual void SetLayout() = 0;
-    void LateUpdate() override { SetLayout(); }
+    void LateUpdate() override;
 
 protected:
     // Places `child` with its top-left corner at (x, y) below the group's top-left, size (w, h).

@@ -140,15 +140,37 @@ void SaleFixedProduct::UpdateView(AShopProductView* view, const ProductUpdateCon
 
 namespace {
 
+// The money text of `product` at the amount of now, built in `data` (whose header and icon are
+// set), then the view filled from it. Refreshes that keep one `data` reuse its text, so that
+// they allocate nothing once the text has its length.
+void FillRewardText(const RewardTextProduct& product, GameEvent* gameEvent, RewardTextProductView& view,
+                    const std::string& priceText, const std::string& moneySign, RewardTextProductViewData& data) {
+    const float amount = gameEvent
+                             ? product.multiplier * static_cast<float>(RewardedMoneyCalculator::Calculate(*gameEvent))
+                             : product.multiplier * static_cast<float>(RewardedMoneyCalculator::DEFAULT_VALUE);
+    data.rewardText.assign(moneySign);
+    data.rewardText.append(engine::FormatN0(amount));
+    view.Initialize(priceText, data);
+}
+
+std::string MoneySign(const RewardTextProduct& product) {
+    return product.moneyResItem ? product.moneyResItem->SpriteText() : std::string();
+}
+
 engine::Routine RefreshRewardText(const RewardTextProduct* product, GameEvent* gameEvent,
                                   engine::Ref<AShopProductView> view, std::string priceText) {
+    const std::string sign = MoneySign(*product);
+    RewardTextProductViewData data(product->headerText, std::string(), product->productIcon);
     for (int i = 0; i < 5; ++i) co_await engine::NextFrame{};
-    if (AShopProductView* v = view.get()) product->Refresh(gameEvent, *v, priceText);
+    if (auto* v = dynamic_cast<RewardTextProductView*>(view.get()))
+        FillRewardText(*product, gameEvent, *v, priceText, sign, data);
     for (;;) {
         co_await engine::NextFrame{};
         AShopProductView* v = view.get();
         if (!v) co_return;
-        if (engine::Time::frameCount() % 60 == 0) product->Refresh(gameEvent, *v, priceText);
+        if (engine::Time::frameCount() % 60 == 0)
+            if (auto* typed = dynamic_cast<RewardTextProductView*>(v))
+                FillRewardText(*product, gameEvent, *typed, priceText, sign, data);
     }
 }
 
@@ -166,10 +188,8 @@ void RewardTextProduct::InitializeView(GameEvent* gameEvent, AShopProductView* v
 void RewardTextProduct::Refresh(GameEvent* gameEvent, AShopProductView& view, const std::string& priceText) const {
     auto* typed = dynamic_cast<RewardTextProductView*>(&view);
     if (!typed) return;
-    const float amount = gameEvent ? multiplier * static_cast<float>(RewardedMoneyCalculator::Calculate(*gameEvent))
-                                   : multiplier * static_cast<float>(RewardedMoneyCalculator::DEFAULT_VALUE);
-    const std::string money = (moneyResItem ? moneyResItem->SpriteText() : std::string()) + engine::FormatN0(amount);
-    typed->Initialize(priceText, RewardTextProductViewData(headerText, money, productIcon));
+    RewardTextProductViewData data(headerText, std::string(), productIcon);
+    FillRewardText(*this, gameEvent, *typed, priceText, MoneySign(*this), data);
 }
 
 ZX_REGISTER(AShopProduct, ZX_NO_BASES, productViewPrefab);

@@ -272,6 +272,24 @@ TEST_F(UiTest, LayoutRebuildPositionsChildren) {
     ExpectNear(cells[3]->WorldRect().position(), {170, 580 - 90});
 }
 
+// After every frame the groups of an enabled canvas follow their children; a hidden screen is
+// not laid out, and is laid out in the frame in which its canvas comes back.
+TEST_F(UiTest, LayoutGroupsFollowTheirChildrenWhileTheirCanvasIsEnabled) {
+    RectTransform& column = Element("Column", *canvas, {0, 0}, {200, 400});
+    column.gameObject().AddComponent<VerticalLayoutGroup>().childForceExpandHeight = false;
+    RectTransform& a = Element("A", column, {0, 0}, {200, 50});
+    RectTransform& b = Element("B", column, {0, 0}, {200, 50});
+    Step(1);
+    ExpectNear(b.anchoredPosition, {100, -75});
+    a.gameObject().SetActive(false);
+    canvas->set_enabled(false);
+    Step(3);
+    ExpectNear(b.anchoredPosition, {100, -75});
+    canvas->set_enabled(true);
+    Step(1);
+    ExpectNear(b.anchoredPosition, {100, -25});
+}
+
 TEST_F(UiTest, ScrollRectNormalizedPosition) {
     RectTransform& view = Element("View", *canvas, {0, 0}, {400, 200});
     auto& scroll = view.gameObject().AddComponent<ScrollRect>();

@@ -18,6 +18,7 @@
 #include "game/shop/ShopProductView.h"
 #include "game/world/maps/MapManagerCachedMachine.h"
 #include "support/EngineFixture.h"
+#include "support/HeapCounterHooks.h"
 #include "support/TestAssets.h"
 
 namespace shoptest {
@@ -275,6 +276,13 @@ TEST_F(ShopProductTest, AMoneyTextFollowsTheAmountWithinSixtyFramesWhileTheViewL
     // The counter moves on at the end of the frame that refreshed.
     EXPECT_EQ((engine::Time::frameCount() - 1) % 60, 0u);
     EXPECT_EQ(Of(view.priceText), "<sprite name=ads_outline> 1/1") << "each refresh writes the first price text";
+    {
+        // The shop is built at start and its money entries refresh all game long: a steady amount
+        // takes no allocation.
+        zx::test::HeapCounter counter;
+        Step(120);
+        EXPECT_EQ(counter.Count(), 0u);
+    }
 
     // Hidden with the screen it keeps refreshing; destroyed, it stops.
     view.gameObject().SetActive(false);
