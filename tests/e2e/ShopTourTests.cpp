@@ -32,6 +32,7 @@
 #include "game/resources/ResCollectorComponent.h"
 #include "game/resources/ResItem.h"
 #include "game/save/SaveData.h"
+#include "game/save/SaveManager.h"
 #include "game/shop/SaleTriggerConditions.h"
 #include "game/shop/ShopItem.h"
 #include "game/shop/ShopProductPrice.h"
@@ -99,6 +100,16 @@ struct ShopRun {
 
 class ShopTour : public ::testing::Test {
 protected:
+    // A purchase closes its pop-up once its grant is saved, and the save is written on a worker:
+    // each frame waits for it, so that the script's later taps meet the same screens on a busy
+    // machine as on an idle one.
+    static void Frame(ShippedGame& game) {
+        game.Frame();
+        game::SaveManager::WaitForSaves();
+    }
+    static void Run(ShippedGame& game, float seconds) {
+        for (int f = 0; f < static_cast<int>(seconds / ShippedGame::kFrame + 0.5f); ++f) Frame(game);
+    }
     void TearDown() override {
         engine::DeviceClock::ResetToSystem();
         std::filesystem::remove_all(zx::test::DataDir("zx_e2e_shop"));
@@ -115,9 +126,9 @@ protected:
         ASSERT_TRUE(game.RunUntilStarted());
         engine::Ref<engine::Button> watched;
         int clicksBefore = 0;
-        // The script closes the shop at 78.4 s.
-        while (engine::Time::time() < 80.0f) {
-            game.Frame();
+        // The script closes the shop at 79.4 s.
+        while (engine::Time::time() < 81.0f) {
+            Frame(game);
             // Records are read only once their entities are set up: reading one earlier would
             // make its entity before the game does.
             if (!game.Started()) continue;
@@ -195,7 +206,7 @@ TEST_F(ShopTour, TheScriptOpensTheShopFromTheMenuAndBuysThroughTheStoreExactlyOn
     // ledger knows them, so nothing is granted and no dialog or pack screen shows.
     const int batteries = Carried(game.Bus(), "battery");
     for (const engine::PurchaseOrder& order : run.orders) engine::Services::store().purchaseCompleted(order);
-    game.Run(2.0f);
+    Run(game, 2.0f);
     EXPECT_EQ(Carried(game.Bus(), "diamond"), diamonds);
     EXPECT_EQ(Carried(game.Bus(), "battery"), batteries);
     EXPECT_EQ(game.Save()->IAP().GrantedTransactions(), ledger);
@@ -234,7 +245,7 @@ TEST_F(ShopTour, TheShippedShopCoversStorePricesOfflineAndSellsTheNoAdsOfferFrom
     ASSERT_TRUE(game.RunUntilStarted());
     game::GameEvent* bus = game.Bus();
     bus->OnShowShopUI();
-    game.Run(0.5f);
+    Run(game, 0.5f);
     engine::GameObject* content = FindInBase("Canvas", "ShopScreen/Body/Viewport/Content");
     ASSERT_NE(content, nullptr);
 
@@ -273,7 +284,7 @@ TEST_F(ShopTour, TheShippedShopCoversStorePricesOfflineAndSellsTheNoAdsOfferFrom
     // Sales start only once the shop button has been shown.
     game.Save()->Tutorial().AddTutorial(game::SaveData::OneTimeTutorialFixedID::HasShownShopUIOnce);
     bus->OnStartSaleByTriggerID(game::SaleTriggerConditions::SaleTriggerID::VIPPack);
-    game.Run(1.5f);
+    Run(game, 1.5f);
     engine::GameObject* preview = FindInBase("Canvas", "SalePreview");
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(preview->GetComponent<engine::Canvas>()->enabled());
@@ -288,7 +299,7 @@ TEST_F(ShopTour, TheShippedShopCoversStorePricesOfflineAndSellsTheNoAdsOfferFrom
     engine::Transform* buy = preview->transform().Find("Panel/Buy");
     ASSERT_NE(buy, nullptr);
     buy->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
-    game.Run(2.0f);
+    Run(game, 2.0f);
     EXPECT_FALSE(preview->GetComponent<engine::Canvas>()->enabled()) << "the granted purchase ends the sale";
     const auto& sales = game.Save()->Shop().ShopSaleDatas();
     ASSERT_EQ(sales.size(), 1u);
