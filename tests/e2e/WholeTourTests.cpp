@@ -1,7 +1,8 @@
 // The whole demo tour in the player, as `scripts/play` runs it: after the three clears and the wrap
-// the hero opens the settings panel and turns vibration off, watches a rewarded advertisement
-// from a buff promotion, and plays on until an interstitial shows. Two runs from the same device
-// time write the same save bytes.
+// the hero opens the settings panel and turns vibration off, plays on until an interstitial shows,
+// watches a rewarded advertisement from a buff promotion, buys the 100 diamonds of the sale that
+// pops up after it and the epic card pack from the shop, both through the store stand-in, and
+// opens the pack. Two runs from the same device time write the same save bytes.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -21,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The run length scripts/play uses for the tour.
-constexpr const char* kTourSeconds = "460";
+constexpr const char* kTourSeconds = "470";
 
 struct TourRun {
     int status = -1;
@@ -90,6 +91,17 @@ TEST(WholeTour, TheServicesAndSettingsPlayAndTwoRunsWriteTheSameSave) {
             for (const nlohmann::json& buff : applier.at("buffRuntimes"))
                 categories += buff.at("categoryID").get<std::string>() + " ";
     EXPECT_EQ(categories, "SpeedDrink CapacityBoost ");
+
+    // The two orders through the store stand-in, each granted once and confirmed.
+    EXPECT_NE(s.find("summary store pending=0 granted=2"), std::string::npos) << s;
+    EXPECT_EQ(save.at("iap").at("grantedTransactions").size(), 2u);
+    EXPECT_EQ(Field(s, R"(summary t=\S+ .* carried=diamond:(\d+))"), 103)
+        << "the 3 of the maps and the 100 bought: " << s;
+    // The pack opened: its guaranteed card and ten drawn ones, and its 40 batteries.
+    long cards = 0;
+    for (const nlohmann::json& card : save.at("collections")) cards += card.at("count").get<long>();
+    EXPECT_EQ(cards, 11);
+    EXPECT_EQ(Field(s, R"(summary t=\S+ .* carried=\S*battery:(\d+))"), 40) << s;
 }
 
 }  // namespace
