@@ -23,7 +23,6 @@
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
-#include "engine/runtime/Workers.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
@@ -34,6 +33,7 @@
 #include "engine/services/StoreService.h"
 #include "engine/services/ServiceCore.h"
 #include "game/host/GameManager.h"
+#include "game/host/HeadlessPacing.h"
 #include "game/framework/GameEvent.h"
 #include "game/framework/MasterSystem.h"
 #include "game/progression/QuestUIData.h"
@@ -135,12 +135,6 @@ void SavedQuests(game::GameManager* host) {
                endgame.ID().empty() ? "-"
                                     : fmt::format("{}:{}:{}", endgame.ID(), endgame.CurrentCount(),
                                                   endgame.IsRewardApplied() ? 1 : 0));
-}
-
-// The host's save store is still reading the save file. `host` caches the lookup across frames.
-bool HostStarting(engine::Ref<game::GameManager>& host) {
-    if (!host) host = engine::FindObjectOfType<game::GameManager>();
-    return host && host->saveManager && !host->saveManager->IsLoaded();
 }
 
 game::GameEvent* Bus() {
@@ -325,15 +319,8 @@ int Play(const PlayOptions& o) {
         if (f % statusFrames == 0) Status("status");
         if (o.realtime) {
             std::this_thread::sleep_until(start + std::chrono::duration<double>(f * dt));
-        } else if (!engine::Services::store().PendingOrders().empty()) {
-            // A purchase is confirmed once its save is on disk; simulated frames would outrun the
-            // worker's sync, so the frame after the save sees it done, as a device would.
-            game::SaveManager::WaitForSaves();
-        } else if (HostStarting(host)) {
-            // The save file is read on a worker thread. Frames simulated at full speed would run
-            // ahead of the read by however many the machine fits in; waiting for it makes it land
-            // on the next frame, the same one on every run, as a read of a frame or two on a device.
-            engine::Workers::WaitIdle(std::chrono::seconds(5));
+        } else {
+            game::WaitForOffThreadWork(host.get());
         }
     }
     auto wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -70,12 +70,15 @@ void PutFloats(Vector3& to, const Vector3& from) {
 }
 
 // The fields a shape of its kind is made of, to the bit; its bounds follow from them.
-bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+// The differing bits of two floats; the comparisons of several fields or them together, without a
+// branch per field.
+std::uint32_t BitDiff(float a, float b) { return std::bit_cast<std::uint32_t>(a) ^ std::bit_cast<std::uint32_t>(b); }
+bool SameBits(float a, float b) { return BitDiff(a, b) == 0; }
 bool SameBits(const Vector3& a, const Vector3& b) {
-    return SameBits(a.x, b.x) & SameBits(a.y, b.y) & SameBits(a.z, b.z);
+    return (BitDiff(a.x, b.x) | BitDiff(a.y, b.y) | BitDiff(a.z, b.z)) == 0;
 }
 bool SameRotationBits(const Quaternion& a, const Quaternion& b) {
-    return SameBits(a.x, b.x) & SameBits(a.y, b.y) & SameBits(a.z, b.z) & SameBits(a.w, b.w);
+    return (BitDiff(a.x, b.x) | BitDiff(a.y, b.y) | BitDiff(a.z, b.z) | BitDiff(a.w, b.w)) == 0;
 }
 bool SameShapeBits(const WorldShape& a, const WorldShape& b) {
     if (a.kind != b.kind || !SameBits(a.a, b.a)) return false;

@@ -28,6 +28,7 @@
 #include "game/framework/GameEvent.h"
 #include "game/framework/MasterSystem.h"
 #include "game/host/GameManager.h"
+#include "game/host/HeadlessPacing.h"
 #include "game/registry/HostSetup.h"
 #include "game/save/SaveDataModel_v3.h"
 #include "game/save/SaveJSONUtility.h"
@@ -93,11 +94,11 @@ public:
     ShippedGame(const ShippedGame&) = delete;
     ShippedGame& operator=(const ShippedGame&) = delete;
 
-    // One frame. While the save file is read on its worker, waits for the read after the frame,
-    // as `zarvex play` does, so that it lands on the same frame on every run.
+    // One frame, then a wait for the off-thread work that the next frame reads, as `zarvex play`
+    // does, so that it lands on the same frame on every run.
     void Frame() {
         runtime_->Frame(kFrame);
-        if (Starting()) engine::Workers::WaitIdle(std::chrono::seconds(5));
+        game::WaitForOffThreadWork(Host());
     }
     void Run(float seconds) {
         const long frames = static_cast<long>(seconds / kFrame + 0.5f);
@@ -125,11 +126,6 @@ public:
     engine::Runtime& runtime() { return *runtime_; }
 
 private:
-    bool Starting() {
-        game::GameManager* host = Host();
-        return host && host->saveManager && !host->saveManager->IsLoaded();
-    }
-
     std::unique_ptr<engine::Runtime> runtime_;
     engine::Ref<game::GameManager> host_;
 };
