@@ -84,6 +84,10 @@ void BM_ScaledFirstMapFrame(benchmark::State& state) {
     }
     const double startup = Seconds(start);
     game.Run(60.0f);
+    if (!zx::test::SceneLoaded("Scrapyard")) {
+        state.SkipWithError("the first map did not load");
+        return;
+    }
 
     // The save: the main thread's part (the tree to text, staged), and until it is on disk.
     std::vector<double> mainPart, durable;

@@ -44,6 +44,11 @@ def first_record(prefab, kind):
     return None
 
 
+def prefab_name(out, prefab):
+    """The name that a prefab's objects take when the scene gives them none."""
+    return load(os.path.join(out, "prefabs", prefab + ".json")).get("name") or os.path.basename(prefab)
+
+
 def variant(out, name, kind, copy_index):
     """A prefab of its own for a copy of a saved object, or the shipped one when it is not saved."""
     path = os.path.join(out, "prefabs", name + ".json")
@@ -81,8 +86,9 @@ def main():
             kind = "ResDropComponent" if o["prefab"] in DROPS else "ResConverterComponent"
             c = copy.deepcopy(o)
             c["prefab"] = variant(out, o["prefab"], kind, k)
-            if "name" in c:
-                c["name"] = f"{c['name']}_x{k}"
+            # Scene objects are addressed by name, and a name given twice is refused: every copy
+            # gets its own, from the shipped object's or else its prefab's.
+            c["name"] = f"{c.get('name') or prefab_name(out, o['prefab'])}_x{k}"
             position = c.setdefault("transform", {}).setdefault("position", [0, 0, 0])
             c["transform"]["position"] = [position[0] + dx, position[1], position[2] + dz]
             added.append(c)
