@@ -14,6 +14,7 @@
 
 #include "support/HeapCounterHooks.h"
 #include "support/ShippedGame.h"
+#include "support/SteadyFrames.h"
 #include "engine/core/Debug.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Workers.h"
@@ -41,22 +42,9 @@ void BM_ShippedFirstMapFrame(benchmark::State& state) {
         return;
     }
     game.Run(60.0f);
-    {
-        constexpr int kFrames = 3600;
-        std::size_t total = 0;
-        int allocatingFrames = 0;
-        for (int f = 0; f < kFrames; ++f) {
-            zx::test::HeapCounter counter;
-            game.Frame();
-            total += counter.Count();
-            allocatingFrames += counter.Count() != 0;
-        }
-        if (total != 0) {
-            state.SkipWithError(("frames allocated: " + std::to_string(total) + " allocations in " +
-                                 std::to_string(allocatingFrames) + " of " + std::to_string(kFrames) + " frames")
-                                    .c_str());
-            return;
-        }
+    if (const zx::test::FrameAllocations a = zx::test::CountFrameAllocations(game, 3600); a.total != 0) {
+        state.SkipWithError(("frames allocated: " + a.Describe()).c_str());
+        return;
     }
     for (auto _ : state) game.Frame();
     state.counters["systems"] = static_cast<double>(game.Host()->MasterSystem()->systems.size());

@@ -63,10 +63,11 @@ void StoreService::Apply(const nlohmann::ordered_json& s) {
 }
 
 void StoreService::LoadOrders() {
-    const std::string folder = PersistentData::path().string();
-    if (ordersLoaded_ && folder == ordersFolder_) return;
+    // Asked every frame by headless runs: the folder is compared in a reused buffer.
+    PersistentData::AssignPath(folderProbe_);
+    if (ordersLoaded_ && folderProbe_ == ordersFolder_) return;
     ordersLoaded_ = true;
-    ordersFolder_ = folder;
+    ordersFolder_ = folderProbe_;
     nextTransaction_ = 1;
     pending_.clear();
     owned_.clear();

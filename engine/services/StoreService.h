@@ -91,6 +91,7 @@ private:
     bool initialized_ = false;
     bool initializing_ = false;
     std::string ordersFolder_;
+    std::string folderProbe_;  // the data folder as last asked for
     bool ordersLoaded_ = false;
     std::int64_t nextTransaction_ = 1;
     std::vector<PurchaseOrder> pending_;
