@@ -28,16 +28,6 @@ namespace {
 
 constexpr const char* kTouches = "content/demo/touches.json";
 
-int Carried(game::GameEvent& bus, const char* id) {
-    if (!bus.GetPlayerResCollector || !bus.GetCollectorAllResCounts) return 0;
-    game::ResCollectorComponent* collector = bus.GetPlayerResCollector();
-    if (!collector) return 0;
-    int n = 0;
-    for (const auto& rc : bus.GetCollectorAllResCounts(collector))
-        if (rc.item && rc.item->ID() == id) n += rc.count;
-    return n;
-}
-
 // Models of the item that have landed on the hero's back.
 int Stacked(game::GameEvent& bus, const char* id) {
     game::ResCollectorComponent* collector = bus.GetPlayerResCollector ? bus.GetPlayerResCollector() : nullptr;

@@ -15,23 +15,10 @@
 
 namespace {
 
+using zx::test::CanvasText;
+using zx::test::Carried;
 using zx::test::FindInBase;
 using zx::test::ShippedGame;
-
-int Carried(game::GameEvent& bus, const std::string& id) {
-    game::ResCollectorComponent* collector = bus.GetPlayerResCollector ? bus.GetPlayerResCollector() : nullptr;
-    if (!collector || !bus.GetCollectorAllResCounts) return 0;
-    int n = 0;
-    for (const auto& rc : bus.GetCollectorAllResCounts(collector))
-        if (rc.item && rc.item->ID() == id) n += rc.count;
-    return n;
-}
-
-std::string TextAt(std::string_view path) {
-    engine::GameObject* go = FindInBase("Canvas", path);
-    auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
-    return text ? text->text : "<none>";
-}
 
 // The screen height of a UI object's pivot.
 float YOf(std::string_view path) {
@@ -60,10 +47,10 @@ TEST(HudCounters, TheTourShowsTheCarriedMoneyAndTheDiamondLayoutAfterTheFirstDia
         const int bottles = Carried(*bus, "trash_bottle");
         if (money > 0) {
             ++framesWithMoney;
-            if (TextAt("Counters/MoneyPanel/Count") != std::to_string(money)) {
+            if (CanvasText("Counters/MoneyPanel/Count") != std::to_string(money)) {
                 ++moneyMismatches;
                 if (firstMismatch.empty())
-                    firstMismatch = TextAt("Counters/MoneyPanel/Count") + " for " + std::to_string(money);
+                    firstMismatch = CanvasText("Counters/MoneyPanel/Count") + " for " + std::to_string(money);
             }
         }
         engine::GameObject* diamondPanel = FindInBase("Canvas", "Counters/DiamondPanel");
@@ -74,7 +61,7 @@ TEST(HudCounters, TheTourShowsTheCarriedMoneyAndTheDiamondLayoutAfterTheFirstDia
                 YOf("Counters/Block") == YOf("Counters/Rows/Second"))
                 moneyOnTopBeforeDiamond = true;
         }
-        if (diamonds > 0 && diamondPanel->activeSelf() && TextAt("Counters/DiamondPanel/Count") == std::to_string(diamonds) &&
+        if (diamonds > 0 && diamondPanel->activeSelf() && CanvasText("Counters/DiamondPanel/Count") == std::to_string(diamonds) &&
             YOf("Counters/DiamondPanel") == YOf("Counters/Rows/First") &&
             YOf("Counters/MoneyPanel") == YOf("Counters/Rows/Second") &&
             YOf("Counters/Block") == YOf("Counters/Rows/Third"))

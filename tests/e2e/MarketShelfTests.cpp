@@ -89,15 +89,6 @@ TEST(DemoTour, TheHeroStocksTheMarketShelfTheStallBuysFromItAndTheSaveKeepsTheSt
         << "the bottle paid into the small press came out on its shelf, and a customer bought it";
 }
 
-int CarriedMoney(game::GameEvent& bus) {
-    game::ResCollectorComponent* collector = bus.GetPlayerResCollector ? bus.GetPlayerResCollector() : nullptr;
-    if (!collector) return 0;
-    int n = 0;
-    for (const auto& rc : bus.GetCollectorAllResCounts(collector))
-        if (rc.item && rc.item->ID() == "money") n += rc.count;
-    return n;
-}
-
 // Customers come once the hero has stocked the shelves, each buys a crate, walks to the cashier
 // and pays there; the cashier's money waits in its output area,
 // where the hero stands after the Market's clear, and flies to him.
@@ -137,8 +128,8 @@ TEST(DemoTour, CustomersBuyFromTheShelvesAndPayAtTheCashierWhoseMoneyTheHeroColl
                 auto* at = dynamic_cast<game::CharacterBrainState_Customer::State_GoToCashier*>(g.data1->currentState.get());
                 if (at && at->isAtCashier && at->waitCooldown <= 0.0f) ++paying;
             });
-        if (engine::Time::time() < 223.45f) moneyBefore = CarriedMoney(bus);
-        moneyAfter = CarriedMoney(bus);
+        if (engine::Time::time() < 223.45f) moneyBefore = Carried(bus, "money");
+        moneyAfter = Carried(bus, "money");
     }
     // The bell by the crate shelf brings the first shopper in from the street as the hero comes to
     // stock it, before the first wave; she buys what the press put out. Then one customer for each

@@ -44,6 +44,8 @@
 
 namespace {
 
+using zx::test::CanvasText;
+using zx::test::Carried;
 using zx::test::FindInBase;
 using zx::test::ShippedGame;
 
@@ -54,21 +56,6 @@ Record* RecordAt(engine::GameObject* go) {
     auto* holder = go ? go->GetComponent<game::EntityComponent>() : nullptr;
     game::Entity* entity = holder ? holder->ToEntity() : nullptr;
     return entity ? entity->GetComponent<Record>() : nullptr;
-}
-
-int Carried(game::GameEvent* bus, const std::string& id) {
-    game::ResCollectorComponent* collector = bus && bus->GetPlayerResCollector ? bus->GetPlayerResCollector() : nullptr;
-    if (!collector || !bus->GetCollectorAllResCounts) return 0;
-    int n = 0;
-    for (const auto& rc : bus->GetCollectorAllResCounts(collector))
-        if (rc.item && rc.item->ID() == id) n += rc.count;
-    return n;
-}
-
-std::string TextAt(std::string_view path) {
-    engine::GameObject* go = FindInBase("Canvas", path);
-    auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
-    return text ? text->text : "<none>";
 }
 
 bool WorkshopPaid() {
@@ -152,9 +139,9 @@ protected:
             }
             run.mostDiamonds = std::max(run.mostDiamonds, Carried(game.Bus(), "diamond"));
             if (shop && shop->isShowing) {
-                run.diamondPrice = TextAt(std::string(kContent) + "DiamondProducts/diamonds_100/Price");
-                run.packPrice = TextAt(std::string(kContent) + "CardPackProducts/pack_epic/Price");
-                run.topCount = TextAt("ShopScreen/Top/Diamonds");
+                run.diamondPrice = CanvasText(std::string(kContent) + "DiamondProducts/diamonds_100/Price");
+                run.packPrice = CanvasText(std::string(kContent) + "CardPackProducts/pack_epic/Price");
+                run.topCount = CanvasText("ShopScreen/Top/Diamonds");
             }
             auto* pack = RecordAt<game::OpenCollectionPackUIComponent>(FindInBase("Canvas", "OpenCollectionPack"));
             if (pack && pack->isShowing && run.packScreenAt < 0.0f) run.packScreenAt = t;
@@ -288,10 +275,10 @@ TEST_F(ShopTour, TheShippedShopCoversStorePricesOfflineAndSellsTheNoAdsOfferFrom
     engine::GameObject* preview = FindInBase("Canvas", "SalePreview");
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(preview->GetComponent<engine::Canvas>()->enabled());
-    EXPECT_EQ(TextAt("SalePreview/Panel/Title"), "NO ADS SALE");
-    EXPECT_EQ(TextAt("SalePreview/Panel/OriginalPrice"), "$9.99");
-    EXPECT_EQ(TextAt("SalePreview/Panel/Buy/Price"), "$4.99");
-    EXPECT_EQ(TextAt("SalePreview/Panel/Discount"), "50%<size=66%>OFF");
+    EXPECT_EQ(CanvasText("SalePreview/Panel/Title"), "NO ADS SALE");
+    EXPECT_EQ(CanvasText("SalePreview/Panel/OriginalPrice"), "$9.99");
+    EXPECT_EQ(CanvasText("SalePreview/Panel/Buy/Price"), "$4.99");
+    EXPECT_EQ(CanvasText("SalePreview/Panel/Discount"), "50%<size=66%>OFF");
     bus->OnUpdateShopProductView();
     EXPECT_TRUE(content->transform().Find("NoAdsProducts/noads_forever_sale")->gameObject().activeSelf());
     EXPECT_FALSE(content->transform().Find("NoAdsProducts/noads_forever")->gameObject().activeSelf());
@@ -305,7 +292,7 @@ TEST_F(ShopTour, TheShippedShopCoversStorePricesOfflineAndSellsTheNoAdsOfferFrom
     ASSERT_EQ(sales.size(), 1u);
     EXPECT_FALSE(sales[0].EndDate().ToDateTime() > engine::DeviceClock::Now());
     engine::Transform& header = content->transform().GetChild(0);
-    EXPECT_EQ(TextAt("ShopScreen/Body/Viewport/Content/ShopCategoryHeader/Name"), "NO ADS");
+    EXPECT_EQ(CanvasText("ShopScreen/Body/Viewport/Content/ShopCategoryHeader/Name"), "NO ADS");
     EXPECT_FALSE(header.gameObject().activeSelf()) << "bought for good: the category hides";
     EXPECT_FALSE(content->transform().Find("NoAdsProducts")->gameObject().activeSelf());
     std::vector<std::string> grants;

@@ -25,11 +25,14 @@
 #include "engine/scene/Content.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Graphic.h"
 #include "game/framework/GameEvent.h"
 #include "game/framework/MasterSystem.h"
 #include "game/host/GameManager.h"
 #include "game/host/HeadlessPacing.h"
 #include "game/registry/HostSetup.h"
+#include "game/resources/ResCollectorComponent.h"
+#include "game/resources/ResItem.h"
 #include "game/save/SaveDataModel_v3.h"
 #include "game/save/SaveJSONUtility.h"
 #include "game/save/SaveManager.h"
@@ -63,6 +66,24 @@ inline engine::GameObject* FindInBase(std::string_view root, std::string_view re
         return t ? &t->gameObject() : nullptr;
     }
     return nullptr;
+}
+
+// What the hero carries of the resource `id`; 0 before the player is in play.
+inline int Carried(game::GameEvent* bus, std::string_view id) {
+    game::ResCollectorComponent* collector = bus && bus->GetPlayerResCollector ? bus->GetPlayerResCollector() : nullptr;
+    if (!collector || !bus->GetCollectorAllResCounts) return 0;
+    int n = 0;
+    for (const auto& rc : bus->GetCollectorAllResCounts(collector))
+        if (rc.item && rc.item->ID() == id) n += rc.count;
+    return n;
+}
+inline int Carried(game::GameEvent& bus, std::string_view id) { return Carried(&bus, id); }
+
+// The text of the base scene's canvas object at `path`, "<none>" without one.
+inline std::string CanvasText(std::string_view path) {
+    engine::GameObject* go = FindInBase("Canvas", path);
+    auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text : "<none>";
 }
 
 class ShippedGame {
