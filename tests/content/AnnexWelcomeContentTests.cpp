@@ -25,14 +25,16 @@ TEST(AnnexWelcomeContent, LeavingTheArrivalSpotShowsTheWelcomeMessageAndThenTheC
     std::vector<Shown> messages, calm;
     float annexAt = -1.0f;
     ShippedGame game(FreshDataDir("zx_content_annex_welcome"), "content/demo/touches.json");
-    game::GameEvent* subscribed = nullptr;
+    // The host whose bus carries the subscriptions: each start has a new bus, which may take the
+    // old one's address, so the host is held by a handle that knows when it is gone.
+    engine::Ref<game::GameManager> subscribed;
     while (engine::Time::time() < 34.0f) {
         game.Frame();
         if (!game.Started()) continue;
         if (annexAt < 0.0f && SceneLoaded("Annex")) annexAt = engine::Time::time();
+        if (subscribed.get() == game.Host()) continue;
+        subscribed = game.Host();
         game::GameEvent* bus = game.Bus();
-        if (bus == subscribed) continue;
-        subscribed = bus;
         bus->OnInitializePopUpPanel_Special += [&messages](game::PopUpPanelComponent_Special*,
                                                            game::PopUpParameter_Special p) {
             messages.push_back({p.UpperText, p.Text, p.Pos, engine::Time::time(), p.Icon != nullptr});

@@ -41,17 +41,18 @@ game::SplitObjComponent* AnnexCrate(const char* name) {
 // annex's save holds them broken.
 TEST(DemoTour, TheHeroBreaksTheAnnexCratesWithTheCrateBreaker) {
     ShippedGame game(FreshDataDir("zx_e2e_tour_crates"), "content/demo/touches.json");
-    game::GameEvent* subscribed = nullptr;
+    // The host whose bus carries the subscription: each start has a new bus, which may take the
+    // old one's address, so the host is held by a handle that knows when it is gone.
+    engine::Ref<game::GameManager> subscribed;
     std::vector<std::string> bubbles;
     bool sawCrates = false;
     int broken = 0, dynamicDrops = 0;
     while (engine::Time::time() < 34.0f) {
         game.Frame();
         if (!game.Started() || !SceneLoaded("Annex")) continue;
-        game::GameEvent* bus = game.Bus();
-        if (bus != subscribed) {
-            subscribed = bus;
-            bus->OnShowResCountUIInfoBubble += [&bubbles](engine::Sprite*, const std::string& text, engine::Color,
+        if (subscribed.get() != game.Host()) {
+            subscribed = game.Host();
+            game.Bus()->OnShowResCountUIInfoBubble += [&bubbles](engine::Sprite*, const std::string& text, engine::Color,
                                                           engine::Transform*) { bubbles.push_back(text); };
         }
         int now = 0;
