@@ -14,7 +14,9 @@
 namespace engine {
 
 // The result of work done off the main thread. A routine that awaits it continues on the main
-// thread: at once when the task has already completed, otherwise in the frame after it completes.
+// thread in the first frame after the one the task was started in that finds it completed (a task
+// made from a result, at once). Never in the frame it was started in, even when the work was quick
+// enough: whether it was would depend on the machine, and the frames after it with it.
 template <class T>
 class Task {
     struct State {
@@ -23,6 +25,7 @@ class Task {
         std::optional<T> value;
         std::exception_ptr error;
         std::future<void> worker;
+        std::uint64_t startFrame = Workers::detail::kNoFrame;
     };
 
 public:
@@ -49,6 +52,7 @@ public:
         Task t;
         t.state_ = std::make_shared<State>();
         auto* raw = t.state_.get();
+        raw->startFrame = Workers::detail::CurrentFrame();
         Workers::detail::Started();
         try {
             raw->worker = std::async(std::launch::async, [raw, fn = std::move(fn)] {
@@ -97,12 +101,12 @@ public:
     auto operator co_await() {
         struct Awaiter {
             Task task;
-            bool await_ready() const { return task.IsCompleted(); }
+            bool await_ready() const { return task.ReadyForMainThread(); }
             void await_suspend(std::coroutine_handle<Routine::promise_type> h) {
                 auto& w = h.promise().wait;
                 w = {};
                 w.kind = Routine::WaitState::Kind::Predicate;
-                w.predicate = [t = task] { return t.IsCompleted(); };
+                w.predicate = [t = task] { return t.ReadyForMainThread(); };
             }
             T& await_resume() { return task.Result(); }
         };
@@ -110,6 +114,10 @@ public:
     }
 
 private:
+    bool ReadyForMainThread() const {
+        return IsCompleted() && Workers::detail::PastStartFrame(state_->startFrame);
+    }
+
     std::shared_ptr<State> state_;
 };
 

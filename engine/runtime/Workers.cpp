@@ -3,6 +3,9 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/Time.h"
+
 namespace engine::Workers {
 namespace {
 
@@ -28,6 +31,10 @@ void Started() {
     std::lock_guard lock(gMutex);
     ++gRunning;
 }
+
+std::uint64_t CurrentFrame() { return Runtime::exists() ? Time::frameCount() : kNoFrame; }
+
+bool PastStartFrame(std::uint64_t startFrame) { return startFrame == kNoFrame || CurrentFrame() != startFrame; }
 
 void Finished() {
     std::lock_guard lock(gMutex);

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 
 namespace engine {
 
@@ -16,6 +17,13 @@ bool WaitIdle(std::chrono::milliseconds timeout);
 namespace detail {
 void Started();
 void Finished();
+
+// The frame a task was started in, for the rule that its result reaches the main thread in a later
+// frame; kNoFrame outside a running frame loop.
+inline constexpr std::uint64_t kNoFrame = ~std::uint64_t{0};
+std::uint64_t CurrentFrame();
+// Whether a task started in `startFrame` may hand its result to the main thread now.
+bool PastStartFrame(std::uint64_t startFrame);
 }  // namespace detail
 
 }  // namespace Workers

@@ -241,6 +241,37 @@ TEST_F(RoutineScheduling, TaskCompletingLaterContinuesOnTheMainThreadInTheNextFr
     EXPECT_NE(seen.thread, worker);
 }
 
+// Starts, in its first Update, a routine that awaits a task which has already finished by then: a
+// quick read on an idle machine.
+class QuickTaskStarter : public Behaviour {
+public:
+    TaskSeen* seen = nullptr;
+    std::uint64_t startedIn = 0;
+    void Update() override {
+        if (startedIn != 0 || !seen) return;
+        startedIn = Time::frameCount() + 1;  // 1-based, so that 0 means not yet
+        auto task = Task<int>::Run([] { return 5; });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+        StartCoroutine(AwaitTask(task, seen));
+    }
+};
+
+// However quick the work, its result waits for the next frame, so a fast machine and a slow one
+// go on in the same frame.
+TEST_F(RoutineScheduling, ATaskFinishedInTheFrameItStartedContinuesInTheNextFrame) {
+    TaskSeen seen;
+    auto& starter = host->gameObject().AddComponent<QuickTaskStarter>();
+    starter.seen = &seen;
+    Step(1);
+    ASSERT_NE(starter.startedIn, 0u);
+    EXPECT_FALSE(seen.resumed) << "not in the frame the task was started in";
+    Step(1);
+    ASSERT_TRUE(seen.resumed);
+    EXPECT_EQ(seen.value, 5);
+    EXPECT_EQ(seen.frame, starter.startedIn) << "in the frame after it";
+}
+
 // A runner waiting for the workers sees a running task as busy until it returns, and idle after.
 TEST(Workers, WaitIdleReturnsOnceTheRunningTaskHasFinished) {
     ASSERT_TRUE(Workers::WaitIdle(std::chrono::seconds(10)));  // an earlier test's worker winding down
