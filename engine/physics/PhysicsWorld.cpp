@@ -5,6 +5,9 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -96,6 +99,13 @@ bool SameShape(const WorldShape& a, const WorldShape& b) {
     return a.kind == b.kind && a.a == b.a && a.b == b.b && a.radius == b.radius && a.half == b.half &&
            a.axis[0] == b.axis[0] && a.axis[1] == b.axis[1] && a.axis[2] == b.axis[2] && a.min == b.min &&
            a.max == b.max;
+}
+
+// Which of the first cells of a collider's range along x, y and z a cell is, as CellItem keeps it.
+constexpr std::uint8_t kFirstAlongAll = 7;
+std::uint8_t FirstBits(bool x, bool y, bool z) {
+    return static_cast<std::uint8_t>(static_cast<unsigned>(x) | static_cast<unsigned>(y) << 1 |
+                                     static_cast<unsigned>(z) << 2);
 }
 
 template <class Range, class F>
@@ -508,11 +518,36 @@ bool PhysicsWorld::RefreshMovingShape(const Collider& c, Cached& k) {
     return !SameShapeBits(k.shape, last);
 }
 
+PhysicsWorld::CellRange PhysicsWorld::RangeOf(const Vector3& lo, const Vector3& hi, float inv) {
+#if defined(__SSE2__)
+    // The six cells at once, with CellOf's and CellOfY's arithmetic: the same float products and
+    // sums, a NaN taken as 0, the clamp, then the floor from a truncation stepped down where it
+    // rounded up.
+    const __m128 scale = _mm_set1_ps(inv);
+    const __m128 t0 = _mm_add_ps(_mm_mul_ps(_mm_setr_ps(lo.x, lo.y, lo.z, hi.x), scale), _mm_setr_ps(0, 0.5f, 0, 0));
+    const __m128 t1 = _mm_add_ps(_mm_mul_ps(_mm_setr_ps(hi.y, hi.z, 0, 0), scale), _mm_setr_ps(0.5f, 0, 0, 0));
+    const __m128 limit = _mm_set1_ps(static_cast<float>(kCellLimit));
+    const __m128 negLimit = _mm_set1_ps(static_cast<float>(-kCellLimit));
+    auto floor4 = [&](__m128 t) {
+        t = _mm_and_ps(t, _mm_cmpord_ps(t, t));
+        const __m128 c = _mm_min_ps(_mm_max_ps(t, negLimit), limit);
+        const __m128i i = _mm_cvttps_epi32(c);
+        return _mm_add_epi32(i, _mm_castps_si128(_mm_cmplt_ps(c, _mm_cvtepi32_ps(i))));
+    };
+    alignas(16) std::int32_t a[4], b[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(a), floor4(t0));
+    _mm_store_si128(reinterpret_cast<__m128i*>(b), floor4(t1));
+    return CellRange{a[0], a[1], a[2], a[3], b[0], b[1]};
+#else
+    return CellRange{CellOf(lo.x, inv), CellOfY(lo.y, inv), CellOf(lo.z, inv),
+                     CellOf(hi.x, inv), CellOfY(hi.y, inv), CellOf(hi.z, inv)};
+#endif
+}
+
 PhysicsWorld::Level PhysicsWorld::LevelOf(const WorldShape& s, CellRange& r) const {
     float inv = FineInverse();
     for (Level level : {Level::Fine, Level::Coarse}) {
-        r = CellRange{CellOf(s.min.x, inv), CellOfY(s.min.y, inv), CellOf(s.min.z, inv),
-                      CellOf(s.max.x, inv), CellOfY(s.max.y, inv), CellOf(s.max.z, inv)};
+        r = RangeOf(s.min, s.max, inv);
         if (CellCount(r.x0, r.y0, r.z0, r.x1, r.y1, r.z1) <= kMaxCellsPerCollider) return level;
         inv /= kCoarseFactor;
     }
@@ -655,8 +690,7 @@ void PhysicsWorld::RebuildStaticPairs() {
         for (std::size_t i = 0; i < n; ++i) {
             if (!colliders_[i] || !cache_[i].inStatic || cache_[i].level != Level::Fine) continue;
             const WorldShape& s = cache_[i].shape;
-            CellRange r{CellOf(s.min.x, coarseInv), CellOfY(s.min.y, coarseInv), CellOf(s.min.z, coarseInv),
-                        CellOf(s.max.x, coarseInv), CellOfY(s.max.y, coarseInv), CellOf(s.max.z, coarseInv)};
+            const CellRange r = RangeOf(s.min, s.max, coarseInv);
             ForCells(r, [&](std::uint64_t key) {
                 for (std::uint32_t e = staticCoarse_.Head(key); e != kNone; e = staticCoarse_.Next(e))
                     consider(static_cast<std::uint32_t>(i), staticCoarse_.Item(e), key, coarseInv);
@@ -799,8 +833,7 @@ void PhysicsWorld::FindPairs() {
         const Proxy& s = proxies_[i];
         // Most movers are small: their fine cells are taken here, and LevelOf decides only for
         // the others.
-        CellRange r{CellOf(s.min.x, inv), CellOfY(s.min.y, inv), CellOf(s.min.z, inv),
-                    CellOf(s.max.x, inv), CellOfY(s.max.y, inv), CellOf(s.max.z, inv)};
+        CellRange r = RangeOf(s.min, s.max, inv);
         const int sx = r.x1 - r.x0 + 1, sy = r.y1 - r.y0 + 1, sz = r.z1 - r.z0 + 1;
         const bool small = sx >= 1 && sy >= 1 && sz >= 1 && sx <= kMaxCellsPerCollider && sy <= kMaxCellsPerCollider &&
                            sz <= kMaxCellsPerCollider && sx * sy * sz <= kMaxCellsPerCollider;
@@ -822,10 +855,13 @@ void PhysicsWorld::FindPairs() {
             k.nearCount = 0;
             full = false;
         }
-        ForCells(r, [&](std::uint64_t key) {
-            items_.push_back(CellItem{key, index});
-            if (fine && !kept) meetStatics(staticFine_, key, index, inv, gather);
-        });
+        for (int x = r.x0; x <= r.x1; ++x)
+            for (int y = r.y0; y <= r.y1; ++y)
+                for (int z = r.z0; z <= r.z1; ++z) {
+                    const std::uint64_t key = CellKey(x, y, z);
+                    items_.push_back(CellItem{key, index, FirstBits(x == r.x0, y == r.y0, z == r.z0)});
+                    if (fine && !kept) meetStatics(staticFine_, key, index, inv, gather);
+                }
         if (kept) {
             for (std::uint8_t m = 0; m < k.nearCount; ++m) {
                 const std::uint32_t q = k.near[m];
@@ -836,8 +872,7 @@ void PhysicsWorld::FindPairs() {
             k.nearRange = r;
         }
         if (coarseStatics && statics) {
-            CellRange c{CellOf(s.min.x, coarseInv), CellOfY(s.min.y, coarseInv), CellOf(s.min.z, coarseInv),
-                        CellOf(s.max.x, coarseInv), CellOfY(s.max.y, coarseInv), CellOf(s.max.z, coarseInv)};
+            const CellRange c = RangeOf(s.min, s.max, coarseInv);
             ForCells(c, [&](std::uint64_t key) { meetStatics(staticCoarse_, key, index, coarseInv, nullptr); });
         }
     }
@@ -854,7 +889,7 @@ void PhysicsWorld::FindPairs() {
                 const CellItem& q = sortedItems_[y];
                 const Proxy& qp = proxies_[q.index];
                 if (q.key != p.key || (pp.same && qp.same) || !BoundsOverlap(pp, qp)) continue;
-                if (LowCornerKey(pp.min, qp.min, inv) == p.key) TestPair(p.index, q.index, pairs_);
+                if ((p.first | q.first) == kFirstAlongAll) TestPair(p.index, q.index, pairs_);
             }
         }
     }
@@ -1109,11 +1144,9 @@ namespace engine {
 
 bool PhysicsWorld::GatherCandidates(const Vector3& lo, const Vector3& hi) {
     const float inv = FineInverse(), coarseInv = inv / kCoarseFactor;
-    CellRange fine{CellOf(lo.x, inv), CellOfY(lo.y, inv), CellOf(lo.z, inv),
-                   CellOf(hi.x, inv), CellOfY(hi.y, inv), CellOf(hi.z, inv)};
+    const CellRange fine = RangeOf(lo, hi, inv);
     if (!(CellCount(fine.x0, fine.y0, fine.z0, fine.x1, fine.y1, fine.z1) <= kMaxQueryCells)) return false;
-    CellRange coarse{CellOf(lo.x, coarseInv), CellOfY(lo.y, coarseInv), CellOf(lo.z, coarseInv),
-                     CellOf(hi.x, coarseInv), CellOfY(hi.y, coarseInv), CellOf(hi.z, coarseInv)};
+    const CellRange coarse = RangeOf(lo, hi, coarseInv);
     candidates_.clear();
     auto collect = [&](const CellGrid& grid) {
         return [&](std::uint64_t key) {

@@ -99,6 +99,10 @@ private:
     struct CellItem {
         std::uint64_t key;  // the cell
         std::uint32_t index;  // in colliders_
+        // Whether the cell is the collider's first along x, y and z (bits 0, 1, 2). The low corner
+        // of two colliders' overlap lies in the cell that is first along every axis for one of
+        // them or the other, so these tell the pair's own cell without working it out.
+        std::uint8_t first;
     };
     // What the world keeps of a collider between steps. Colliders without a body (static ones)
     // stay entered in the static grids and leave them only when they move or change.
@@ -178,6 +182,8 @@ private:
     bool UpdateShape(const Collider& c, Cached& k);
     // Remakes a body's collider shape from its transform; true when it differs from the last.
     bool RefreshMovingShape(const Collider& c, Cached& k);
+    // The cells of edge 1 / inv a box covers.
+    static CellRange RangeOf(const Vector3& lo, const Vector3& hi, float inv);
     Level LevelOf(const WorldShape& s, CellRange& range) const;
     void EnterStatic(std::uint32_t i);
     void LeaveStatic(std::uint32_t i);
