@@ -101,11 +101,12 @@ bool SameShape(const WorldShape& a, const WorldShape& b) {
            a.max == b.max;
 }
 
-// Which of the first cells of a collider's range along x, y and z a cell is, as CellItem keeps it.
-constexpr std::uint8_t kFirstAlongAll = 7;
-std::uint8_t FirstBits(bool x, bool y, bool z) {
+// CellItem's flags: which of the first cells of a collider's range along x, y and z a cell is,
+// and whether the collider stayed as it was.
+constexpr std::uint8_t kFirstAlongAll = 7, kItemSame = 8;
+std::uint8_t ItemFlags(bool x, bool y, bool z, bool same) {
     return static_cast<std::uint8_t>(static_cast<unsigned>(x) | static_cast<unsigned>(y) << 1 |
-                                     static_cast<unsigned>(z) << 2);
+                                     static_cast<unsigned>(z) << 2 | static_cast<unsigned>(same) << 3);
 }
 
 template <class Range, class F>
@@ -117,7 +118,7 @@ void ForCells(const Range& r, F&& f) {
 
 // The objects a step visits through pointers (bodies, colliders, transforms) lie apart on the
 // heap; asking for them a few entries ahead hides most of the wait for memory.
-constexpr std::size_t kPrefetchAhead = 6;
+constexpr std::size_t kPrefetchAhead = 16;
 void Prefetch(const void* p) { __builtin_prefetch(p); }
 void PrefetchObject(const void* p) {
     Prefetch(p);
@@ -630,7 +631,8 @@ void PhysicsWorld::Refresh() {
         PutFloats(proxy.max, k.shape.max);
         proxy.body = body;
         proxy.listened = k.listened;
-        proxy.trigger = c->isTrigger;
+        const bool trigger = c->isTrigger;
+        proxy.trigger = trigger;
         proxy.dynamic = body != kNone && states_[body].dynamic;
         proxy.large = false;
         Rigidbody* const used = body != kNone ? bodies_[body] : nullptr;
@@ -660,10 +662,10 @@ void PhysicsWorld::Refresh() {
                 EnterStatic(index);
             }
             staticDirty_ = true;
-        } else if (k.trigger != c->isTrigger) {
+        } else if (k.trigger != trigger) {
             staticDirty_ = true;
         }
-        k.trigger = c->isTrigger;
+        k.trigger = trigger;
     }
 }
 
@@ -859,7 +861,7 @@ void PhysicsWorld::FindPairs() {
             for (int y = r.y0; y <= r.y1; ++y)
                 for (int z = r.z0; z <= r.z1; ++z) {
                     const std::uint64_t key = CellKey(x, y, z);
-                    items_.push_back(CellItem{key, index, FirstBits(x == r.x0, y == r.y0, z == r.z0)});
+                    items_.push_back(CellItem{key, index, ItemFlags(x == r.x0, y == r.y0, z == r.z0, s.same)});
                     if (fine && !kept) meetStatics(staticFine_, key, index, inv, gather);
                 }
         if (kept) {
@@ -884,12 +886,12 @@ void PhysicsWorld::FindPairs() {
         const std::uint32_t first = bucketStart_[b], last = bucketStart_[b + 1];
         for (std::uint32_t x = first; x + 1 < last; ++x) {
             const CellItem& p = sortedItems_[x];
-            const Proxy& pp = proxies_[p.index];
             for (std::uint32_t y = x + 1; y < last; ++y) {
                 const CellItem& q = sortedItems_[y];
-                const Proxy& qp = proxies_[q.index];
-                if (q.key != p.key || (pp.same && qp.same) || !BoundsOverlap(pp, qp)) continue;
-                if ((p.first | q.first) == kFirstAlongAll) TestPair(p.index, q.index, pairs_);
+                if (q.key != p.key || ((p.flags | q.flags) & kFirstAlongAll) != kFirstAlongAll ||
+                    (p.flags & q.flags & kItemSame) != 0)
+                    continue;
+                if (BoundsOverlap(proxies_[p.index], proxies_[q.index])) TestPair(p.index, q.index, pairs_);
             }
         }
     }

@@ -99,10 +99,11 @@ private:
     struct CellItem {
         std::uint64_t key;  // the cell
         std::uint32_t index;  // in colliders_
-        // Whether the cell is the collider's first along x, y and z (bits 0, 1, 2). The low corner
-        // of two colliders' overlap lies in the cell that is first along every axis for one of
-        // them or the other, so these tell the pair's own cell without working it out.
-        std::uint8_t first;
+        // Whether the cell is the collider's first along x, y and z (bits 0, 1, 2), and whether
+        // the collider stayed as it was (bit 3, its proxy's `same`). The low corner of two
+        // colliders' overlap lies in the cell that is first along every axis for one of them or
+        // the other, so the first bits tell the pair's own cell without working it out.
+        std::uint8_t flags;
     };
     // What the world keeps of a collider between steps. Colliders without a body (static ones)
     // stay entered in the static grids and leave them only when they move or change.
