@@ -3,6 +3,7 @@
 // per drop at 1,000, 4,000 and 16,000.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -36,10 +37,15 @@ void BM_PhysicsStep(benchmark::State& state) {
     ground.transform().set_position({extent / 2, -0.5f, extent / 2});
     ground.AddComponent<BoxCollider>().size = {extent + 4, 1, extent + 4};
 
-    // One trigger area (a collector or payment zone) per 16 drops.
-    for (int i = 0; i < drops / 16; ++i) {
+    // One trigger area (a collector or payment zone) per 16 drops, on a grid of its own over the
+    // field, so that as many drops meet an area at every size.
+    const int areas = drops / 16;
+    const int areaSide = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(areas))));
+    const float areaStride = extent / static_cast<float>(std::max(areaSide, 1));
+    for (int i = 0; i < areas; ++i) {
         GameObject& go = scene.CreateGameObject("Area");
-        go.transform().set_position({(i * 7 % side) * spacing, 0.5f, (i * 13 % side) * spacing});
+        go.transform().set_position({(static_cast<float>(i % areaSide) + 0.5f) * areaStride, 0.5f,
+                                     (static_cast<float>(i / areaSide) + 0.5f) * areaStride});
         auto& box = go.AddComponent<BoxCollider>();
         box.isTrigger = true;
         box.size = {3, 1, 3};
@@ -82,6 +88,7 @@ void BM_PhysicsStep(benchmark::State& state) {
     }
     state.counters["colliders"] = static_cast<double>(world.colliderCount());
     state.counters["pairs"] = pairs / static_cast<double>(state.iterations());
+    state.counters["pairs_per_drop"] = pairs / static_cast<double>(state.iterations()) / drops;
     state.counters["per_drop_ns"] = benchmark::Counter(static_cast<double>(drops) * static_cast<double>(state.iterations()),
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

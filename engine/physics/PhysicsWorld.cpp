@@ -329,7 +329,11 @@ void PhysicsWorld::WriteBack(std::uint32_t index) {
 void PhysicsWorld::WriteBackAll() {
     // In the order they moved; only the world has run since, so every body is still registered.
     for (std::size_t k = 0; k < ahead_.size(); ++k) {
-        if (k + kPrefetchAhead < ahead_.size()) PrefetchObject(states_[ahead_[k + kPrefetchAhead]].transform);
+        if (k + kPrefetchAhead < ahead_.size()) {
+            const std::uint32_t next = ahead_[k + kPrefetchAhead];
+            PrefetchObject(states_[next].transform);
+            if (states_[next].changedVelocity) Prefetch(&bodies_[next]->velocity_);
+        }
         const std::uint32_t i = ahead_[k];
         if (states_[i].ahead) WriteBack(i);
     }
