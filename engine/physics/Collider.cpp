@@ -23,7 +23,9 @@ Vector3 PointOf(const Transform& t, const Vector3& p) { return t.TransformPoint(
 // As Transform does for a root.
 Quaternion RotationOf(const RootPose& pose) { return pose.rotation; }
 Vector3 ScaleOf(const RootPose& pose) { return pose.scale; }
-Vector3 PointOf(const RootPose& pose, const Vector3& p) { return pose.rotation * Vector3::Scale(p, pose.scale) + pose.position; }
+Vector3 PointOf(const RootPose& pose, const Vector3& p) {
+    return geom::TurnPoint(pose.rotation, Vector3::Scale(p, pose.scale), pose.position);
+}
 
 // The shape makers work out every field before storing it and take the bounds from the values,
 // not from the fields just stored (reading a field back right after its stores stalls on them);
@@ -39,13 +41,22 @@ void BoxShape(const Frame& t, Vector3 center, Vector3 size, WorldShape& out) {
     const Quaternion r = RotationOf(t);
     const Vector3 a = PointOf(t, center);
     const Vector3 half = Vector3::Scale(Abs(size), Abs(ScaleOf(t))) * 0.5f;
-    const Vector3 axis[3] = {r * Vector3::right(), r * Vector3::up(), r * Vector3::forward()};
+    Vector3 axis[3];
+    geom::TurnAxes(r, axis);
+    const bool unturned = geom::IsUnturned(r);
     Vector3 e;
-    for (int i = 0; i < 3; ++i) {
-        float h = i == 0 ? half.x : (i == 1 ? half.y : half.z);
-        e += Vector3(std::fabs(axis[i].x), std::fabs(axis[i].y), std::fabs(axis[i].z)) * h;
+    if (unturned && std::isfinite(half.x) && std::isfinite(half.y) && std::isfinite(half.z)) {
+        // The axes' zero components give +0 terms (the half extents are +0 or more), which leave
+        // each sum at its one half extent.
+        e = half;
+    } else {
+        for (int i = 0; i < 3; ++i) {
+            float h = i == 0 ? half.x : (i == 1 ? half.y : half.z);
+            e += Vector3(std::fabs(axis[i].x), std::fabs(axis[i].y), std::fabs(axis[i].z)) * h;
+        }
     }
     out.kind = WorldShape::Kind::Box;
+    out.worldAxes = unturned || (axis[0] == Vector3::right() && axis[1] == Vector3::up() && axis[2] == Vector3::forward());
     Put(out.a, a);
     Put(out.b, a);
     out.radius = 0;
@@ -60,6 +71,7 @@ void BoxShape(const Frame& t, Vector3 center, Vector3 size, WorldShape& out) {
 void RoundShape(const Vector3& a, const Vector3& b, float radius, WorldShape::Kind kind, WorldShape& out) {
     const Vector3 r(radius, radius, radius);
     out.kind = kind;
+    out.worldAxes = false;
     Put(out.a, a);
     Put(out.b, b);
     out.radius = radius;
@@ -78,13 +90,12 @@ template <class Frame>
 void CapsuleShape(const Frame& t, Vector3 center, float radius, float height, int direction, WorldShape& out) {
     Vector3 s = Abs(ScaleOf(t));
     int dir = std::clamp(direction, 0, 2);
-    Vector3 localAxis = dir == 0 ? Vector3::right() : (dir == 1 ? Vector3::up() : Vector3::forward());
     float axisScale = dir == 0 ? s.x : (dir == 1 ? s.y : s.z);
     float radialScale = dir == 0 ? std::max(s.y, s.z) : (dir == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y));
     float r = std::fabs(radius) * radialScale;
     float halfSegment = std::max(0.0f, std::fabs(height) * axisScale * 0.5f - r);
     Vector3 c = PointOf(t, center);
-    Vector3 worldAxis = RotationOf(t) * localAxis;
+    Vector3 worldAxis = geom::TurnAxis(RotationOf(t), dir);
     RoundShape(c - worldAxis * halfSegment, c + worldAxis * halfSegment, r, WorldShape::Kind::Capsule, out);
 }
 

@@ -19,6 +19,10 @@ class PhysicsWorld;
 struct WorldShape {
     enum class Kind : std::uint8_t { Sphere, Capsule, Box };
     Kind kind = Kind::Sphere;
+    // A box whose axes are exactly the world's (1 and zeros of either sign), set by the shape
+    // makers and geom::FinishBounds: the narrow phase then skips the projections on the axes.
+    // Whoever writes the axes by hand leaves it false or calls FinishBounds.
+    bool worldAxes = false;
     Vector3 a;             // sphere centre, capsule segment start, box centre
     Vector3 b;             // capsule segment end (equals a for a sphere)
     float radius = 0;

@@ -1,12 +1,24 @@
 #include "engine/physics/Geometry.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace engine::geom {
 namespace {
 
 constexpr float kEps = 1e-6f;
+
+// Neither zero nor infinite nor NaN: a product of it with a zero is a zero, and a zero added to
+// it leaves it as it is.
+bool NonZeroFinite(float v) {
+    const float m = std::fabs(v);
+    return m > 0 && m <= std::numeric_limits<float>::max();
+}
+
+bool IsWorldAxes(const Vector3 (&axis)[3]) {
+    return axis[0] == Vector3::right() && axis[1] == Vector3::up() && axis[2] == Vector3::forward();
+}
 
 // Separation direction for shapes whose cores coincide.
 constexpr Vector3 kFallbackNormal = Vector3::up();
@@ -229,7 +241,17 @@ bool RayBox(const WorldShape& s, const Vector3& o, const Vector3& dir, float& t,
 }  // namespace
 
 Vector3 ClosestOnBox(const WorldShape& box, const Vector3& p) {
-    Vector3 rel = p - box.a;
+    const Vector3 rel = p - box.a;
+    if (box.worldAxes && NonZeroFinite(rel.x) && NonZeroFinite(rel.y) && NonZeroFinite(rel.z)) {
+        // On the world's axes a projection is the coordinate itself and a step along an axis
+        // moves one coordinate: the terms with the zero components of the axes are zeros, which
+        // change neither a non-zero coordinate nor a non-zero sum. Where a sum comes out zero its
+        // sign would depend on theirs, and the general sum below decides it.
+        const Vector3 q(box.a.x + Mathf::Clamp(rel.x, -box.half.x, box.half.x),
+                        box.a.y + Mathf::Clamp(rel.y, -box.half.y, box.half.y),
+                        box.a.z + Mathf::Clamp(rel.z, -box.half.z, box.half.z));
+        if (q.x != 0 && q.y != 0 && q.z != 0) return q;
+    }
     Vector3 q = box.a;
     float h[3] = {box.half.x, box.half.y, box.half.z};
     for (int i = 0; i < 3; ++i) q += box.axis[i] * Mathf::Clamp(Vector3::Dot(rel, box.axis[i]), -h[i], h[i]);
@@ -254,6 +276,7 @@ bool RayCast(const WorldShape& s, const Vector3& origin, const Vector3& dir, flo
 }
 
 void FinishBounds(WorldShape& s) {
+    s.worldAxes = s.kind == WorldShape::Kind::Box && IsWorldAxes(s.axis);
     if (s.kind == WorldShape::Kind::Box) {
         Vector3 e;
         for (int i = 0; i < 3; ++i) {

@@ -1,8 +1,58 @@
 #pragma once
 // Engine-internal narrow phase: overlap, contact and ray tests between world shapes.
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "engine/physics/Collider.h"
 
 namespace engine::geom {
+
+// The turns of the shape makers. Each gives the bits of the plain quaternion arithmetic and
+// skips it where it cannot change them.
+
+// Exactly the identity, zeros all positive: its turn of a unit axis is a constant.
+inline bool IsUnturned(const Quaternion& q) {
+    return (std::bit_cast<std::uint32_t>(q.x) | std::bit_cast<std::uint32_t>(q.y) | std::bit_cast<std::uint32_t>(q.z)) == 0 &&
+           q.w == 1;
+}
+
+inline constexpr Vector3 kUnturnedAxes[3] = {Quaternion::identity() * Vector3::right(),
+                                             Quaternion::identity() * Vector3::up(),
+                                             Quaternion::identity() * Vector3::forward()};
+
+// q * (the unit vector along X, Y or Z for `axis` 0, 1 or 2).
+inline Vector3 TurnAxis(const Quaternion& q, int axis) {
+    if (IsUnturned(q)) return kUnturnedAxes[axis];
+    return q * (axis == 0 ? Vector3::right() : (axis == 1 ? Vector3::up() : Vector3::forward()));
+}
+
+inline void TurnAxes(const Quaternion& q, Vector3 (&out)[3]) {
+    if (IsUnturned(q)) {
+        out[0] = kUnturnedAxes[0];
+        out[1] = kUnturnedAxes[1];
+        out[2] = kUnturnedAxes[2];
+        return;
+    }
+    out[0] = q * Vector3::right();
+    out[1] = q * Vector3::up();
+    out[2] = q * Vector3::forward();
+}
+
+// q * v + position. The turn is skipped for a q with zero vector part and a w of 1 under a
+// finite v, and for a zero v under a finite q: it keeps every non-zero component of v and makes
+// the others zeros of some sign, and a non-zero component of the position takes the place of
+// such a zero in the sum. A component zero in both goes the plain way.
+inline Vector3 TurnPoint(const Quaternion& q, const Vector3& v, const Vector3& position) {
+    if ((v.x != 0 || position.x != 0) && (v.y != 0 || position.y != 0) && (v.z != 0 || position.z != 0)) {
+        const bool finiteV = std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+        if (finiteV && q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1) return v + position;
+        if (v.x == 0 && v.y == 0 && v.z == 0 && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) &&
+            std::isfinite(q.w))
+            return v + position;
+    }
+    return q * v + position;
+}
 
 struct ShapeContact {
     Vector3 point;
@@ -17,6 +67,8 @@ bool Overlap(const WorldShape& a, const WorldShape& b, ShapeContact* contact);
 // origin inside the shape is no hit.
 bool RayCast(const WorldShape& s, const Vector3& origin, const Vector3& dir, float maxDistance, float& distance,
              Vector3& normal);
+// The bounds of a shape whose core, radius and (for a box) half extents and axes are set, and
+// whether the box's axes are the world's.
 void FinishBounds(WorldShape& s);
 
 }  // namespace engine::geom
