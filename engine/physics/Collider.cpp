@@ -23,7 +23,7 @@ Vector3 PointOf(const Transform& t, const Vector3& p) { return t.TransformPoint(
 // As Transform does for a root.
 Quaternion RotationOf(const RootPose& pose) { return pose.rotation; }
 Vector3 ScaleOf(const RootPose& pose) { return pose.scale; }
-Vector3 PointOf(const RootPose& pose, const Vector3& p) {
+[[gnu::always_inline]] inline Vector3 PointOf(const RootPose& pose, const Vector3& p) {
     return geom::TurnPoint(pose.rotation, Vector3::Scale(p, pose.scale), pose.position);
 }
 

@@ -1,7 +1,6 @@
 #include "engine/physics/Geometry.h"
 
 #include <cmath>
-#include <limits>
 #include <utility>
 
 namespace engine::geom {
@@ -9,12 +8,8 @@ namespace {
 
 constexpr float kEps = 1e-6f;
 
-// Neither zero nor infinite nor NaN: a product of it with a zero is a zero, and a zero added to
-// it leaves it as it is.
-bool NonZeroFinite(float v) {
-    const float m = std::fabs(v);
-    return m > 0 && m <= std::numeric_limits<float>::max();
-}
+// A product of a finite value with a zero is a zero.
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 bool IsWorldAxes(const Vector3 (&axis)[3]) {
     return axis[0] == Vector3::right() && axis[1] == Vector3::up() && axis[2] == Vector3::forward();
@@ -22,6 +17,32 @@ bool IsWorldAxes(const Vector3 (&axis)[3]) {
 
 // Separation direction for shapes whose cores coincide.
 constexpr Vector3 kFallbackNormal = Vector3::up();
+
+// The point of the box nearest to box.a + rel, on any axes.
+[[gnu::noinline]] Vector3 ClosestGeneral(const WorldShape& box, const Vector3& rel) {
+    Vector3 q = box.a;
+    float h[3] = {box.half.x, box.half.y, box.half.z};
+    for (int i = 0; i < 3; ++i) q += box.axis[i] * Mathf::Clamp(Vector3::Dot(rel, box.axis[i]), -h[i], h[i]);
+    return q;
+}
+
+// Inlined into the narrow phase (a call returns the point through memory and waits on it), with
+// the general case out of line.
+[[gnu::always_inline]] inline Vector3 Closest(const WorldShape& box, const Vector3& p) {
+    const Vector3 rel = p - box.a;
+    if (box.worldAxes && Finite(rel)) {
+        // On the world's axes a projection is the coordinate itself and a step along an axis
+        // moves one coordinate; the terms with the axes' zero components are zeros. Summed in
+        // the general order, they leave each coordinate of the point at the box's plus the
+        // clamped one, but for its sign when both of these are zeros: such a coordinate goes the
+        // general way. (Two non-zero values that cancel give +0 whatever zeros follow.)
+        const Vector3 q(box.a.x + Mathf::Clamp(rel.x, -box.half.x, box.half.x),
+                        box.a.y + Mathf::Clamp(rel.y, -box.half.y, box.half.y),
+                        box.a.z + Mathf::Clamp(rel.z, -box.half.z, box.half.z));
+        if ((q.x != 0 || box.a.x != 0) && (q.y != 0 || box.a.y != 0) && (q.z != 0 || box.a.z != 0)) return q;
+    }
+    return ClosestGeneral(box, rel);
+}
 
 // Closest points of segments p1q1 and p2q2 (either may be a point).
 void ClosestSegmentSegment(const Vector3& p1, const Vector3& q1, const Vector3& p2, const Vector3& q2, Vector3& c1,
@@ -82,14 +103,14 @@ bool RoundBox(const WorldShape& a, const WorldShape& b, ShapeContact* out, bool 
     float len2 = seg.sqrMagnitude();
     float t = len2 > kEps ? 0.5f : 0.0f;
     Vector3 p = a.a + seg * t;
-    Vector3 q = ClosestOnBox(b, p);
+    Vector3 q = Closest(b, p);
     // Alternating projection between two convex sets converges to their closest points.
     for (int k = 0; k < 8 && len2 > kEps; ++k) {
         float nt = Mathf::Clamp01(Vector3::Dot(q - a.a, seg) / len2);
         if (std::fabs(nt - t) < 1e-5f) break;
         t = nt;
         p = a.a + seg * t;
-        q = ClosestOnBox(b, p);
+        q = Closest(b, p);
     }
     Vector3 d = q - p;
     float dist2 = d.sqrMagnitude();
@@ -240,23 +261,7 @@ bool RayBox(const WorldShape& s, const Vector3& o, const Vector3& dir, float& t,
 
 }  // namespace
 
-Vector3 ClosestOnBox(const WorldShape& box, const Vector3& p) {
-    const Vector3 rel = p - box.a;
-    if (box.worldAxes && NonZeroFinite(rel.x) && NonZeroFinite(rel.y) && NonZeroFinite(rel.z)) {
-        // On the world's axes a projection is the coordinate itself and a step along an axis
-        // moves one coordinate: the terms with the zero components of the axes are zeros, which
-        // change neither a non-zero coordinate nor a non-zero sum. Where a sum comes out zero its
-        // sign would depend on theirs, and the general sum below decides it.
-        const Vector3 q(box.a.x + Mathf::Clamp(rel.x, -box.half.x, box.half.x),
-                        box.a.y + Mathf::Clamp(rel.y, -box.half.y, box.half.y),
-                        box.a.z + Mathf::Clamp(rel.z, -box.half.z, box.half.z));
-        if (q.x != 0 && q.y != 0 && q.z != 0) return q;
-    }
-    Vector3 q = box.a;
-    float h[3] = {box.half.x, box.half.y, box.half.z};
-    for (int i = 0; i < 3; ++i) q += box.axis[i] * Mathf::Clamp(Vector3::Dot(rel, box.axis[i]), -h[i], h[i]);
-    return q;
-}
+Vector3 ClosestOnBox(const WorldShape& box, const Vector3& p) { return Closest(box, p); }
 
 bool Overlap(const WorldShape& a, const WorldShape& b, ShapeContact* contact) {
     bool aBox = a.kind == WorldShape::Kind::Box, bBox = b.kind == WorldShape::Kind::Box;

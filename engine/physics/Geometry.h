@@ -39,18 +39,19 @@ inline void TurnAxes(const Quaternion& q, Vector3 (&out)[3]) {
     out[2] = q * Vector3::forward();
 }
 
-// q * v + position. The turn is skipped for a q with zero vector part and a w of 1 under a
-// finite v, and for a zero v under a finite q: it keeps every non-zero component of v and makes
-// the others zeros of some sign, and a non-zero component of the position takes the place of
-// such a zero in the sum. A component zero in both goes the plain way.
-inline Vector3 TurnPoint(const Quaternion& q, const Vector3& v, const Vector3& position) {
-    if ((v.x != 0 || position.x != 0) && (v.y != 0 || position.y != 0) && (v.z != 0 || position.z != 0)) {
-        const bool finiteV = std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-        if (finiteV && q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1) return v + position;
-        if (v.x == 0 && v.y == 0 && v.z == 0 && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) &&
-            std::isfinite(q.w))
-            return v + position;
-    }
+// q * v + position. The turn is skipped for a zero v (the centre of most colliders) under a
+// finite q: it makes zeros of some sign, and a non-zero component of the position takes their
+// place in the sum. Any other case goes the plain way. The case is told from the bits, integer
+// work that runs beside the float work.
+[[gnu::always_inline]] inline Vector3 TurnPoint(const Quaternion& q, const Vector3& v, const Vector3& position) {
+    constexpr std::uint32_t kExponent = 0x7f800000u;
+    auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    // Shifted left by one, a zero of either sign is 0.
+    const bool zeroV = ((bits(v.x) | bits(v.y) | bits(v.z)) << 1) == 0;
+    const bool noZeroPosition = (bits(position.x) << 1) != 0 && (bits(position.y) << 1) != 0 && (bits(position.z) << 1) != 0;
+    const bool finiteQ = (bits(q.x) & kExponent) != kExponent && (bits(q.y) & kExponent) != kExponent &&
+                         (bits(q.z) & kExponent) != kExponent && (bits(q.w) & kExponent) != kExponent;
+    if (zeroV & noZeroPosition & finiteQ) return v + position;
     return q * v + position;
 }
 
