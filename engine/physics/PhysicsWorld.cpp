@@ -131,6 +131,13 @@ void Reserve(std::vector<T>& v, std::size_t n) {
     if (v.capacity() < n) v.reserve(n);
 }
 
+// Makes room for at least n in a reused buffer, by doubling: a count that climbs step by step
+// allocates a few times only.
+template <class T>
+void Grow(std::vector<T>& v, std::size_t n) {
+    if (v.capacity() < n) v.reserve(std::max(n, 2 * v.capacity()));
+}
+
 double CellCount(int x0, int y0, int z0, int x1, int y1, int z1) {
     return (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(y1) - y0 + 1) * (static_cast<double>(z1) - z0 + 1);
 }
@@ -244,18 +251,19 @@ void PhysicsWorld::Compact() {
     for (std::uint32_t& i : staticHuge_) i = remap_[i];
     std::erase(staticHuge_, kNone);
     staticDirty_ = true;
-    // The last step's pairs, still in pairs_ until the pair finding takes them, follow their
-    // colliders' new positions; a pair that lost a collider is not carried.
+    // The last step's pairs follow their colliders' new positions, which keeps them in key order;
+    // a pair that lost a collider goes, neither carried nor ended by an exit (a collider that left
+    // the world hears nothing more of its overlaps).
     std::size_t kept = 0;
-    for (const Pair& p : pairs_) {
+    for (const Pair& p : ordered_) {
         const std::uint32_t ia = remap_[p.ia], ib = remap_[p.ib];
         if (ia == kNone || ib == kNone) continue;
-        Pair& q = pairs_[kept++];
+        Pair& q = ordered_[kept++];
         q = p;
         q.ia = ia;
         q.ib = ib;
     }
-    pairs_.resize(kept);
+    ordered_.resize(kept);
     out = 0;
     for (std::size_t i = 0; i < bodies_.size(); ++i)
         if (bodies_[i]) {
@@ -276,12 +284,12 @@ void PhysicsWorld::Simulate(float dt) {
     SolveHinges();
     Refresh();
     FindPairs();
-    // Contacts are resolved in key order, which does not depend on the grid's layout.
-    SortPairs();
+    // Contacts are resolved, and events listed, in key order, which does not depend on the
+    // grid's layout.
+    MergePairs();
     ResolveContacts();
     // Callbacks, and everything after the step, see the transforms and bodies.
     WriteBackAll();
-    DiffPairs();
     Dispatch();
 }
 
@@ -745,60 +753,72 @@ void PhysicsWorld::SortItems() {
     bucketStart_[buckets] = static_cast<std::uint32_t>(n);
 }
 
-void PhysicsWorld::SortPairs() {
-    // Ids grow with positions in colliders_, so key order is the order of (ia, ib): two stable
-    // counting sorts of the pairs' positions, by ib and then by ia, in time linear in the pairs
-    // and colliders. The pairs stay where they were made; the step reads them through the order.
-    const std::size_t n = colliders_.size(), count = pairs_.size();
-    const std::size_t room = pairs_.capacity();
-    for (auto* v : {&pairOrderByIb_, &pairOrder_, &pairIa_}) Reserve(*v, room);
-    pairOrderByIb_.resize(count);
+void PhysicsWorld::SortFound() {
+    // Ids grow with positions in colliders_, so key order is the order of (ia, ib). A stable
+    // counting sort by ia, in time linear in the pairs and colliders, leaves the pairs of each
+    // first collider in the order they were met, which is mostly key order already: a collider
+    // meets the bodies around it in their order. What is not is put in order after. Two entries
+    // of one key are of one pair tested twice, alike to the bit.
+    const std::size_t count = pairs_.size();
+    for (auto* v : {&pairOrder_, &pairScratch_}) Grow(*v, pairs_.capacity());
     pairOrder_.resize(count);
-    pairIa_.resize(count);
-    pairStart_.assign(n + 1, 0);
-    for (const Pair& p : pairs_) ++pairStart_[p.ib + 1];
-    for (std::size_t i = 1; i <= n; ++i) pairStart_[i] += pairStart_[i - 1];
-    for (std::size_t k = 0; k < count; ++k) {
-        pairIa_[k] = pairs_[k].ia;
-        pairOrderByIb_[pairStart_[pairs_[k].ib]++] = static_cast<std::uint32_t>(k);
+    auto byKey = [](const PairEntry& a, const PairEntry& b) { return a.key < b.key; };
+    auto order = [&](PairEntry* first, std::size_t size) {
+        std::size_t k = 1;
+        while (k < size && first[k - 1].key < first[k].key) ++k;
+        if (k >= size) return;
+        if (size - k > 16) {
+            std::sort(first, first + size, byKey);
+            return;
+        }
+        for (; k < size; ++k)
+            for (std::size_t m = k; m > 0 && first[m].key < first[m - 1].key; --m) std::swap(first[m], first[m - 1]);
+    };
+    if (count < 32) {
+        for (std::size_t k = 0; k < count; ++k) pairOrder_[k] = PairEntry{pairs_[k].key, static_cast<std::uint32_t>(k)};
+        order(pairOrder_.data(), count);
+        return;
     }
+    const std::size_t n = colliders_.size();
+    pairScratch_.resize(count);
     pairStart_.assign(n + 1, 0);
-    for (const std::uint32_t ia : pairIa_) ++pairStart_[ia + 1];
+    for (std::size_t k = 0; k < count; ++k) {
+        const Pair& p = pairs_[k];
+        pairScratch_[k] = PairEntry{p.key, static_cast<std::uint32_t>(k)};
+        ++pairStart_[p.ia + 1];
+    }
     for (std::size_t i = 1; i <= n; ++i) pairStart_[i] += pairStart_[i - 1];
-    for (const std::uint32_t k : pairOrderByIb_) pairOrder_[pairStart_[pairIa_[k]]++] = k;
+    for (std::size_t k = 0; k < count; ++k) pairOrder_[pairStart_[pairs_[k].ia]++] = pairScratch_[k];
+    // pairStart_[i] is now where the pairs of ia = i end.
+    std::uint32_t begin = 0;
+    for (std::size_t i = 0; i < n && begin < count; ++i) {
+        const std::uint32_t end = pairStart_[i];
+        if (end - begin > 1) order(pairOrder_.data() + begin, end - begin);
+        begin = end;
+    }
 }
 
-void PhysicsWorld::CarryPairs() {
-    for (const Pair& last : lastPairs_) {
-        // Pairs of two static colliders are kept apart, in staticPairs_.
-        const Proxy& a = proxies_[last.ia];
-        const Proxy& b = proxies_[last.ib];
-        if (!a.same || !b.same || (a.body == kNone && b.body == kNone)) continue;
-        Pair& p = pairs_.emplace_back(last);
-        if (!p.trigger) {
-            Vector3 va = a.body != kNone ? states_[a.body].velocity : Vector3::zero();
-            Vector3 vb = b.body != kNone ? states_[b.body].velocity : Vector3::zero();
-            p.relativeVelocity = vb - va;
-        }
-    }
+bool PhysicsWorld::Carries(const Pair& last) const {
+    const Proxy& a = proxies_[last.ia];
+    const Proxy& b = proxies_[last.ib];
+    return a.same && b.same && (a.body != kNone || b.body != kNone);
 }
 
 void PhysicsWorld::FindPairs() {
-    // The last step's pairs are kept to be carried; the two lists take turns.
-    pairs_.swap(lastPairs_);
     pairs_.clear();
     // As many pairs as colliders is common; the buffers sized by the pairs follow pairs_, so that
     // overlaps starting and ending in steady play allocate nothing.
     if (pairs_.capacity() < colliders_.size()) pairs_.reserve(std::max<std::size_t>(2 * colliders_.size(), 64));
     if (staticDirty_) {
         RebuildStaticPairs();
+        // Two records of one key are of one pair tested twice, alike to the bit.
+        std::sort(staticPairs_.begin(), staticPairs_.end(),
+                  [](const Pair& a, const Pair& b) { return a.key < b.key; });
         RebuildDirectStatics();
     }
-    pairs_.insert(pairs_.end(), staticPairs_.begin(), staticPairs_.end());
-    // A pair of colliders that both stayed as they were is taken from the last step and tested
-    // no more below; a body that stayed, while no static collider changed, meets the statics in
-    // its carried pairs only.
-    CarryPairs();
+    // A pair of colliders that both stayed as they were is carried from the last step (see
+    // MergePairs) and tested no more below; a body that stayed, while no static collider changed,
+    // meets the statics in its carried pairs only.
     const bool staticsSame = staticsChangedAt_ <= pairRuns_;
     ++pairRuns_;
 
@@ -933,6 +953,7 @@ void PhysicsWorld::TestPair(std::uint32_t i, std::uint32_t j, std::vector<Pair>&
     p.ia = i;
     p.ib = j;
     p.trigger = trigger;
+    p.listened = pi.listened | pj.listened;
     if (!trigger) {
         Vector3 va = proxies_[i].body != kNone ? states_[proxies_[i].body].velocity : Vector3::zero();
         Vector3 vb = proxies_[j].body != kNone ? states_[proxies_[j].body].velocity : Vector3::zero();
@@ -956,8 +977,7 @@ void PhysicsWorld::ResolveContacts() {
             t.set_position(t.position() + by);
         }
     };
-    for (const std::uint32_t k : pairOrder_) {
-        const Pair& p = pairs_[k];
+    for (const Pair& p : ordered_) {
         if (p.trigger) continue;
         const std::uint32_t a = proxies_[p.ia].dynamic ? proxies_[p.ia].body : kNone;
         const std::uint32_t b = proxies_[p.ib].dynamic ? proxies_[p.ib].body : kNone;
@@ -991,65 +1011,98 @@ void PhysicsWorld::ResolveContacts() {
     }
 }
 
-void PhysicsWorld::DiffPairs() {
-    // An event per pair in key order, and an exit per pair of the last step at most;
-    // the two lists of pairs take turns.
+void PhysicsWorld::MergePairs() {
+    SortFound();
+    // Three lists in key order are merged: the static pairs, the last step's (of which those of
+    // colliders that stayed as they were are carried) and those found in this step; no key is in
+    // two of the first and the last. A key of this step gives an enter or a stay, one of the last
+    // step only an exit, and one whose trigger flag changed an exit and then an enter.
+    ordered_.swap(lastPairs_);
+    ordered_.clear();
     events_.clear();
     heard_.clear();
-    nextPrevious_.clear();
-    const std::size_t room = std::max(pairs_.capacity(), previous_.size());
-    Reserve(events_, 2 * room);
-    Reserve(heard_, 2 * room);
+    // Room for the most there can be, and no less than the pair finding made for: overlaps
+    // starting one by one allocate nothing.
+    const std::size_t most = staticPairs_.size() + pairs_.size() + lastPairs_.size();
+    const std::size_t room = std::max(pairs_.capacity(), most);
+    Grow(ordered_, room);
+    Grow(events_, 2 * room);
+    Grow(heard_, 2 * room);
     // The events some behaviour hears, by what the proxies hold of the hierarchy as it is now.
     heardAt_ = Hierarchy::version() == listenedVersion_ ? listenedVersion_ : ~std::uint64_t{0};
-    Reserve(nextPrevious_, room);
-    Reserve(previous_, room);
-    auto idA = [](std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); };
-    auto idB = [](std::uint64_t key) { return static_cast<std::uint32_t>(key); };
-    auto push = [&](EventKind kind, std::uint64_t key, const Pair* p, std::uint32_t ia, std::uint32_t ib) {
-        const auto pair = p ? static_cast<std::uint32_t>(p - pairs_.data()) : kNone;
-        if ((proxies_[ia].listened | proxies_[ib].listened) & kEventCalls[static_cast<int>(kind)])
+    auto push = [&](EventKind kind, std::uint64_t key, std::uint32_t pair, std::uint32_t ia, std::uint32_t ib,
+                    std::uint16_t listened) {
+        if (listened & kEventCalls[static_cast<int>(kind)])
             heard_.push_back(static_cast<std::uint32_t>(events_.size()));
         Event& e = events_.emplace_back();
         e.kind = kind;
-        e.idA = idA(key);
-        e.idB = idB(key);
+        e.idA = static_cast<std::uint32_t>(key >> 32);
+        e.idB = static_cast<std::uint32_t>(key);
         e.ia = ia;
         e.ib = ib;
         e.pair = pair;
     };
-    auto exit = [&](const PreviousPair& old) {
-        // Only an overlap of two colliders that are still enabled ends with an exit; a collider
-        // that left the world (disabled, deactivated, destroyed) has a stale id.
-        Collider* a = Find(idA(old.key));
-        Collider* b = a ? Find(idB(old.key)) : nullptr;
-        if (b)
-            push(old.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, old.key, nullptr,
-                 static_cast<std::uint32_t>(a->slot_.index), static_cast<std::uint32_t>(b->slot_.index));
+    auto exit = [&](const Pair& old) {
+        // The compaction took the pairs of colliders that left the world; the others still
+        // stand where the pair says.
+        if (At(old.ia, static_cast<std::uint32_t>(old.key >> 32)) && At(old.ib, static_cast<std::uint32_t>(old.key)))
+            push(old.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, old.key, kNone, old.ia, old.ib,
+                 proxies_[old.ia].listened | proxies_[old.ib].listened);
     };
-    // The pairs in key order.
-    auto pair = [&](std::size_t i) -> const Pair& { return pairs_[pairOrder_[i]]; };
-    std::size_t i = 0, k = 0;
-    while (i < pairs_.size() || k < previous_.size()) {
-        if (k == previous_.size() || (i < pairs_.size() && pair(i).key < previous_[k].key)) {
-            const Pair& p = pair(i++);
-            push(p.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, p.key, &p, p.ia, p.ib);
-            nextPrevious_.push_back({p.key, p.trigger});
-        } else if (i == pairs_.size() || previous_[k].key < pair(i).key) {
-            exit(previous_[k++]);
-        } else {
-            const Pair& p = pair(i++);
-            const PreviousPair& old = previous_[k++];
-            if (old.trigger == p.trigger) {
-                push(p.trigger ? EventKind::TriggerStay : EventKind::CollisionStay, p.key, &p, p.ia, p.ib);
-            } else {
-                exit(old);
-                push(p.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, p.key, &p, p.ia, p.ib);
-            }
-            nextPrevious_.push_back({p.key, p.trigger});
+    // No key reaches the end mark: the first id is below the second.
+    constexpr std::uint64_t kEnd = ~std::uint64_t{0};
+    const Pair* s = staticPairs_.data();
+    const Pair* const sEnd = s + staticPairs_.size();
+    const PairEntry* f = pairOrder_.data();
+    const PairEntry* const fEnd = f + pairOrder_.size();
+    const Pair* o = lastPairs_.data();
+    const Pair* const oEnd = o + lastPairs_.size();
+    for (;;) {
+        const std::uint64_t sKey = s != sEnd ? s->key : kEnd;
+        const std::uint64_t fKey = f != fEnd ? f->key : kEnd;
+        const std::uint64_t oKey = o != oEnd ? o->key : kEnd;
+        const std::uint64_t key = std::min(std::min(sKey, fKey), oKey);
+        if (key == kEnd) break;
+        // A found pair's record is from this step; a static or carried pair takes what the
+        // proxies hold now.
+        const Pair* now = nullptr;
+        bool fresh = false;
+        if (sKey == key) {
+            now = s++;
+        } else if (fKey == key) {
+            now = &pairs_[f++->index];
+            fresh = true;
         }
+        const Pair* old = oKey == key ? o++ : nullptr;
+        bool carried = false;
+        if (!now && old && Carries(*old)) {
+            now = old;
+            carried = true;
+        }
+        if (!now) {
+            exit(*old);
+            continue;
+        }
+        const auto at = static_cast<std::uint32_t>(ordered_.size());
+        Pair& p = ordered_.emplace_back(*now);
+        if (!fresh) {
+            const Proxy& a = proxies_[p.ia];
+            const Proxy& b = proxies_[p.ib];
+            p.listened = a.listened | b.listened;
+            if (carried && !p.trigger) {
+                // Relative to the bodies' velocities as this step found them, before any contact.
+                const Vector3 va = a.body != kNone ? states_[a.body].velocity : Vector3::zero();
+                const Vector3 vb = b.body != kNone ? states_[b.body].velocity : Vector3::zero();
+                p.relativeVelocity = vb - va;
+            }
+        }
+        if (old && old->trigger == p.trigger) {
+            push(p.trigger ? EventKind::TriggerStay : EventKind::CollisionStay, key, at, p.ia, p.ib, p.listened);
+            continue;
+        }
+        if (old) exit(*old);
+        push(p.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, key, at, p.ia, p.ib, p.listened);
     }
-    previous_.swap(nextPrevious_);
 }
 
 void PhysicsWorld::Dispatch() {
@@ -1096,7 +1149,7 @@ void PhysicsWorld::Deliver(const Event& ev, Collider& self, Collider& other, boo
     bool isCollision = ev.kind == EventKind::CollisionEnter || ev.kind == EventKind::CollisionStay ||
                        ev.kind == EventKind::CollisionExit;
     if (isCollision) {
-        const Pair* pair = ev.pair != kNone ? &pairs_[ev.pair] : nullptr;
+        const Pair* pair = ev.pair != kNone ? &ordered_[ev.pair] : nullptr;
         const Vector3 relativeVelocity = pair ? pair->relativeVelocity : Vector3::zero();
         collision.collider = &other;
         collision.rigidbody = other.attachedRigidbody();

@@ -51,7 +51,7 @@ public:
                       QueryTriggerInteraction triggers) const;
 
     // Pairs overlapping after the last step (for tests and the benchmark).
-    std::size_t overlappingPairs() const { return previous_.size(); }
+    std::size_t overlappingPairs() const { return ordered_.size(); }
     std::size_t colliderCount() const;
 
 private:
@@ -61,18 +61,22 @@ private:
         std::uint64_t key;  // (first id << 32) | second id, first id < second id
         std::uint32_t ia, ib;
         bool trigger;
+        // The calls either collider's behaviours override (Proxy::listened), as of the step the
+        // record is from.
+        std::uint16_t listened;
         Contact contact;
         Vector3 relativeVelocity;  // of the second body relative to the first
     };
-    struct PreviousPair {
+    // A found pair's place in key order.
+    struct PairEntry {
         std::uint64_t key;
-        bool trigger;
+        std::uint32_t index;  // in pairs_
     };
     struct Event {
         EventKind kind;
         std::uint32_t idA, idB;
         std::uint32_t ia, ib;  // positions in colliders_, stable while events are delivered
-        // In pairs_, which holds the contact and the relative velocity (of B to A) until the
+        // In ordered_, which holds the contact and the relative velocity (of B to A) until the
         // next step; none for an exit.
         std::uint32_t pair;
     };
@@ -193,20 +197,23 @@ private:
     void RebuildDirectStatics();
     // Sorts items_ into sortedItems_ by bucket, with bucketStart_ holding where each begins.
     void SortItems();
-    // pairOrder_: positions in pairs_ in key order, which does not depend on the grid's layout.
-    void SortPairs();
+    // pairOrder_: the pairs found in this step (pairs_) in key order.
+    void SortFound();
+    // Lists this step's pairs in key order in ordered_ (the static pairs, those carried from the
+    // last step and those found in this one) and, against the last step's, their events.
+    void MergePairs();
     void FindPairs();
     void TestPair(std::uint32_t i, std::uint32_t j, std::vector<Pair>& out);
     // Two colliders that both stayed as they were met (or missed) at the last pair finding.
     bool BothSame(std::uint32_t i, std::uint32_t j) const { return proxies_[i].same && proxies_[j].same; }
-    // Takes over the last step's pairs of colliders that stayed as they were.
-    void CarryPairs();
+    // Whether a pair of the last step is taken over as it was: both colliders stayed as they
+    // were, and one of them has a body (pairs of two static colliders are in staticPairs_).
+    bool Carries(const Pair& last) const;
     // Colliders whose shapes may touch the box, in index order; false when the box covers too
     // many cells to be worth a grid walk.
     bool GatherCandidates(const Vector3& lo, const Vector3& hi);
     float FineInverse() const { return 1.0f / std::max(cellSize, 1e-3f); }
     void ResolveContacts();
-    void DiffPairs();
     void Dispatch();
     Collider* Find(std::uint32_t id) const;
     Collider* At(std::uint32_t index, std::uint32_t id) const {
@@ -233,7 +240,8 @@ private:
     CellGrid staticFine_;
     CellGrid staticCoarse_;
     std::vector<std::uint32_t> staticHuge_;
-    // Overlapping static pairs (triggers among static colliders), kept until a static changes.
+    // Overlapping static pairs (triggers among static colliders) in key order, kept until a
+    // static changes.
     std::vector<Pair> staticPairs_;
     bool staticDirty_ = true;
     // Pair findings run so far, and the run from which the set of static colliders is new (one
@@ -259,13 +267,15 @@ private:
     std::vector<std::uint32_t> largeMovers_;
     std::vector<std::uint32_t> remap_;
     std::vector<std::uint32_t> candidates_;
+    // The pairs the pair finding met in this step, in the order it met them.
     std::vector<Pair> pairs_;
-    // The pairs of the step before, positions following compactions.
+    // All pairs of the step in key order, kept until the next step (positions following
+    // compactions), which carries from them and tells its events against them; the two lists
+    // take turns.
+    std::vector<Pair> ordered_;
     std::vector<Pair> lastPairs_;
     std::vector<std::uint32_t> pairStart_;
-    std::vector<std::uint32_t> pairOrder_, pairOrderByIb_, pairIa_;
-    std::vector<PreviousPair> previous_;
-    std::vector<PreviousPair> nextPrevious_;
+    std::vector<PairEntry> pairOrder_, pairScratch_;
     std::vector<Event> events_;
     // Positions in events_ of the events a behaviour hears, listed at the hierarchy version
     // heardAt_.
