@@ -1057,7 +1057,15 @@ void PhysicsWorld::MergePairs() {
     const PairEntry* const fEnd = f + pairOrder_.size();
     const Pair* o = lastPairs_.data();
     const Pair* const oEnd = o + lastPairs_.size();
+    const Proxy* const proxies = proxies_.data();
     for (;;) {
+        // The found records are read out of order, and the proxies of the last step's pairs
+        // too: asked for a few pairs ahead.
+        if (fEnd - f > static_cast<std::ptrdiff_t>(kPrefetchAhead)) Prefetch(&pairs_[f[kPrefetchAhead].index]);
+        if (oEnd - o > static_cast<std::ptrdiff_t>(kPrefetchAhead)) {
+            Prefetch(&proxies[o[kPrefetchAhead].ia]);
+            Prefetch(&proxies[o[kPrefetchAhead].ib]);
+        }
         const std::uint64_t sKey = s != sEnd ? s->key : kEnd;
         const std::uint64_t fKey = f != fEnd ? f->key : kEnd;
         const std::uint64_t oKey = o != oEnd ? o->key : kEnd;
@@ -1083,25 +1091,29 @@ void PhysicsWorld::MergePairs() {
             exit(*old);
             continue;
         }
+        const std::uint32_t ia = now->ia, ib = now->ib;
+        const bool trigger = now->trigger;
+        std::uint16_t listened = now->listened;
         const auto at = static_cast<std::uint32_t>(ordered_.size());
         Pair& p = ordered_.emplace_back(*now);
         if (!fresh) {
-            const Proxy& a = proxies_[p.ia];
-            const Proxy& b = proxies_[p.ib];
-            p.listened = a.listened | b.listened;
-            if (carried && !p.trigger) {
+            const Proxy& a = proxies[ia];
+            const Proxy& b = proxies[ib];
+            listened = a.listened | b.listened;
+            p.listened = listened;
+            if (carried && !trigger) {
                 // Relative to the bodies' velocities as this step found them, before any contact.
                 const Vector3 va = a.body != kNone ? states_[a.body].velocity : Vector3::zero();
                 const Vector3 vb = b.body != kNone ? states_[b.body].velocity : Vector3::zero();
                 p.relativeVelocity = vb - va;
             }
         }
-        if (old && old->trigger == p.trigger) {
-            push(p.trigger ? EventKind::TriggerStay : EventKind::CollisionStay, key, at, p.ia, p.ib, p.listened);
+        if (old && old->trigger == trigger) {
+            push(trigger ? EventKind::TriggerStay : EventKind::CollisionStay, key, at, ia, ib, listened);
             continue;
         }
         if (old) exit(*old);
-        push(p.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, key, at, p.ia, p.ib, p.listened);
+        push(trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, key, at, ia, ib, listened);
     }
 }
 
