@@ -119,6 +119,45 @@ TEST_F(ChangeTracking, CarriedPairsFollowTheirCollidersWhenEarlierOnesLeave) {
                                                 "stay:Ball0:Area0", "stay:Ball1:Area1", "stay:Ball2:Area2"}));
 }
 
+// A step's pairs come from static pairs, pairs taken over from the step before and pairs tested
+// again; their events come in one order, by the colliders' registration, with the exit of a pair
+// whose trigger flag changed before its enter, also after an earlier collider left and the others
+// moved up in the world's lists.
+TEST_F(ChangeTracking, EventsOfKeptTestedAndEndedPairsComeInRegistrationOrder) {
+    GameObject& early = Box("Early", {-1, 0, 1}, {0.5f, 0.5f, 0.5f}, true).gameObject();
+    Watch(Box("Zone", {0, 0, 0}, {4, 2, 4}, true).gameObject());
+    Watch(Box("Block", {20, 0, 0}, {2, 2, 2}).gameObject());
+    auto ball = [&](const char* name, Vector3 at) -> Rigidbody& {
+        auto& body = Sphere(name, at, 0.25f).gameObject().AddComponent<Rigidbody>();
+        body.useGravity = false;
+        return body;
+    };
+    Rigidbody& mover = ball("Mover", {1, 0, -1});  // moves within the zone: tested again
+    ball("Still", {-1, 0, -1});                     // stays as it was: taken over
+    Rigidbody& leaver = ball("Leaver", {1.5f, 0, 0});
+    Rigidbody& comer = ball("Comer", {10, 0, 0});
+    Rigidbody& flipper = ball("Flipper", {20, 0, 0});
+    flipper.GetComponent<SphereCollider>()->isTrigger = true;
+    Box("Late", {1.2f, 0, 1.2f}, {0.5f, 0.5f, 0.5f}, true);  // a static pair after the bodies' ones
+    Step(2);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"enter:Zone:Early", "enter:Zone:Mover", "enter:Zone:Still",
+                                                "enter:Zone:Leaver", "enter:Zone:Late", "enter:Block:Flipper",
+                                                "stay:Zone:Early", "stay:Zone:Mover", "stay:Zone:Still",
+                                                "stay:Zone:Leaver", "stay:Zone:Late", "stay:Block:Flipper"}));
+    DestroyImmediate(early);
+    mover.transform().set_position({1, 0, -0.5f});
+    leaver.transform().set_position({10, 0, 10});
+    comer.transform().set_position({-0.5f, 0, 0});
+    flipper.GetComponent<SphereCollider>()->isTrigger = false;
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"stay:Zone:Mover", "stay:Zone:Still", "exit:Zone:Leaver",
+                                                "enter:Zone:Comer", "stay:Zone:Late", "exit:Block:Flipper",
+                                                "center:Block:Flipper"}));
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"stay:Zone:Mover", "stay:Zone:Still", "stay:Zone:Comer",
+                                                "stay:Zone:Late", "cstay:Block:Flipper"}));
+}
+
 // A body that keeps to the same cells meets the static colliders it met before without a look
 // into the grid; statics that come, move and go in those cells must still be met or left.
 TEST_F(ChangeTracking, ABodyKeepingToItsCellsMeetsStaticsThatComeAndGo) {
