@@ -1030,23 +1030,17 @@ void PhysicsWorld::MergePairs() {
     Grow(heard_, 2 * room);
     // The events some behaviour hears, by what the proxies hold of the hierarchy as it is now.
     heardAt_ = Hierarchy::version() == listenedVersion_ ? listenedVersion_ : ~std::uint64_t{0};
-    auto push = [&](EventKind kind, std::uint64_t key, std::uint32_t pair, std::uint32_t ia, std::uint32_t ib,
-                    std::uint16_t listened) {
+    auto push = [&](EventKind kind, std::uint32_t pair, std::uint16_t listened) {
         if (listened & kEventCalls[static_cast<int>(kind)])
             heard_.push_back(static_cast<std::uint32_t>(events_.size()));
-        Event& e = events_.emplace_back();
-        e.kind = kind;
-        e.idA = static_cast<std::uint32_t>(key >> 32);
-        e.idB = static_cast<std::uint32_t>(key);
-        e.ia = ia;
-        e.ib = ib;
-        e.pair = pair;
+        events_.push_back(Event{pair, kind});
     };
     auto exit = [&](const Pair& old) {
         // The compaction took the pairs of colliders that left the world; the others still
         // stand where the pair says.
         if (At(old.ia, static_cast<std::uint32_t>(old.key >> 32)) && At(old.ib, static_cast<std::uint32_t>(old.key)))
-            push(old.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, old.key, kNone, old.ia, old.ib,
+            push(old.trigger ? EventKind::TriggerExit : EventKind::CollisionExit,
+                 static_cast<std::uint32_t>(&old - lastPairs_.data()),
                  proxies_[old.ia].listened | proxies_[old.ib].listened);
     };
     // No key reaches the end mark: the first id is below the second.
@@ -1109,11 +1103,11 @@ void PhysicsWorld::MergePairs() {
             }
         }
         if (old && old->trigger == trigger) {
-            push(trigger ? EventKind::TriggerStay : EventKind::CollisionStay, key, at, ia, ib, listened);
+            push(trigger ? EventKind::TriggerStay : EventKind::CollisionStay, at, listened);
             continue;
         }
         if (old) exit(*old);
-        push(trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, key, at, ia, ib, listened);
+        push(trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, at, listened);
     }
 }
 
@@ -1135,8 +1129,13 @@ void PhysicsWorld::Dispatch() {
         }
         next = e + 1;
         const Event ev = events_[e];
-        Collider* a = At(ev.ia, ev.idA);
-        Collider* b = At(ev.ib, ev.idB);
+        const bool exit = ev.kind == EventKind::TriggerExit || ev.kind == EventKind::CollisionExit;
+        const Pair* const pair = exit ? nullptr : &ordered_[ev.pair];
+        const Pair& of = exit ? lastPairs_[ev.pair] : *pair;
+        const std::uint32_t ia = of.ia, ib = of.ib;
+        const auto idA = static_cast<std::uint32_t>(of.key >> 32), idB = static_cast<std::uint32_t>(of.key);
+        Collider* a = At(ia, idA);
+        Collider* b = At(ib, idB);
         if (!a || !b) continue;
         // Most contacts have no behaviour to hear them; those cost no delivery. What the proxies
         // hold serves until a callback changes the hierarchy.
@@ -1146,29 +1145,28 @@ void PhysicsWorld::Dispatch() {
                 Hierarchy::version() == listenedVersion_ ? proxies_[index].listened : c.listenedCalls();
             return (calls & call) != 0;
         };
-        if (listens(*a, ev.ia)) {
-            Deliver(ev, *a, *b, true);
-            a = At(ev.ia, ev.idA);
-            b = At(ev.ib, ev.idB);
+        if (listens(*a, ia)) {
+            Deliver(ev.kind, pair, *a, *b, true);
+            a = At(ia, idA);
+            b = At(ib, idB);
             if (!a || !b) continue;
         }
-        if (listens(*b, ev.ib)) Deliver(ev, *b, *a, false);
+        if (listens(*b, ib)) Deliver(ev.kind, pair, *b, *a, false);
     }
 }
 
-void PhysicsWorld::Deliver(const Event& ev, Collider& self, Collider& other, bool selfIsA) {
+void PhysicsWorld::Deliver(EventKind kind, const Pair* pair, Collider& self, Collider& other, bool selfIsA) {
     Collision collision;
-    bool isCollision = ev.kind == EventKind::CollisionEnter || ev.kind == EventKind::CollisionStay ||
-                       ev.kind == EventKind::CollisionExit;
+    bool isCollision = kind == EventKind::CollisionEnter || kind == EventKind::CollisionStay ||
+                       kind == EventKind::CollisionExit;
     if (isCollision) {
-        const Pair* pair = ev.pair != kNone ? &ordered_[ev.pair] : nullptr;
         const Vector3 relativeVelocity = pair ? pair->relativeVelocity : Vector3::zero();
         collision.collider = &other;
         collision.rigidbody = other.attachedRigidbody();
         collision.gameObject = &other.gameObject();
         collision.transform = &other.transform();
         collision.relativeVelocity = selfIsA ? relativeVelocity : -relativeVelocity;
-        if (pair && ev.kind != EventKind::CollisionExit) {
+        if (pair && kind != EventKind::CollisionExit) {
             const Contact& contact = pair->contact;
             collision.contactCount = 1;
             collision.contact.point = contact.point;
@@ -1179,7 +1177,7 @@ void PhysicsWorld::Deliver(const Event& ev, Collider& self, Collider& other, boo
         }
     }
     Ref<Collider> otherRef(&other);
-    const std::uint16_t call = kEventCalls[static_cast<int>(ev.kind)];
+    const std::uint16_t call = kEventCalls[static_cast<int>(kind)];
     auto sendTo = [&](GameObject& go) {
         Ref<GameObject> alive(&go);
         for (std::size_t i = 0;; ++i) {
@@ -1191,7 +1189,7 @@ void PhysicsWorld::Deliver(const Event& ev, Collider& self, Collider& other, boo
             auto& b = static_cast<Behaviour&>(*c);
             if (!(b.overriddenCalls() & call)) continue;
             Debug::Contain([&] {
-                switch (ev.kind) {
+                switch (kind) {
                     case EventKind::TriggerEnter: b.OnTriggerEnter(other); break;
                     case EventKind::TriggerStay: b.OnTriggerStay(other); break;
                     case EventKind::TriggerExit: b.OnTriggerExit(other); break;

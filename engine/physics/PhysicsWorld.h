@@ -73,12 +73,11 @@ private:
         std::uint32_t index;  // in pairs_
     };
     struct Event {
-        EventKind kind;
-        std::uint32_t idA, idB;
-        std::uint32_t ia, ib;  // positions in colliders_, stable while events are delivered
-        // In ordered_, which holds the contact and the relative velocity (of B to A) until the
-        // next step; none for an exit.
+        // The pair in ordered_, which holds the contact and the relative velocity (of B to A) until
+        // the next step; for an exit, the pair of the last step in lastPairs_. Both hold the
+        // colliders' positions in colliders_, which stay while events are delivered.
         std::uint32_t pair;
+        EventKind kind;
     };
     // The fields of a collider the broad phase and the contact pass read every step, packed
     // side by side (parallel to colliders_); the shape itself stays in cache_ for the narrow phase.
@@ -219,7 +218,8 @@ private:
     Collider* At(std::uint32_t index, std::uint32_t id) const {
         return index < colliders_.size() && ids_[index] == id ? colliders_[index] : nullptr;
     }
-    void Deliver(const Event& e, Collider& self, Collider& other, bool selfIsA);
+    // `pair` is none for an exit.
+    void Deliver(EventKind kind, const Pair* pair, Collider& self, Collider& other, bool selfIsA);
 
     std::uint32_t nextId_ = 1;
     // In registration order; null entries (removed) are dropped at the start of the next step.
