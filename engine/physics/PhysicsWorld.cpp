@@ -781,14 +781,35 @@ void PhysicsWorld::SortFound() {
     }
     const std::size_t n = colliders_.size();
     pairScratch_.resize(count);
+    // Pairs of one first collider often come one after another (a static collider meeting the
+    // bodies on it): such a run is counted, and placed, in a register rather than through
+    // memory, one increment waiting on the last.
     pairStart_.assign(n + 1, 0);
+    std::uint32_t runIa = pairs_[0].ia, run = 0;
     for (std::size_t k = 0; k < count; ++k) {
         const Pair& p = pairs_[k];
         pairScratch_[k] = PairEntry{p.key, static_cast<std::uint32_t>(k)};
-        ++pairStart_[p.ia + 1];
+        if (p.ia != runIa) {
+            pairStart_[runIa + 1] += run;
+            runIa = p.ia;
+            run = 0;
+        }
+        ++run;
     }
+    pairStart_[runIa + 1] += run;
     for (std::size_t i = 1; i <= n; ++i) pairStart_[i] += pairStart_[i - 1];
-    for (std::size_t k = 0; k < count; ++k) pairOrder_[pairStart_[pairs_[k].ia]++] = pairScratch_[k];
+    runIa = pairs_[0].ia;
+    std::uint32_t at = pairStart_[runIa];
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::uint32_t ia = pairs_[k].ia;
+        if (ia != runIa) {
+            pairStart_[runIa] = at;
+            runIa = ia;
+            at = pairStart_[ia];
+        }
+        pairOrder_[at++] = pairScratch_[k];
+    }
+    pairStart_[runIa] = at;
     // pairStart_[i] is now where the pairs of ia = i end.
     std::uint32_t begin = 0;
     for (std::size_t i = 0; i < n && begin < count; ++i) {
