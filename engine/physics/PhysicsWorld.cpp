@@ -220,12 +220,6 @@ std::size_t PhysicsWorld::colliderCount() const {
     return static_cast<std::size_t>(std::count_if(colliders_.begin(), colliders_.end(), [](auto* c) { return c; }));
 }
 
-Collider* PhysicsWorld::Find(std::uint32_t id) const {
-    auto it = std::lower_bound(ids_.begin(), ids_.end(), id);
-    if (it == ids_.end() || *it != id) return nullptr;
-    return colliders_[static_cast<std::size_t>(it - ids_.begin())];
-}
-
 void PhysicsWorld::Compact() {
     if (!dirty_) return;
     dirty_ = false;

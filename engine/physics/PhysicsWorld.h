@@ -214,7 +214,6 @@ private:
     float FineInverse() const { return 1.0f / std::max(cellSize, 1e-3f); }
     void ResolveContacts();
     void Dispatch();
-    Collider* Find(std::uint32_t id) const;
     Collider* At(std::uint32_t index, std::uint32_t id) const {
         return index < colliders_.size() && ids_[index] == id ? colliders_[index] : nullptr;
     }
