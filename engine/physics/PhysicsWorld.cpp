@@ -125,12 +125,6 @@ void PrefetchObject(const void* p) {
     Prefetch(static_cast<const char*>(p) + 64);
 }
 
-// Makes room for at least n in a reused buffer.
-template <class T>
-void Reserve(std::vector<T>& v, std::size_t n) {
-    if (v.capacity() < n) v.reserve(n);
-}
-
 // Makes room for at least n in a reused buffer, by doubling: a count that climbs step by step
 // allocates a few times only.
 template <class T>
