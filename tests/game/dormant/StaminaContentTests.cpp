@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace zx::test {
 namespace {
 
@@ -28,7 +30,8 @@ std::vector<std::string> FilesCarrying(const fs::path& root, const std::string& 
 }
 
 TEST(StaminaContent, TheScanFindsAStaminaRecordWhereverItIsAuthored) {
-    const fs::path root = fs::temp_directory_path() / "zx_stamina_scan";
+    // Of this process alone: suites of other builds may run at the same time.
+    const fs::path root = fs::temp_directory_path() / ("zx_stamina_scan-" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "prefabs");
     std::ofstream(root / "prefabs/Walker.json")
