@@ -27,7 +27,9 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
-bool Same(float a, float b) { return Bits(a) == Bits(b); }
+// To the bit, except that any two NaNs are alike: which operand's payload and sign a NaN result
+// carries depends on the order a compiler gives the operands of a commutative operation.
+bool Same(float a, float b) { return Bits(a) == Bits(b) || (a != a && b != b); }
 bool Same(const Vector3& a, const Vector3& b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z); }
 
 std::string Show(float f) {
