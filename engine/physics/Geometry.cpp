@@ -11,10 +11,6 @@ constexpr float kEps = 1e-6f;
 // A product of a finite value with a zero is a zero.
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-bool IsWorldAxes(const Vector3 (&axis)[3]) {
-    return axis[0] == Vector3::right() && axis[1] == Vector3::up() && axis[2] == Vector3::forward();
-}
-
 // Separation direction for shapes whose cores coincide.
 constexpr Vector3 kFallbackNormal = Vector3::up();
 
