@@ -89,10 +89,11 @@ private:
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
+    // Next to the pose: whoever reads the pose asks the stamp too.
+    std::uint64_t stamp_ = ++changeClock_;
     std::vector<std::unique_ptr<GameObject>> children_;
     void MarkChanged() { stamp_ = ++changeClock_; }
     static inline std::uint64_t changeClock_ = 0;
-    std::uint64_t stamp_ = ++changeClock_;
 };
 
 }  // namespace engine

@@ -128,6 +128,7 @@ void Prefetch(const void* p) { __builtin_prefetch(p); }
 void PrefetchObject(const void* p) {
     Prefetch(p);
     Prefetch(static_cast<const char*>(p) + 64);
+    Prefetch(static_cast<const char*>(p) + 128);
 }
 
 // Makes room for at least n in a reused buffer, by doubling: a count that climbs step by step
