@@ -106,12 +106,13 @@ bool SameShape(const WorldShape& a, const WorldShape& b) {
            a.max == b.max;
 }
 
-// CellItem's flags: which of the first cells of a collider's range along x, y and z a cell is,
-// and whether the collider stayed as it was.
-constexpr std::uint8_t kFirstAlongAll = 7, kItemSame = 8;
-std::uint8_t ItemFlags(bool x, bool y, bool z, bool same) {
-    return static_cast<std::uint8_t>(static_cast<unsigned>(x) | static_cast<unsigned>(y) << 1 |
-                                     static_cast<unsigned>(z) << 2 | static_cast<unsigned>(same) << 3);
+// A body grid entry's flags: whether the cell is the first of the collider's range along x, y and
+// z (bits 0, 1, 2). The low corner of two colliders' overlap lies in the cell that is first along
+// every axis for one of them or the other, so the flags tell the pair's own cell without working
+// it out.
+constexpr std::uint32_t kFirstAlongAll = 7;
+std::uint32_t FirstFlags(bool x, bool y, bool z) {
+    return static_cast<std::uint32_t>(x) | static_cast<std::uint32_t>(y) << 1 | static_cast<std::uint32_t>(z) << 2;
 }
 
 template <class Range, class F>
@@ -230,6 +231,7 @@ void PhysicsWorld::Compact() {
     if (!dirty_) return;
     dirty_ = false;
     cache_.resize(colliders_.size());
+    bodyCells_.resize(colliders_.size());
     remap_.assign(colliders_.size(), kNone);
     std::size_t out = 0;
     for (std::size_t i = 0; i < colliders_.size(); ++i)
@@ -237,6 +239,7 @@ void PhysicsWorld::Compact() {
             colliders_[out] = colliders_[i];
             ids_[out] = ids_[i];
             cache_[out] = cache_[i];
+            bodyCells_[out] = bodyCells_[i];
             colliders_[out]->slot_.index = static_cast<std::int32_t>(out);
             remap_[i] = static_cast<std::uint32_t>(out);
             ++out;
@@ -244,7 +247,9 @@ void PhysicsWorld::Compact() {
     colliders_.resize(out);
     ids_.resize(out);
     cache_.resize(out);
+    bodyCells_.resize(out);
     // Entries of the colliders that left go with them; the others follow their new positions.
+    bodyGrid_.Remap(remap_);
     staticFine_.Remap(remap_);
     staticCoarse_.Remap(remap_);
     ++staticGridVersion_;
@@ -504,6 +509,8 @@ void PhysicsWorld::ResetGrids() {
     staticCoarse_.Clear();
     staticHuge_.clear();
     for (Cached& k : cache_) k.inStatic = false;
+    bodyGrid_.Clear();
+    for (BodyCells& b : bodyCells_) b.entered = false;
     staticDirty_ = true;
 }
 
@@ -777,26 +784,24 @@ void PhysicsWorld::RebuildDirectStatics() {
             directStatics_.push_back(static_cast<std::uint32_t>(i));
 }
 
-void PhysicsWorld::SortItems() {
-    // A counting sort by the hash of the cell: linear, and it puts every cell's items side by
-    // side (cells sharing a bucket are told apart by their keys).
-    const std::size_t n = items_.size();
-    const std::size_t buckets = std::bit_ceil(std::max<std::size_t>(64, n));
-    const int shift = 64 - std::countr_zero(buckets);
-    auto bucketOf = [shift](std::uint64_t key) {
-        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift);
-    };
-    bucketStart_.assign(buckets + 1, 0);
-    for (const CellItem& item : items_) ++bucketStart_[bucketOf(item.key) + 1];
-    for (std::size_t b = 1; b <= buckets; ++b) bucketStart_[b] += bucketStart_[b - 1];
-    sortedItems_.resize(n);
-    // Fills each bucket from its end down, which leaves bucketStart_ at the starts.
-    for (std::size_t i = 0; i < n; ++i) {
-        std::uint32_t& slot = bucketStart_[bucketOf(items_[i].key) + 1];
-        sortedItems_[--slot] = items_[i];
-    }
-    for (std::size_t b = 0; b < buckets; ++b) bucketStart_[b] = bucketStart_[b + 1];
-    bucketStart_[buckets] = static_cast<std::uint32_t>(n);
+void PhysicsWorld::EnterBodyGrid(std::uint32_t i, const CellRange& r) {
+    BodyCells& place = bodyCells_[i];
+    place.range = r;
+    place.entered = true;
+    for (int x = r.x0; x <= r.x1; ++x)
+        for (int y = r.y0; y <= r.y1; ++y)
+            for (int z = r.z0; z <= r.z1; ++z)
+                bodyGrid_.Insert(CellKey(x, y, z), BodyGrid::Entry(i, FirstFlags(x == r.x0, y == r.y0, z == r.z0)));
+}
+
+void PhysicsWorld::LeaveBodyGrid(std::uint32_t i) {
+    BodyCells& place = bodyCells_[i];
+    place.entered = false;
+    const CellRange& r = place.range;
+    for (int x = r.x0; x <= r.x1; ++x)
+        for (int y = r.y0; y <= r.y1; ++y)
+            for (int z = r.z0; z <= r.z1; ++z)
+                bodyGrid_.Erase(CellKey(x, y, z), BodyGrid::Entry(i, FirstFlags(x == r.x0, y == r.y0, z == r.z0)));
 }
 
 void PhysicsWorld::SortFound() {
@@ -889,15 +894,16 @@ void PhysicsWorld::FindPairs() {
     const bool staticsSame = staticsChangedAt_ <= pairRuns_;
     ++pairRuns_;
 
-    // Colliders on bodies are entered afresh every step into one flat list of fine cells, where
-    // they meet each other; they meet static colliders by looking their cells up in the static
-    // grids (coarse cells for the coarse level). A pair met in several cells is tested in the
-    // cell of the low corner of its overlap only.
+    // Colliders on bodies stand in the fine cells of the body grid, where they meet each other;
+    // one is taken out and put back only when its cells change. They meet static colliders by
+    // looking their cells up in the static grids (coarse cells for the coarse level). A pair met
+    // in several cells is tested in the cell of the low corner of its overlap only.
     const std::size_t n = colliders_.size();
     const float inv = FineInverse(), coarseInv = inv / kCoarseFactor;
     const bool fineStatics = staticFine_.entriesHeld() != 0;
     const bool coarseStatics = coarseGrid_ && staticCoarse_.entriesHeld() != 0;
-    items_.clear();
+    bodyCells_.resize(n);
+    moverSame_.resize(n);
     movers_.clear();
     largeMovers_.clear();
     // With `near`, also lists the statics met in the cell among the body's static neighbours;
@@ -921,8 +927,11 @@ void PhysicsWorld::FindPairs() {
         }
     };
     for (std::size_t i = 0; i < n; ++i) {
-        if (!colliders_[i] || proxies_[i].body == kNone) continue;
         const auto index = static_cast<std::uint32_t>(i);
+        if (!colliders_[i] || proxies_[i].body == kNone) {
+            if (bodyCells_[i].entered) LeaveBodyGrid(index);
+            continue;
+        }
         const Proxy& s = proxies_[i];
         // Most movers are small: their fine cells are taken here, and LevelOf decides only for
         // the others.
@@ -933,9 +942,15 @@ void PhysicsWorld::FindPairs() {
         if (!small && LevelOf(cache_[i].shape, r) != Level::Fine) {
             proxies_[i].large = true;
             largeMovers_.push_back(index);
+            if (bodyCells_[i].entered) LeaveBodyGrid(index);
             continue;
         }
         movers_.push_back(index);
+        moverSame_[i] = s.same;
+        if (BodyCells& place = bodyCells_[i]; !place.entered || !(place.range == r)) {
+            if (place.entered) LeaveBodyGrid(index);
+            EnterBodyGrid(index, r);
+        }
         const bool statics = !(s.same && staticsSame);
         // A body that stays in the same fine cells, while no collider entered or left the static
         // grids, has the same static neighbours as before: they are tested without a look into
@@ -948,13 +963,8 @@ void PhysicsWorld::FindPairs() {
             k.nearCount = 0;
             full = false;
         }
-        for (int x = r.x0; x <= r.x1; ++x)
-            for (int y = r.y0; y <= r.y1; ++y)
-                for (int z = r.z0; z <= r.z1; ++z) {
-                    const std::uint64_t key = CellKey(x, y, z);
-                    items_.push_back(CellItem{key, index, ItemFlags(x == r.x0, y == r.y0, z == r.z0, s.same)});
-                    if (fine && !kept) meetStatics(staticFine_, key, index, inv, gather);
-                }
+        if (fine && !kept)
+            ForCells(r, [&](std::uint64_t key) { meetStatics(staticFine_, key, index, inv, gather); });
         if (kept) {
             for (std::uint8_t m = 0; m < k.nearCount; ++m) {
                 const std::uint32_t q = k.near[m];
@@ -969,23 +979,23 @@ void PhysicsWorld::FindPairs() {
             ForCells(c, [&](std::uint64_t key) { meetStatics(staticCoarse_, key, index, coarseInv, nullptr); });
         }
     }
-    SortItems();
-
-    // Bodies meet bodies in fine cells.
-    const std::size_t buckets = bucketStart_.size() - 1;
-    for (std::size_t b = 0; b < buckets; ++b) {
-        const std::uint32_t first = bucketStart_[b], last = bucketStart_[b + 1];
-        for (std::uint32_t x = first; x + 1 < last; ++x) {
-            const CellItem& p = sortedItems_[x];
-            for (std::uint32_t y = x + 1; y < last; ++y) {
-                const CellItem& q = sortedItems_[y];
-                if (q.key != p.key || ((p.flags | q.flags) & kFirstAlongAll) != kFirstAlongAll ||
-                    (p.flags & q.flags & kItemSame) != 0)
-                    continue;
-                if (BoundsOverlap(proxies_[p.index], proxies_[q.index])) TestPair(p.index, q.index, pairs_);
+    // Bodies meet bodies in the cells holding two or more of them.
+    const Proxy* const proxies = proxies_.data();
+    const std::uint8_t* const same = moverSame_.data();
+    bodyGrid_.ForEachMeeting([&](std::span<const std::uint32_t> cell) {
+        const std::size_t count = cell.size();
+        for (std::size_t x = 0; x + 1 < count; ++x) {
+            const std::uint32_t ex = cell[x];
+            const std::uint32_t ix = BodyGrid::ItemOf(ex);
+            const std::uint8_t sx = same[ix];
+            for (std::size_t y = x + 1; y < count; ++y) {
+                const std::uint32_t ey = cell[y];
+                const std::uint32_t iy = BodyGrid::ItemOf(ey);
+                if (((ex | ey) & kFirstAlongAll) != kFirstAlongAll || (sx & same[iy]) != 0) continue;
+                if (BoundsOverlap(proxies[ix], proxies[iy])) TestPair(ix, iy, pairs_);
             }
         }
-    }
+    });
 
     if (!directStatics_.empty())
         for (const std::uint32_t i : movers_) {

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/physics/BodyGrid.h"
 #include "engine/physics/CellGrid.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -100,16 +101,11 @@ private:
         bool operator==(const CellRange&) const = default;
     };
     enum class Level : std::uint8_t { Fine, Coarse, Huge };
-    // A body's collider in one fine cell, as the step pairs bodies: sorted into buckets by cell,
-    // so that the bodies of a cell lie side by side. Bounds are read from proxies_.
-    struct CellItem {
-        std::uint64_t key;  // the cell
-        std::uint32_t index;  // in colliders_
-        // Whether the cell is the collider's first along x, y and z (bits 0, 1, 2), and whether
-        // the collider stayed as it was (bit 3, its proxy's `same`). The low corner of two
-        // colliders' overlap lies in the cell that is first along every axis for one of them or
-        // the other, so the first bits tell the pair's own cell without working it out.
-        std::uint8_t flags;
+    // Where a collider on a body stands in the body grid: the fine cells it is entered in, while
+    // `entered`. Kept from step to step and parallel to colliders_.
+    struct BodyCells {
+        CellRange range;
+        bool entered = false;
     };
     // What the world keeps of a collider between steps. Colliders without a body (static ones)
     // stay entered in the static grids and leave them only when they move or change.
@@ -208,8 +204,9 @@ private:
     void ResetGrids();
     void RebuildStaticPairs();
     void RebuildDirectStatics();
-    // Sorts items_ into sortedItems_ by bucket, with bucketStart_ holding where each begins.
-    void SortItems();
+    // Enters a collider in the body grid's cells of `range`, and takes it out of those it is in.
+    void EnterBodyGrid(std::uint32_t i, const CellRange& range);
+    void LeaveBodyGrid(std::uint32_t i);
     // pairOrder_: the pairs found in this step (pairs_) in key order.
     void SortFound();
     // Lists this step's pairs in key order in ordered_ (the static pairs, those carried from the
@@ -265,6 +262,14 @@ private:
     std::uint64_t staticGridVersion_ = 1;
     float gridCellSize_ = 0;
 
+    // The colliders on bodies that fit the fine cells, entered in the cells they cover as of the
+    // last pair finding; one is taken out and put back only when its cells change.
+    BodyGrid bodyGrid_;
+    std::vector<BodyCells> bodyCells_;  // parallel to colliders_
+    // Per collider, whether it stayed as it was (its proxy's `same`), for those in the body grid
+    // as of this step's pair finding.
+    std::vector<std::uint8_t> moverSame_;
+
     // Static colliders tested against every body: the huge ones, and the coarse ones while there
     // are at most kDirectCoarse of them (coarseGrid_ false); other static colliders meet bodies
     // through the static grids.
@@ -273,9 +278,6 @@ private:
     bool coarseGrid_ = false;
 
     // Per-step scratch, reused.
-    std::vector<CellItem> items_;
-    std::vector<CellItem> sortedItems_;
-    std::vector<std::uint32_t> bucketStart_;
     std::vector<std::uint32_t> movers_;
     std::vector<std::uint32_t> largeMovers_;
     std::vector<std::uint32_t> remap_;
