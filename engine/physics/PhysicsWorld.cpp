@@ -319,7 +319,7 @@ void PhysicsWorld::MarkAhead(std::uint32_t index) {
     }
 }
 
-void PhysicsWorld::WriteBack(std::uint32_t index) {
+inline void PhysicsWorld::WriteBack(std::uint32_t index) {
     BodyState& b = states_[index];
     b.ahead = false;
     if (b.movedPosition || b.movedRotation) {
@@ -327,10 +327,19 @@ void PhysicsWorld::WriteBack(std::uint32_t index) {
         // normalised rotation, which is the pose's. A body that came back to the pose it started
         // from (one resting on a floor, pushed out of it by what gravity took it in) leaves its
         // transform untouched, unstamped.
+        // The transform has no parent, so its stamp is its own: the clock's tick at the last of
+        // these calls, or the one the pose was read at.
         Transform& t = *b.transform;
-        if (b.movedPosition && !SameBits(b.pose.position, t.localPosition())) t.set_position(b.pose.position);
-        if (b.movedRotation && !SameRotationBits(b.pose.rotation, t.localRotation())) t.set_rotation(b.turned);
-        b.stamp = t.WorldChangeStamp();
+        bool wrote = false;
+        if (b.movedPosition && !SameBits(b.pose.position, t.localPosition())) {
+            t.set_position(b.pose.position);
+            wrote = true;
+        }
+        if (b.movedRotation && !SameRotationBits(b.pose.rotation, t.localRotation())) {
+            t.set_rotation(b.turned);
+            wrote = true;
+        }
+        if (wrote) b.stamp = Transform::ChangeClock();
         b.movedPosition = b.movedRotation = false;
     }
     if (b.changedVelocity) {
