@@ -1,6 +1,8 @@
 #include "engine/physics/Geometry.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace engine::geom {
@@ -94,19 +96,35 @@ bool RoundRound(const WorldShape& a, const WorldShape& b, ShapeContact* out) {
 
 // Round shape `a` against box `b`; with `flip` the normal is given as from the box to the round
 // shape, for a pair asked the other way round.
-bool RoundBox(const WorldShape& a, const WorldShape& b, ShapeContact* out, bool flip = false) {
+// The nearest points of a round shape's core and of a box, by alternating projection between
+// the two convex sets, which converges to them.
+[[gnu::noinline]] void ClosestOfSegment(const WorldShape& a, const WorldShape& b, Vector3& p, Vector3& q) {
     Vector3 seg = a.b - a.a;
     float len2 = seg.sqrMagnitude();
     float t = len2 > kEps ? 0.5f : 0.0f;
-    Vector3 p = a.a + seg * t;
-    Vector3 q = Closest(b, p);
-    // Alternating projection between two convex sets converges to their closest points.
+    p = a.a + seg * t;
+    q = Closest(b, p);
     for (int k = 0; k < 8 && len2 > kEps; ++k) {
         float nt = Mathf::Clamp01(Vector3::Dot(q - a.a, seg) / len2);
         if (std::fabs(nt - t) < 1e-5f) break;
         t = nt;
         p = a.a + seg * t;
         q = Closest(b, p);
+    }
+}
+
+bool RoundBox(const WorldShape& a, const WorldShape& b, ShapeContact* out, bool flip = false) {
+    Vector3 p, q;
+    const bool point = std::bit_cast<std::uint32_t>(a.a.x) == std::bit_cast<std::uint32_t>(a.b.x) &&
+                       std::bit_cast<std::uint32_t>(a.a.y) == std::bit_cast<std::uint32_t>(a.b.y) &&
+                       std::bit_cast<std::uint32_t>(a.a.z) == std::bit_cast<std::uint32_t>(a.b.z);
+    if (point && Finite(a.a)) {
+        // A sphere's core: the segment is zeros, so the projection takes no step and the point is
+        // the centre plus a +0 product, which turns a -0 coordinate into +0.
+        p = Vector3(a.a.x + 0.0f, a.a.y + 0.0f, a.a.z + 0.0f);
+        q = Closest(b, p);
+    } else {
+        ClosestOfSegment(a, b, p, q);
     }
     Vector3 d = q - p;
     float dist2 = d.sqrMagnitude();

@@ -96,19 +96,6 @@ struct PosedParts {
 };
 // The shape at `pose` as ComputeShapeAt makes it, and its parts; false for ShapeClass::Other.
 bool MakeAt(const Collider& c, ShapeClass k, const RootPose& pose, WorldShape& out, PosedParts& parts);
-// Where the values ValuesOf reads begin (each class keeps them together, at most 24 bytes), to ask
-// for them ahead; the collider itself for ShapeClass::Other.
-inline const void* ValuesAddress(const Collider& c, ShapeClass k) {
-    switch (k) {
-        case ShapeClass::Sphere: return &static_cast<const SphereCollider&>(c).center;
-        case ShapeClass::Box: return &static_cast<const BoxCollider&>(c).center;
-        case ShapeClass::Mesh: return &static_cast<const MeshCollider&>(c).meshBounds;
-        case ShapeClass::Capsule: return &static_cast<const CapsuleCollider&>(c).center;
-        case ShapeClass::Other: break;
-    }
-    return &c;
-}
-
 // Moves a shape made by MakeAt to `position`: the same float operations as the makers', on the
 // kept parts; its new bounds are given in `lo` and `hi` too, for a reader that would otherwise
 // read them back right after their stores. Returns whether the core moved (its radius, extents

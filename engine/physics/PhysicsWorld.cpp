@@ -616,13 +616,7 @@ void PhysicsWorld::Refresh() {
     proxies_.resize(n);
     listenedVersion_ = Hierarchy::version();
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + kPrefetchAhead < n)
-            if (const Collider* next = colliders_[i + kPrefetchAhead]) {
-                PrefetchObject(next);
-                const auto* values = static_cast<const char*>(geom::ValuesAddress(*next, cache_[i + kPrefetchAhead].shapeClass));
-                Prefetch(values);
-                Prefetch(values + 23);
-            }
+        if (i + kPrefetchAhead < n && colliders_[i + kPrefetchAhead]) PrefetchObject(colliders_[i + kPrefetchAhead]);
         Collider* c = colliders_[i];
         if (!c) continue;  // left since the last compaction; its entries go at the next one
         Cached& k = cache_[i];
@@ -657,7 +651,8 @@ void PhysicsWorld::Refresh() {
             // Made in place over the last one, which is kept aside to tell whether it changed.
             BodyState& b = states_[body];
             bool made = false;
-            if (k.transform == b.transform && SyncPose(b)) {
+            // SyncPose's first test, inline: most bodies moved in this step.
+            if (k.transform == b.transform && (b.movedPosition || b.movedRotation || SyncPose(b))) {
                 const RootPose& pose = b.pose;
                 made = true;
                 if (k.shapeClass == geom::ShapeClass::Other) {

@@ -130,18 +130,10 @@ private:
         bool seenTrigger = false;
         Rigidbody* seenBody = nullptr;
         std::uint64_t changedAt = 0;
-        // A body's static neighbours: the colliders entered in the fine static cells it covered,
-        // `nearRange`, as of the static grid version `nearAt` (0: none kept).
-        std::uint64_t nearAt = 0;
-        CellRange nearRange;
-        static constexpr std::uint8_t kNear = 4;
-        std::uint8_t nearCount = 0;
-        std::uint32_t near[kNear] = {};
         WorldShape shape;
         // The collider's values the shape was made from: compared with == for a shape made from
         // the transform, to the bit for one made from its body's pose.
         Collider::ShapeKey key{};
-        std::uint64_t madeAt = 0;  // transform clock when the shape was made
         // A shape made from its body's pose (`posed`) is kept with the pose's rotation and scale
         // and its parts: while these and the values stay the same bits, a new position only
         // places the parts there, at `placedAt`.
@@ -151,6 +143,14 @@ private:
         Vector3 posedScale;
         Vector3 placedAt;
         geom::PosedParts parts;
+        std::uint64_t madeAt = 0;  // transform clock when the shape was made
+        // A body's static neighbours: the colliders entered in the fine static cells it covered,
+        // `nearRange`, as of the static grid version `nearAt` (0: none kept).
+        std::uint64_t nearAt = 0;
+        CellRange nearRange;
+        static constexpr std::uint8_t kNear = 4;
+        std::uint8_t nearCount = 0;
+        std::uint32_t near[kNear] = {};
         CellRange range;  // cells of `level` it is entered in, while static
     };
     // What the step works on of a body, parallel to bodies_, so that it reads and writes its

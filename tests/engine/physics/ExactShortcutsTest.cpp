@@ -89,6 +89,56 @@ geom::ShapeContact Blank() {
     return c;
 }
 
+// A round shape against a box as first written: the projection between the core's segment and
+// the box, on any axes, for every core.
+bool PlainRoundBox(const WorldShape& a, const WorldShape& b, geom::ShapeContact* out) {
+    auto closest = [&b](const Vector3& p) {
+        const Vector3 rel = p - b.a;
+        Vector3 q = b.a;
+        for (int i = 0; i < 3; ++i) q += b.axis[i] * Mathf::Clamp(Vector3::Dot(rel, b.axis[i]), -b.half[i], b.half[i]);
+        return q;
+    };
+    const Vector3 seg = a.b - a.a;
+    const float len2 = seg.sqrMagnitude();
+    float t = len2 > 1e-6f ? 0.5f : 0.0f;
+    Vector3 p = a.a + seg * t;
+    Vector3 q = closest(p);
+    for (int k = 0; k < 8 && len2 > 1e-6f; ++k) {
+        const float nt = Mathf::Clamp01(Vector3::Dot(q - a.a, seg) / len2);
+        if (std::fabs(nt - t) < 1e-5f) break;
+        t = nt;
+        p = a.a + seg * t;
+        q = closest(p);
+    }
+    const Vector3 d = q - p;
+    const float dist2 = d.sqrMagnitude();
+    if (dist2 > a.radius * a.radius) return false;
+    if (!out) return true;
+    const float dist = std::sqrt(dist2);
+    if (dist > 1e-6f) {
+        out->normal = d / dist;
+        out->depth = a.radius - dist;
+        out->point = q;
+        return true;
+    }
+    const Vector3 local = p - b.a;
+    int best = 0;
+    float bestGap = Mathf::Infinity, sign = 1;
+    for (int i = 0; i < 3; ++i) {
+        const float c = Vector3::Dot(local, b.axis[i]);
+        const float gap = b.half[i] - std::fabs(c);
+        if (gap < bestGap) {
+            bestGap = gap;
+            best = i;
+            sign = c >= 0 ? 1.0f : -1.0f;
+        }
+    }
+    out->normal = b.axis[best] * -sign;
+    out->depth = a.radius + bestGap;
+    out->point = p;
+    return true;
+}
+
 struct Outcomes {
     int apart = 0, touching = 0, inside = 0;
 };
@@ -104,6 +154,16 @@ void ExpectSameAsGeneral(const WorldShape& round, const WorldShape& box, const s
     for (const Vector3& p : {round.a, round.b, (round.a + round.b) * 0.5f}) {
         const Vector3 fast = geom::ClosestOnBox(box, p), slow = geom::ClosestOnBox(general, p);
         EXPECT_TRUE(Same(fast, slow)) << what << ": closest to " << Show(p) << " " << Show(fast) << " vs " << Show(slow);
+    }
+    {
+        // Against the first arithmetic, which has no case for a sphere's point core.
+        geom::ShapeContact fast = Blank(), plain = Blank();
+        const bool hitFast = geom::Overlap(round, box, &fast), hitPlain = PlainRoundBox(round, general, &plain);
+        EXPECT_EQ(hitFast, hitPlain) << what << " (plain)";
+        EXPECT_TRUE(Same(fast.point, plain.point) && Same(fast.normal, plain.normal) && Same(fast.depth, plain.depth))
+            << what << " (plain): point " << Show(fast.point) << " vs " << Show(plain.point) << ", normal "
+            << Show(fast.normal) << " vs " << Show(plain.normal) << ", depth " << Show(fast.depth) << " vs "
+            << Show(plain.depth);
     }
     for (bool roundFirst : {true, false}) {
         geom::ShapeContact fast = Blank(), slow = Blank();
