@@ -41,7 +41,9 @@ public:
         }
     }
 
-    void Insert(std::uint64_t key, std::uint32_t entry) {
+    // Enters the entry in the cell of `key` and tells the cell's record, which stays the cell's
+    // while the entry is in it.
+    std::uint32_t Insert(std::uint64_t key, std::uint32_t entry) {
         if ((live_ + 1) * 2 > slots_.size()) Grow();
         const std::size_t h = Find(key);
         std::uint32_t c;
@@ -65,24 +67,45 @@ public:
             cell.listedAt = static_cast<std::uint32_t>(meeting_.size());
             meeting_.push_back(c);
         }
+        return c;
+    }
+
+    // The record of the cell of `key`, or kNone when the cell holds nothing.
+    std::uint32_t CellOf(std::uint64_t key) const {
+        if (live_ == 0) return kNone;
+        const Slot& slot = slots_[Find(key)];
+        return slot.key == kEmpty ? kNone : slot.cell;
+    }
+
+    // Takes the entry out of the cell record `c` that holds it, without a lookup of the key.
+    void EraseFrom(std::uint32_t c, std::uint32_t entry) {
+        Cell& cell = cells_[c];
+        for (std::uint32_t k = 0; k < cell.count; ++k)
+            if (At(cell, k) == entry) {
+                RemoveAt(c, k);
+                if (cells_[c].count == 0) {
+                    EraseSlot(Find(cells_[c].key));
+                    FreeCell(c);
+                }
+                return;
+            }
+    }
+
+    // Puts `to` in the place of `from` in the cell record `c`.
+    void Replace(std::uint32_t c, std::uint32_t from, std::uint32_t to) {
+        Cell& cell = cells_[c];
+        for (std::uint32_t k = 0; k < cell.count; ++k)
+            if (std::uint32_t& e = Ref(cell, k); e == from) {
+                e = to;
+                return;
+            }
     }
 
     // Takes the entry out of the cell; nothing when the cell does not hold it.
     void Erase(std::uint64_t key, std::uint32_t entry) {
         if (live_ == 0) return;
         const std::size_t h = Find(key);
-        if (slots_[h].key == kEmpty) return;
-        const std::uint32_t c = slots_[h].cell;
-        Cell& cell = cells_[c];
-        for (std::uint32_t k = 0; k < cell.count; ++k)
-            if (At(cell, k) == entry) {
-                RemoveAt(c, k);
-                if (cells_[c].count == 0) {
-                    FreeCell(c);
-                    EraseSlot(h);
-                }
-                return;
-            }
+        if (slots_[h].key != kEmpty) EraseFrom(slots_[h].cell, entry);
     }
 
     // Renumbers every entry's item through `remap`, keeping its flags; items mapped to kNone

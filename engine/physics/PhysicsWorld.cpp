@@ -232,6 +232,7 @@ void PhysicsWorld::Compact() {
     dirty_ = false;
     cache_.resize(colliders_.size());
     bodyCells_.resize(colliders_.size());
+    bodyCellRecords_.resize(colliders_.size());
     remap_.assign(colliders_.size(), kNone);
     std::size_t out = 0;
     for (std::size_t i = 0; i < colliders_.size(); ++i)
@@ -240,6 +241,7 @@ void PhysicsWorld::Compact() {
             ids_[out] = ids_[i];
             cache_[out] = cache_[i];
             bodyCells_[out] = bodyCells_[i];
+            bodyCellRecords_[out] = bodyCellRecords_[i];
             colliders_[out]->slot_.index = static_cast<std::int32_t>(out);
             remap_[i] = static_cast<std::uint32_t>(out);
             ++out;
@@ -248,6 +250,7 @@ void PhysicsWorld::Compact() {
     ids_.resize(out);
     cache_.resize(out);
     bodyCells_.resize(out);
+    bodyCellRecords_.resize(out);
     // Entries of the colliders that left go with them; the others follow their new positions.
     bodyGrid_.Remap(remap_);
     staticFine_.Remap(remap_);
@@ -788,24 +791,91 @@ void PhysicsWorld::RebuildDirectStatics() {
             directStatics_.push_back(static_cast<std::uint32_t>(i));
 }
 
+namespace {
+
+// Where a cell stands among the cells of a range, in ForCells order.
+template <class Range>
+std::size_t CellOrdinal(const Range& r, int x, int y, int z) {
+    return (static_cast<std::size_t>(x - r.x0) * static_cast<std::size_t>(r.y1 - r.y0 + 1) +
+            static_cast<std::size_t>(y - r.y0)) *
+               static_cast<std::size_t>(r.z1 - r.z0 + 1) +
+           static_cast<std::size_t>(z - r.z0);
+}
+template <class Range>
+bool Covers(const Range& r, int x, int y, int z) {
+    return x >= r.x0 && x <= r.x1 && y >= r.y0 && y <= r.y1 && z >= r.z0 && z <= r.z1;
+}
+
+}  // namespace
+
 void PhysicsWorld::EnterBodyGrid(std::uint32_t i, const CellRange& r) {
     BodyCells& place = bodyCells_[i];
     place.range = r;
     place.entered = true;
+    std::uint32_t* const kept = bodyCellRecords_[i].cell;
+    std::size_t k = 0;
     for (int x = r.x0; x <= r.x1; ++x)
         for (int y = r.y0; y <= r.y1; ++y)
-            for (int z = r.z0; z <= r.z1; ++z)
-                bodyGrid_.Insert(CellKey(x, y, z), BodyGrid::Entry(i, FirstFlags(x == r.x0, y == r.y0, z == r.z0)));
+            for (int z = r.z0; z <= r.z1; ++z, ++k) {
+                const std::uint32_t c =
+                    bodyGrid_.Insert(CellKey(x, y, z), BodyGrid::Entry(i, FirstFlags(x == r.x0, y == r.y0, z == r.z0)));
+                if (k < BodyCellRecords::kKept) kept[k] = c;
+            }
 }
 
 void PhysicsWorld::LeaveBodyGrid(std::uint32_t i) {
     BodyCells& place = bodyCells_[i];
     place.entered = false;
     const CellRange& r = place.range;
+    const std::uint32_t* const kept = bodyCellRecords_[i].cell;
+    std::size_t k = 0;
     for (int x = r.x0; x <= r.x1; ++x)
         for (int y = r.y0; y <= r.y1; ++y)
-            for (int z = r.z0; z <= r.z1; ++z)
-                bodyGrid_.Erase(CellKey(x, y, z), BodyGrid::Entry(i, FirstFlags(x == r.x0, y == r.y0, z == r.z0)));
+            for (int z = r.z0; z <= r.z1; ++z, ++k) {
+                const std::uint32_t e = BodyGrid::Entry(i, FirstFlags(x == r.x0, y == r.y0, z == r.z0));
+                if (k < BodyCellRecords::kKept)
+                    bodyGrid_.EraseFrom(kept[k], e);
+                else
+                    bodyGrid_.Erase(CellKey(x, y, z), e);
+            }
+}
+
+void PhysicsWorld::MoveInBodyGrid(std::uint32_t i, const CellRange& to) {
+    BodyCells& place = bodyCells_[i];
+    const CellRange from = place.range;
+    std::uint32_t* const kept = bodyCellRecords_[i].cell;
+    std::uint32_t next[BodyCellRecords::kKept];
+    // Cells it stays in keep their entries (with the flags put right), cells it leaves lose them,
+    // and the new ones get them.
+    std::size_t k = 0;
+    for (int x = from.x0; x <= from.x1; ++x)
+        for (int y = from.y0; y <= from.y1; ++y)
+            for (int z = from.z0; z <= from.z1; ++z, ++k) {
+                const std::uint32_t was = BodyGrid::Entry(i, FirstFlags(x == from.x0, y == from.y0, z == from.z0));
+                std::uint32_t c = k < BodyCellRecords::kKept ? kept[k] : BodyGrid::kNone;
+                if (!Covers(to, x, y, z)) {
+                    if (c != BodyGrid::kNone)
+                        bodyGrid_.EraseFrom(c, was);
+                    else
+                        bodyGrid_.Erase(CellKey(x, y, z), was);
+                    continue;
+                }
+                if (c == BodyGrid::kNone) c = bodyGrid_.CellOf(CellKey(x, y, z));
+                const std::uint32_t now = BodyGrid::Entry(i, FirstFlags(x == to.x0, y == to.y0, z == to.z0));
+                if (now != was) bodyGrid_.Replace(c, was, now);
+                if (const std::size_t at = CellOrdinal(to, x, y, z); at < BodyCellRecords::kKept) next[at] = c;
+            }
+    k = 0;
+    for (int x = to.x0; x <= to.x1; ++x)
+        for (int y = to.y0; y <= to.y1; ++y)
+            for (int z = to.z0; z <= to.z1; ++z, ++k) {
+                if (Covers(from, x, y, z)) continue;
+                const std::uint32_t c =
+                    bodyGrid_.Insert(CellKey(x, y, z), BodyGrid::Entry(i, FirstFlags(x == to.x0, y == to.y0, z == to.z0)));
+                if (k < BodyCellRecords::kKept) next[k] = c;
+            }
+    std::copy_n(next, std::min(k, BodyCellRecords::kKept), kept);
+    place.range = to;
 }
 
 void PhysicsWorld::SortFound() {
@@ -907,6 +977,7 @@ void PhysicsWorld::FindPairs() {
     const bool fineStatics = staticFine_.entriesHeld() != 0;
     const bool coarseStatics = coarseGrid_ && staticCoarse_.entriesHeld() != 0;
     bodyCells_.resize(n);
+    bodyCellRecords_.resize(n);
     moverSame_.resize(n);
     movers_.clear();
     largeMovers_.clear();
@@ -951,10 +1022,10 @@ void PhysicsWorld::FindPairs() {
         }
         movers_.push_back(index);
         moverSame_[i] = s.same;
-        if (BodyCells& place = bodyCells_[i]; !place.entered || !(place.range == r)) {
-            if (place.entered) LeaveBodyGrid(index);
+        if (const BodyCells& place = bodyCells_[i]; !place.entered)
             EnterBodyGrid(index, r);
-        }
+        else if (!(place.range == r))
+            MoveInBodyGrid(index, r);
         const bool statics = !(s.same && staticsSame);
         // A body that stays in the same fine cells, while no collider entered or left the static
         // grids, has the same static neighbours as before: they are tested without a look into

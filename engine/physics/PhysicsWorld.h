@@ -107,6 +107,12 @@ private:
         CellRange range;
         bool entered = false;
     };
+    // The body grid's records of the first cells of a collider's range (in ForCells order),
+    // beside BodyCells: a collider moving to other cells leaves these without a lookup.
+    struct BodyCellRecords {
+        static constexpr std::size_t kKept = 8;
+        std::uint32_t cell[kKept];
+    };
     // What the world keeps of a collider between steps. Colliders without a body (static ones)
     // stay entered in the static grids and leave them only when they move or change.
     struct Cached {
@@ -204,9 +210,12 @@ private:
     void ResetGrids();
     void RebuildStaticPairs();
     void RebuildDirectStatics();
-    // Enters a collider in the body grid's cells of `range`, and takes it out of those it is in.
+    // Enters a collider in the body grid's cells of `range`, takes it out of those it is in, and
+    // moves it from those to the cells of `range`, touching only the cells that differ or whose
+    // entry flags change.
     void EnterBodyGrid(std::uint32_t i, const CellRange& range);
     void LeaveBodyGrid(std::uint32_t i);
+    void MoveInBodyGrid(std::uint32_t i, const CellRange& range);
     // pairOrder_: the pairs found in this step (pairs_) in key order.
     void SortFound();
     // Lists this step's pairs in key order in ordered_ (the static pairs, those carried from the
@@ -266,6 +275,7 @@ private:
     // last pair finding; one is taken out and put back only when its cells change.
     BodyGrid bodyGrid_;
     std::vector<BodyCells> bodyCells_;  // parallel to colliders_
+    std::vector<BodyCellRecords> bodyCellRecords_;  // parallel to colliders_
     // Per collider, whether it stayed as it was (its proxy's `same`), for those in the body grid
     // as of this step's pair finding.
     std::vector<std::uint8_t> moverSame_;

@@ -235,5 +235,25 @@ TEST_F(BodyGridWorld, EveryStepTellsTheOverlapsThatTestingEveryPairFinds) {
     EXPECT_GT(exits, 300);
 }
 
+// A big body moved one cell along x keeps most of its cells, and the first of them along x is
+// now one it was in before, deep in its range. The small body by it meets the big one in that
+// cell alone (its own first cells along y and z, the big one's along x): that cell must tell it.
+TEST_F(BodyGridWorld, ABodyMovingOnKeepsMeetingInTheCellsItStaysIn) {
+    PhysicsWorld::Current().cellSize = 1.0f;
+    BoxCollider& big = Box("Big", {1.0f, 0, 0}, {1.5f, 2.5f, 2.5f}, true);  // x from 0.25 to 1.75
+    big.gameObject().AddComponent<Rigidbody>().isKinematic = true;
+    SphereCollider& small = Sphere("Small", {1.1f, 0, 0}, 0.2f, true);  // x from 0.9 to 1.3
+    small.gameObject().AddComponent<Rigidbody>().isKinematic = true;
+    Watch(small.gameObject());
+    Step();
+    EXPECT_EQ(Take(), std::vector<std::string>{"enter:Small:Big"});
+    big.transform().set_position({2.0f, 0, 0});  // x from 1.25 to 2.75
+    Step();
+    EXPECT_EQ(Take(), std::vector<std::string>{"stay:Small:Big"});
+    big.transform().set_position({1.0f, 0, 0});
+    Step();
+    EXPECT_EQ(Take(), std::vector<std::string>{"stay:Small:Big"});
+}
+
 }  // namespace
 }  // namespace engine::testing
