@@ -1377,7 +1377,8 @@ bool PhysicsWorld::GatherCandidates(const Vector3& lo, const Vector3& hi) {
     if (staticFine_.entriesHeld() != 0) ForCells(fine, collect(staticFine_));
     if (staticCoarse_.entriesHeld() != 0) ForCells(coarse, collect(staticCoarse_));
     candidates_.insert(candidates_.end(), staticHuge_.begin(), staticHuge_.end());
-    // Colliders on bodies are in no grid between steps.
+    // Colliders on bodies are all looked at: the body grid holds them in the cells of the last
+    // pair finding, not where they stand now.
     for (std::size_t i = 0; i < colliders_.size(); ++i)
         if (colliders_[i] && proxies_[i].body != kNone) candidates_.push_back(static_cast<std::uint32_t>(i));
     std::sort(candidates_.begin(), candidates_.end());

@@ -44,13 +44,15 @@ TEST(BodyGridCells, FollowsAModelThroughInsertsErasesAndRenumbering) {
     };
     std::size_t peakLive = 0, crowd = 0;
     for (int round = 0; round < 400; ++round) {
-        // Keys from a few cells, so that some get crowded, and entries that are item numbers
-        // with flags.
+        // Keys from a few cells, crowded now and then, and entries that are item numbers with
+        // flags.
+        const bool crowding = round % 50 < 4;
         for (int k = 0; k < 20; ++k) {
-            const std::uint64_t key = rng.Below(round % 50 == 0 ? 3 : 40) * 0x10000001ull;
-            const std::uint32_t entry = BodyGrid::Entry(rng.Below(300), rng.Below(8));
+            const std::uint64_t key = rng.Below(crowding ? 2 : 40) * 0x10000001ull;
+            const std::uint32_t item = rng.Below(300);
+            const std::uint32_t entry = BodyGrid::Entry(item, rng.Below(8));
             auto& cell = model[key];
-            if (rng.Below(2) == 0 || cell.empty()) {
+            if (rng.Below(crowding ? 8 : 2) != 0 || cell.empty()) {
                 if (cell.count(entry)) continue;  // the world never enters an item twice in a cell
                 grid.Insert(key, entry);
                 cell.insert(entry);
@@ -132,8 +134,9 @@ TEST_F(BodyGridWorld, EveryStepTellsTheOverlapsThatTestingEveryPairFinds) {
     Lcg rng{2024};
     for (int i = 0; i < 70; ++i) {
         const std::string name = "b" + std::to_string(i);
-        Collider* c = i % 2 == 0 ? static_cast<Collider*>(&Sphere(name, RandomPoint(rng), rng.Range(0.2f, 1.2f), true))
-                                 : &Box(name, RandomPoint(rng), {rng.Range(0.3f, 3), rng.Range(0.3f, 2), rng.Range(0.3f, 3)}, true);
+        const Vector3 at = RandomPoint(rng);
+        const Vector3 size{rng.Range(0.3f, 3), rng.Range(0.3f, 2), rng.Range(0.3f, 3)};
+        Collider* c = i % 2 == 0 ? static_cast<Collider*>(&Sphere(name, at, size.x / 2.5f, true)) : &Box(name, at, size, true);
         auto& body = c->gameObject().AddComponent<Rigidbody>();
         body.isKinematic = true;
         Watch(c->gameObject());
