@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
-#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -38,16 +36,8 @@ void Put(Vector3& to, const Vector3& v) {
     to.y = v.y;
     to.z = v.z;
 }
-// What a shape made at a root pose keeps apart from the position, for geom::PlaceAt: the turned
-// centre by the plain quaternion arithmetic, whose sum with a position TurnPoint matches.
 template <class Frame>
-void KeepTurned(geom::PosedParts* parts, const Frame& t, const Vector3& center) {
-    if constexpr (std::is_same_v<Frame, RootPose>)
-        if (parts) parts->turned = t.rotation * Vector3::Scale(center, t.scale);
-}
-
-template <class Frame>
-void BoxShape(const Frame& t, Vector3 center, Vector3 size, WorldShape& out, geom::PosedParts* parts = nullptr) {
+void BoxShape(const Frame& t, Vector3 center, Vector3 size, WorldShape& out) {
     const Quaternion r = RotationOf(t);
     const Vector3 a = PointOf(t, center);
     const Vector3 half = Vector3::Scale(Abs(size), Abs(ScaleOf(t))) * 0.5f;
@@ -65,8 +55,6 @@ void BoxShape(const Frame& t, Vector3 center, Vector3 size, WorldShape& out, geo
             e += Vector3(std::fabs(axis[i].x), std::fabs(axis[i].y), std::fabs(axis[i].z)) * h;
         }
     }
-    KeepTurned(parts, t, center);
-    if (parts) parts->spread = e;
     out.kind = WorldShape::Kind::Box;
     out.worldAxes = geom::IsWorldAxes(axis);
     Put(out.a, a);
@@ -92,17 +80,14 @@ void RoundShape(const Vector3& a, const Vector3& b, float radius, WorldShape::Ki
 }
 
 template <class Frame>
-void SphereShape(const Frame& t, Vector3 center, float radius, WorldShape& out, geom::PosedParts* parts = nullptr) {
+void SphereShape(const Frame& t, Vector3 center, float radius, WorldShape& out) {
     Vector3 s = Abs(ScaleOf(t));
     const Vector3 a = PointOf(t, center);
-    KeepTurned(parts, t, center);
-    if (parts) parts->spread = Vector3::zero();
     RoundShape(a, a, std::fabs(radius) * std::max({s.x, s.y, s.z}), WorldShape::Kind::Sphere, out);
 }
 
 template <class Frame>
-void CapsuleShape(const Frame& t, Vector3 center, float radius, float height, int direction, WorldShape& out,
-                  geom::PosedParts* parts = nullptr) {
+void CapsuleShape(const Frame& t, Vector3 center, float radius, float height, int direction, WorldShape& out) {
     Vector3 s = Abs(ScaleOf(t));
     int dir = std::clamp(direction, 0, 2);
     float axisScale = dir == 0 ? s.x : (dir == 1 ? s.y : s.z);
@@ -111,10 +96,7 @@ void CapsuleShape(const Frame& t, Vector3 center, float radius, float height, in
     float halfSegment = std::max(0.0f, std::fabs(height) * axisScale * 0.5f - r);
     Vector3 c = PointOf(t, center);
     Vector3 worldAxis = geom::TurnAxis(RotationOf(t), dir);
-    const Vector3 spread = worldAxis * halfSegment;
-    KeepTurned(parts, t, center);
-    if (parts) parts->spread = spread;
-    RoundShape(c - spread, c + spread, r, WorldShape::Kind::Capsule, out);
+    RoundShape(c - worldAxis * halfSegment, c + worldAxis * halfSegment, r, WorldShape::Kind::Capsule, out);
 }
 
 }  // namespace
@@ -198,46 +180,6 @@ bool CapsuleCollider::ComputeShapeAt(const RootPose& pose, WorldShape& out) cons
 Collider::ShapeKey CapsuleCollider::shapeKey() const {
     return {center.x, center.y, center.z, radius, height, static_cast<float>(direction), 0, 0};
 }
-
-namespace geom {
-
-ShapeClass ClassOf(const Collider& c) {
-    const std::type_info& t = typeid(c);
-    if (t == typeid(SphereCollider)) return ShapeClass::Sphere;
-    if (t == typeid(BoxCollider)) return ShapeClass::Box;
-    if (t == typeid(CapsuleCollider)) return ShapeClass::Capsule;
-    if (t == typeid(MeshCollider)) return ShapeClass::Mesh;
-    return ShapeClass::Other;
-}
-
-bool MakeAt(const Collider& c, ShapeClass k, const RootPose& pose, WorldShape& out, PosedParts& parts) {
-    switch (k) {
-        case ShapeClass::Sphere: {
-            const auto& s = static_cast<const SphereCollider&>(c);
-            SphereShape(pose, s.center, s.radius, out, &parts);
-            return true;
-        }
-        case ShapeClass::Box: {
-            const auto& b = static_cast<const BoxCollider&>(c);
-            BoxShape(pose, b.center, b.size, out, &parts);
-            return true;
-        }
-        case ShapeClass::Mesh: {
-            const Bounds& m = static_cast<const MeshCollider&>(c).meshBounds;
-            BoxShape(pose, m.center, m.size, out, &parts);
-            return true;
-        }
-        case ShapeClass::Capsule: {
-            const auto& s = static_cast<const CapsuleCollider&>(c);
-            CapsuleShape(pose, s.center, s.radius, s.height, s.direction, out, &parts);
-            return true;
-        }
-        case ShapeClass::Other: break;
-    }
-    return false;
-}
-
-}  // namespace geom
 
 ZX_REGISTER(Bounds, ZX_NO_BASES, center, size);
 ZX_REGISTER(Collider, ZX_BASES(Behaviour), isTrigger);

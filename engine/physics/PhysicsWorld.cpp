@@ -83,11 +83,6 @@ bool SameBits(const Vector3& a, const Vector3& b) {
 bool SameRotationBits(const Quaternion& a, const Quaternion& b) {
     return (BitDiff(a.x, b.x) | BitDiff(a.y, b.y) | BitDiff(a.z, b.z) | BitDiff(a.w, b.w)) == 0;
 }
-bool SameKeyBits(const Collider::ShapeKey& a, const Collider::ShapeKey& b) {
-    std::uint32_t d = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) d |= BitDiff(a[i], b[i]);
-    return d == 0;
-}
 bool SameShapeBits(const WorldShape& a, const WorldShape& b) {
     if (a.kind != b.kind || !SameBits(a.a, b.a)) return false;
     switch (a.kind) {
@@ -219,12 +214,6 @@ void PhysicsWorld::Remove(HingeJoint& j) { dirty_ |= RemoveFrom(hinges_, j); }
 
 std::size_t PhysicsWorld::colliderCount() const {
     return static_cast<std::size_t>(std::count_if(colliders_.begin(), colliders_.end(), [](auto* c) { return c; }));
-}
-
-const WorldShape* PhysicsWorld::heldShape(const Collider& c) const {
-    const auto i = static_cast<std::size_t>(c.slot_.index);
-    if (c.slot_.id == 0 || i >= cache_.size() || !cache_[i].transform) return nullptr;
-    return &cache_[i].shape;
 }
 
 void PhysicsWorld::Compact() {
@@ -529,7 +518,6 @@ void PhysicsWorld::ResetGrids() {
 bool PhysicsWorld::UpdateShape(const Collider& c, Cached& k) {
     const Collider::ShapeKey key = c.shapeKey();
     if (k.made && c.transform().WorldChangeStamp() <= k.madeAt && key == k.key) return false;
-    k.posed = false;
     WorldShape s;
     c.ComputeShape(s);
     k.made = true;
@@ -543,7 +531,6 @@ bool PhysicsWorld::UpdateShape(const Collider& c, Cached& k) {
 bool PhysicsWorld::RefreshMovingShape(const Collider& c, Cached& k) {
     const Collider::ShapeKey key = c.shapeKey();
     if (k.made && c.transform().WorldChangeStamp() <= k.madeAt && key == k.key) return false;
-    k.posed = false;
     const WorldShape last = k.shape;
     c.ComputeShape(k.shape);
     k.made = true;
@@ -623,10 +610,7 @@ void PhysicsWorld::Refresh() {
         Collider* c = colliders_[i];
         if (!c) continue;  // left since the last compaction; its entries go at the next one
         Cached& k = cache_[i];
-        if (!k.transform) {
-            k.transform = &c->transform();
-            k.shapeClass = geom::ClassOf(*c);
-        }
+        if (!k.transform) k.transform = &c->transform();
         // The body's place in bodies_ is checked there before its registration is asked; a
         // disabled body holds nothing.
         if (k.attachedAt != listenedVersion_) {
@@ -642,9 +626,6 @@ void PhysicsWorld::Refresh() {
                 body = k.body = static_cast<std::uint32_t>(attached->slot_.index);
         }
         bool changed = true;
-        // The new bounds when they were just stored, else read from the shape below.
-        bool placed = false;
-        Vector3 lo, hi;
         if (body == kNone) {
             changed = UpdateShape(*c, k);
         } else {
@@ -653,54 +634,23 @@ void PhysicsWorld::Refresh() {
             // on the body's own object without a parent.
             // Made in place over the last one, which is kept aside to tell whether it changed.
             BodyState& b = states_[body];
-            bool made = false;
+            const WorldShape last = k.shape;
             // SyncPose's first test, inline: most bodies moved in this step.
-            if (k.transform == b.transform && (b.movedPosition || b.movedRotation || SyncPose(b))) {
-                const RootPose& pose = b.pose;
-                made = true;
-                if (k.shapeClass == geom::ShapeClass::Other) {
-                    const WorldShape last = k.shape;
-                    made = c->ComputeShapeAt(pose, k.shape);
-                    k.posed = false;
-                    changed = !SameShapeBits(k.shape, last);
-                } else if (const Collider::ShapeKey key = geom::ValuesOf(*c, k.shapeClass);
-                           k.posed && SameRotationBits(pose.rotation, k.posedRotation) &&
-                           SameBits(pose.scale, k.posedScale) && SameKeyBits(key, k.key)) {
-                    // Only the position may differ: placed, it gives the bits of a shape made afresh.
-                    if (!SameBits(pose.position, k.placedAt)) {
-                        changed = geom::PlaceAt(k.shape, k.parts, pose.position, lo, hi);
-                        placed = true;
-                    } else {
-                        changed = false;
-                    }
-                } else {
-                    const WorldShape last = k.shape;
-                    geom::MakeAt(*c, k.shapeClass, pose, k.shape, k.parts);
-                    k.posed = true;
-                    k.posedRotation = pose.rotation;
-                    k.posedScale = pose.scale;
-                    k.key = key;
-                    changed = !SameShapeBits(k.shape, last);
-                }
-                if (made) k.made = false;  // made from the pose: a shape from the transform is made afresh
-                PutFloats(k.placedAt, pose.position);
-            }
-            if (!made) {
+            if (!(k.transform == b.transform && (b.movedPosition || b.movedRotation || SyncPose(b)) &&
+                  c->ComputeShapeAt(b.pose, k.shape))) {
                 // From the transform, whose world pose depends on the body's and on any above.
                 WriteBackAll();
                 changed = RefreshMovingShape(*c, k);
+            } else {
+                k.made = false;  // made from the pose: a shape from the transform is made afresh
+                changed = !SameShapeBits(k.shape, last);
             }
         }
         // Field by field: a whole temporary copied in stalls on the stores just made to it.
         // Component by component too: the shape was just stored so, and a wider read of it waits.
         Proxy& proxy = proxies_[i];
-        if (placed) {
-            PutFloats(proxy.min, lo);
-            PutFloats(proxy.max, hi);
-        } else {
-            PutFloats(proxy.min, k.shape.min);
-            PutFloats(proxy.max, k.shape.max);
-        }
+        PutFloats(proxy.min, k.shape.min);
+        PutFloats(proxy.max, k.shape.max);
         proxy.body = body;
         proxy.listened = k.listened;
         const bool trigger = c->isTrigger;

@@ -54,9 +54,6 @@ public:
     // Pairs overlapping after the last step (for tests and the benchmark).
     std::size_t overlappingPairs() const { return ordered_.size(); }
     std::size_t colliderCount() const;
-    // The shape the world holds for a collider as of the last step or query (for tests); null
-    // while the collider is unregistered or not yet seen.
-    const WorldShape* heldShape(const Collider& c) const;
 
 private:
     enum class EventKind : std::uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
@@ -136,20 +133,6 @@ private:
         bool seenTrigger = false;
         Rigidbody* seenBody = nullptr;
         std::uint64_t changedAt = 0;
-        WorldShape shape;
-        // The collider's values the shape was made from: compared with == for a shape made from
-        // the transform, to the bit for one made from its body's pose.
-        Collider::ShapeKey key{};
-        // A shape made from its body's pose (`posed`) is kept with the pose's rotation and scale
-        // and its parts: while these and the values stay the same bits, a new position only
-        // places the parts there, at `placedAt`.
-        bool posed = false;
-        geom::ShapeClass shapeClass = geom::ShapeClass::Other;  // taken with the transform
-        Quaternion posedRotation;
-        Vector3 posedScale;
-        Vector3 placedAt;
-        geom::PosedParts parts;
-        std::uint64_t madeAt = 0;  // transform clock when the shape was made
         // A body's static neighbours: the colliders entered in the fine static cells it covered,
         // `nearRange`, as of the static grid version `nearAt` (0: none kept).
         std::uint64_t nearAt = 0;
@@ -157,6 +140,9 @@ private:
         static constexpr std::uint8_t kNear = 4;
         std::uint8_t nearCount = 0;
         std::uint32_t near[kNear] = {};
+        WorldShape shape;
+        Collider::ShapeKey key{};
+        std::uint64_t madeAt = 0;  // transform clock when the shape was made
         CellRange range;  // cells of `level` it is entered in, while static
     };
     // What the step works on of a body, parallel to bodies_, so that it reads and writes its

@@ -5,7 +5,6 @@
 // sweeps of coordinates rich in zeros of both signs, boundaries and non-finite values.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -17,7 +16,6 @@
 #include <vector>
 
 #include "engine/physics/Geometry.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 namespace engine::testing {
@@ -449,86 +447,6 @@ TEST_F(ExactShapeMakers, PoseTransformAndPlainArithmeticGiveTheSameShapes) {
             ASSERT_EQ(fromPose.worldAxes, fromTransform.worldAxes) << m.name << ", case " << n;
         }
     }
-}
-
-// A body's collider that only moved is placed from the parts of its last shape. Through a run of
-// steps that change the pose's position, rotation or scale or the collider's values, zeros of
-// either sign included, the world's shape matches one made afresh at every step.
-TEST_F(ExactShapeMakers, ShapesPlacedAtANewPositionMatchShapesMadeAfresh) {
-    GameObject& boxObject = Make("Box");
-    GameObject& sphereObject = Make("Sphere");
-    GameObject& capsuleObject = Make("Capsule");
-    GameObject& meshObject = Make("Mesh");
-    auto& box = boxObject.AddComponent<BoxCollider>();
-    auto& sphere = sphereObject.AddComponent<SphereCollider>();
-    auto& capsule = capsuleObject.AddComponent<CapsuleCollider>();
-    auto& mesh = meshObject.AddComponent<MeshCollider>();
-    for (GameObject* go : {&boxObject, &sphereObject, &capsuleObject, &meshObject})
-        go->AddComponent<Rigidbody>().isKinematic = true;  // the world takes the pose from the transform
-    PhysicsWorld& world = PhysicsWorld::Current();
-
-    Picker pick(97531);
-    // The turn by {0, 0, -0, -1} makes zeros of either sign from a centre's zeros: they show in the
-    // shape at a position with zeros.
-    const std::vector<Quaternion> turns{Quaternion::identity(),        {-0.0f, 0, 0, 1},
-                                        {0, 0, -0.0f, -1},             Quaternion::Euler(0, 90, 0),
-                                        Quaternion::Euler(10, 20, 30), Quaternion::Euler(10, 20, 30.0001f)};
-    const std::vector<float> places{0.0f, -0.0f, 1.5f, -2.25f, 1e-30f, -1e-30f};
-    const std::vector<float> offsets{0.0f, -0.0f, 0.5f, -0.25f};
-    auto vec = [&](const std::vector<float>& from) {
-        return Vector3(pick.From(from), pick.From(from), pick.From(from));
-    };
-    struct Body {
-        const char* name;
-        const Collider& collider;
-        Transform& transform;
-    };
-    const Body bodies[] = {{"box", box, boxObject.transform()},
-                           {"sphere", sphere, sphereObject.transform()},
-                           {"capsule", capsule, capsuleObject.transform()},
-                           {"mesh", mesh, meshObject.transform()}};
-    std::array<Collider*, 1> none{};
-    auto turnZeros = [](Vector3 v) {
-        for (int i = 0; i < 3; ++i) v[i] = v[i] == 0 ? -v[i] : v[i];
-        return v;
-    };
-    int placed = 0;
-    for (int n = 0; n < 3000; ++n) {
-        // Mostly a move alone; otherwise one other input changes, at times to a zero of the
-        // other sign only.
-        const std::uint32_t what = pick.Below(100);
-        for (const Body& b : bodies) {
-            const std::uint32_t move = pick.Below(10);
-            if (move < 5) {
-                b.transform.set_localPosition(vec(places));
-            } else if (move < 8) {
-                b.transform.set_localPosition(turnZeros(b.transform.localPosition()));  // the same place
-            }
-            if (what < 8) b.transform.set_localRotation(pick.From(turns));
-            if (what >= 8 && what < 14) b.transform.set_localScale(pick.Chance(50) ? Vector3::one() : vec({1.0f, 2.0f, -1.0f, -0.0f}));
-        }
-        if (what >= 14 && what < 17) {
-            box.center = sphere.center = capsule.center = mesh.meshBounds.center = turnZeros(sphere.center);
-        } else if (what >= 17 && what < 24) {
-            box.center = sphere.center = capsule.center = mesh.meshBounds.center = vec(offsets);
-            box.size = mesh.meshBounds.size = vec({1.0f, 2.0f, -0.0f});
-            sphere.radius = capsule.radius = pick.From(std::vector<float>{0.25f, -0.25f, 0.5f});
-            capsule.height = pick.From(std::vector<float>{2.0f, 3.0f});
-            capsule.direction = static_cast<int>(pick.Below(3));
-        }
-        placed += what >= 24;
-        world.OverlapSphere(Vector3(1e6f, 1e6f, 1e6f), 0.1f, none, ~0, QueryTriggerInteraction::Collide);
-        for (const Body& b : bodies) {
-            const Transform& t = b.transform;
-            WorldShape fresh;
-            ASSERT_TRUE(b.collider.ComputeShapeAt(RootPose{t.localPosition(), t.localRotation(), t.localScale()}, fresh));
-            const WorldShape* held = world.heldShape(b.collider);
-            ASSERT_NE(held, nullptr);
-            ASSERT_EQ(Differences(*held, fresh), "") << b.name << ", step " << n;
-            ASSERT_EQ(held->worldAxes, fresh.worldAxes) << b.name << ", step " << n;
-        }
-    }
-    EXPECT_GT(placed, 2000);
 }
 
 }  // namespace
