@@ -220,6 +220,7 @@ void PhysicsWorld::Compact() {
     if (!dirty_) return;
     dirty_ = false;
     cache_.resize(colliders_.size());
+    madeFrom_.resize(colliders_.size());
     bodyCells_.resize(colliders_.size());
     bodyCellRecords_.resize(colliders_.size());
     remap_.assign(colliders_.size(), kNone);
@@ -229,6 +230,7 @@ void PhysicsWorld::Compact() {
             colliders_[out] = colliders_[i];
             ids_[out] = ids_[i];
             cache_[out] = cache_[i];
+            madeFrom_[out] = madeFrom_[i];
             bodyCells_[out] = bodyCells_[i];
             bodyCellRecords_[out] = bodyCellRecords_[i];
             colliders_[out]->slot_.index = static_cast<std::int32_t>(out);
@@ -238,6 +240,7 @@ void PhysicsWorld::Compact() {
     colliders_.resize(out);
     ids_.resize(out);
     cache_.resize(out);
+    madeFrom_.resize(out);
     bodyCells_.resize(out);
     bodyCellRecords_.resize(out);
     // Entries of the colliders that left go with them; the others follow their new positions.
@@ -515,27 +518,27 @@ void PhysicsWorld::ResetGrids() {
     staticDirty_ = true;
 }
 
-bool PhysicsWorld::UpdateShape(const Collider& c, Cached& k) {
+bool PhysicsWorld::UpdateShape(const Collider& c, Cached& k, MadeFromTransform& m) {
     const Collider::ShapeKey key = c.shapeKey();
-    if (k.made && c.transform().WorldChangeStamp() <= k.madeAt && key == k.key) return false;
+    if (k.made && c.transform().WorldChangeStamp() <= m.madeAt && key == m.key) return false;
     WorldShape s;
     c.ComputeShape(s);
     k.made = true;
-    k.madeAt = Transform::ChangeClock();
-    k.key = key;
+    m.madeAt = Transform::ChangeClock();
+    m.key = key;
     if (SameShape(s, k.shape)) return false;
     k.shape = s;
     return true;
 }
 
-bool PhysicsWorld::RefreshMovingShape(const Collider& c, Cached& k) {
+bool PhysicsWorld::RefreshMovingShape(const Collider& c, Cached& k, MadeFromTransform& m) {
     const Collider::ShapeKey key = c.shapeKey();
-    if (k.made && c.transform().WorldChangeStamp() <= k.madeAt && key == k.key) return false;
+    if (k.made && c.transform().WorldChangeStamp() <= m.madeAt && key == m.key) return false;
     const WorldShape last = k.shape;
     c.ComputeShape(k.shape);
     k.made = true;
-    k.madeAt = Transform::ChangeClock();
-    k.key = key;
+    m.madeAt = Transform::ChangeClock();
+    m.key = key;
     return !SameShapeBits(k.shape, last);
 }
 
@@ -579,11 +582,12 @@ PhysicsWorld::Level PhysicsWorld::LevelOf(const WorldShape& s, CellRange& r) con
 void PhysicsWorld::EnterStatic(std::uint32_t i) {
     ++staticGridVersion_;
     Cached& k = cache_[i];
-    k.level = LevelOf(k.shape, k.range);
+    const CellRange& range = madeFrom_[i].range;
+    k.level = LevelOf(k.shape, madeFrom_[i].range);
     k.inStatic = true;
     switch (k.level) {
-        case Level::Fine: ForCells(k.range, [&](std::uint64_t key) { staticFine_.Insert(key, i); }); break;
-        case Level::Coarse: ForCells(k.range, [&](std::uint64_t key) { staticCoarse_.Insert(key, i); }); break;
+        case Level::Fine: ForCells(range, [&](std::uint64_t key) { staticFine_.Insert(key, i); }); break;
+        case Level::Coarse: ForCells(range, [&](std::uint64_t key) { staticCoarse_.Insert(key, i); }); break;
         case Level::Huge: staticHuge_.push_back(i); break;
     }
 }
@@ -593,8 +597,8 @@ void PhysicsWorld::LeaveStatic(std::uint32_t i) {
     Cached& k = cache_[i];
     k.inStatic = false;
     switch (k.level) {
-        case Level::Fine: ForCells(k.range, [&](std::uint64_t key) { staticFine_.Erase(key, i); }); break;
-        case Level::Coarse: ForCells(k.range, [&](std::uint64_t key) { staticCoarse_.Erase(key, i); }); break;
+        case Level::Fine: ForCells(madeFrom_[i].range, [&](std::uint64_t key) { staticFine_.Erase(key, i); }); break;
+        case Level::Coarse: ForCells(madeFrom_[i].range, [&](std::uint64_t key) { staticCoarse_.Erase(key, i); }); break;
         case Level::Huge: std::erase(staticHuge_, i); break;
     }
 }
@@ -603,6 +607,7 @@ void PhysicsWorld::Refresh() {
     if (gridCellSize_ != cellSize) ResetGrids();
     const std::size_t n = colliders_.size();
     cache_.resize(n);
+    madeFrom_.resize(n);
     proxies_.resize(n);
     listenedVersion_ = Hierarchy::version();
     for (std::size_t i = 0; i < n; ++i) {
@@ -627,7 +632,7 @@ void PhysicsWorld::Refresh() {
         }
         bool changed = true;
         if (body == kNone) {
-            changed = UpdateShape(*c, k);
+            changed = UpdateShape(*c, k, madeFrom_[i]);
         } else {
             // A body's collider is entered afresh every step, so whether its shape changed does
             // not matter: it is made straight into the cache, from the body's pose when it sits
@@ -640,7 +645,7 @@ void PhysicsWorld::Refresh() {
                   c->ComputeShapeAt(b.pose, k.shape))) {
                 // From the transform, whose world pose depends on the body's and on any above.
                 WriteBackAll();
-                changed = RefreshMovingShape(*c, k);
+                changed = RefreshMovingShape(*c, k, madeFrom_[i]);
             } else {
                 k.made = false;  // made from the pose: a shape from the transform is made afresh
                 changed = !SameShapeBits(k.shape, last);
@@ -679,7 +684,7 @@ void PhysicsWorld::Refresh() {
             staticDirty_ = true;
         } else if (changed) {
             CellRange range;
-            if (LevelOf(k.shape, range) != k.level || !(range == k.range)) {
+            if (LevelOf(k.shape, range) != k.level || !(range == madeFrom_[i].range)) {
                 LeaveStatic(index);
                 EnterStatic(index);
             }

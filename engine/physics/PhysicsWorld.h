@@ -114,7 +114,7 @@ private:
     // stay entered in the static grids and leave them only when they move or change.
     struct Cached {
         // What every step reads comes first, then the shape; what only static colliders and
-        // shapes made from transforms use comes last.
+        // shapes made from transforms use is kept apart, in MadeFromTransform.
         Transform* transform = nullptr;  // the collider's own, taken once
         // Collider::attachedRigidbody() and listenedCalls(), which change only with the
         // hierarchy, as of the hierarchy version `attachedAt`.
@@ -141,6 +141,11 @@ private:
         std::uint8_t nearCount = 0;
         std::uint32_t near[kNear] = {};
         WorldShape shape;
+    };
+    // What the world keeps of a collider whose shape it makes from the transform (a static one,
+    // or one on a body it cannot take the pose of) beside its Cached entry, so that the step over
+    // the bodies' colliders does not stream through it.
+    struct MadeFromTransform {
         Collider::ShapeKey key{};
         std::uint64_t madeAt = 0;  // transform clock when the shape was made
         CellRange range;  // cells of `level` it is entered in, while static
@@ -185,9 +190,9 @@ private:
     // Brings every collider's shape, proxy and static grid entry up to date; also run before
     // queries, which see the colliders as they are at the call.
     void Refresh();
-    bool UpdateShape(const Collider& c, Cached& k);
+    bool UpdateShape(const Collider& c, Cached& k, MadeFromTransform& m);
     // Remakes a body's collider shape from its transform; true when it differs from the last.
-    bool RefreshMovingShape(const Collider& c, Cached& k);
+    bool RefreshMovingShape(const Collider& c, Cached& k, MadeFromTransform& m);
     // The cells of edge 1 / inv a box covers.
     static CellRange RangeOf(const Vector3& lo, const Vector3& hi, float inv);
     Level LevelOf(const WorldShape& s, CellRange& range) const;
@@ -240,6 +245,7 @@ private:
 
     // Parallel to colliders_.
     std::vector<Cached> cache_;
+    std::vector<MadeFromTransform> madeFrom_;
     std::vector<Proxy> proxies_;
     // Static colliders by level: fine cells, coarse cells, and the few too big for either.
     CellGrid staticFine_;
