@@ -940,13 +940,13 @@ void PhysicsWorld::FindPairs() {
     // `full` tells that there were more than it holds.
     bool full = false;
     auto meetStatics = [&](const CellGrid& grid, std::uint64_t key, std::uint32_t index, float cellInv,
-                           Cached* near) {
+                           BodyCells* near) {
         const Proxy& p = proxies_[index];
         for (std::uint32_t e = grid.Head(key); e != kNone; e = grid.Next(e)) {
             const std::uint32_t q = grid.Item(e);
             std::uint32_t* const listed = near ? near->near + near->nearCount : nullptr;
             if (near && !full && std::find(near->near, listed, q) == listed) {
-                if (near->nearCount == Cached::kNear)
+                if (near->nearCount == BodyCells::kNear)
                     full = true;
                 else
                     near->near[near->nearCount++] = q;
@@ -977,18 +977,18 @@ void PhysicsWorld::FindPairs() {
         }
         movers_.push_back(index);
         moverSame_[i] = s.same;
-        if (const BodyCells& place = bodyCells_[i]; !place.entered)
+        BodyCells& k = bodyCells_[i];
+        if (!k.entered)
             EnterBodyGrid(index, r);
-        else if (!(place.range == r))
+        else if (!(k.range == r))
             MoveInBodyGrid(index, r);
         const bool statics = !(s.same && staticsSame);
         // A body that stays in the same fine cells, while no collider entered or left the static
         // grids, has the same static neighbours as before: they are tested without a look into
         // the grid (each once, as the list holds each once).
-        Cached& k = cache_[i];
         const bool fine = fineStatics && statics;
         const bool kept = fine && !coarseStatics && k.nearAt == staticGridVersion_ && k.nearRange == r;
-        Cached* gather = fine && !kept && !coarseStatics ? &k : nullptr;
+        BodyCells* gather = fine && !kept && !coarseStatics ? &k : nullptr;
         if (gather) {
             k.nearCount = 0;
             full = false;

@@ -103,6 +103,14 @@ private:
     struct BodyCells {
         CellRange range;
         bool entered = false;
+        // Its static neighbours: the colliders entered in the fine static cells it covered,
+        // `nearRange`, as of the static grid version `nearAt` (0: none kept). Kept here rather
+        // than with the shape, so that the pass over the movers reads one small record a body.
+        std::uint64_t nearAt = 0;
+        CellRange nearRange;
+        static constexpr std::uint8_t kNear = 4;
+        std::uint8_t nearCount = 0;
+        std::uint32_t near[kNear] = {};
     };
     // The body grid's records of the first cells of a collider's range (in ForCells order),
     // beside BodyCells: a collider moving to other cells leaves these without a lookup.
@@ -133,13 +141,6 @@ private:
         bool seenTrigger = false;
         Rigidbody* seenBody = nullptr;
         std::uint64_t changedAt = 0;
-        // A body's static neighbours: the colliders entered in the fine static cells it covered,
-        // `nearRange`, as of the static grid version `nearAt` (0: none kept).
-        std::uint64_t nearAt = 0;
-        CellRange nearRange;
-        static constexpr std::uint8_t kNear = 4;
-        std::uint8_t nearCount = 0;
-        std::uint32_t near[kNear] = {};
         WorldShape shape;
     };
     // What the world keeps of a collider whose shape it makes from the transform (a static one,
