@@ -176,7 +176,7 @@ PhysicsWorld::~PhysicsWorld() {
     for (auto* c : colliders_)
         if (c) c->slot_.id = 0, c->slot_.index = -1;
     for (auto* b : bodies_)
-        if (b) b->slot_.id = 0, b->slot_.index = -1;
+        if (b) Release(*b);
     for (auto* h : hinges_)
         if (h) h->slot_.id = 0, h->slot_.index = -1;
     if (g_world == this) g_world = nullptr;
@@ -208,7 +208,22 @@ void PhysicsWorld::Add(Rigidbody& b) {
     state.dynamic = !b.isKinematic;
     states_.push_back(state);
 }
-void PhysicsWorld::Remove(Rigidbody& b) { dirty_ |= RemoveFrom(bodies_, b); }
+void PhysicsWorld::Remove(Rigidbody& b) {
+    if (b.slot_.id == 0) return;
+    Release(b);
+    dirty_ = true;
+}
+void PhysicsWorld::Release(Rigidbody& b) {
+    const auto i = static_cast<std::size_t>(b.slot_.index);
+    if (i < bodies_.size() && bodies_[i] == &b) b.velocity_ = states_[i].velocity;
+    RemoveFrom(bodies_, b);
+}
+Vector3* PhysicsWorld::VelocityOf(const Rigidbody& b) {
+    PhysicsWorld* w = g_world;
+    if (!w || b.slot_.id == 0) return nullptr;
+    const auto i = static_cast<std::size_t>(b.slot_.index);
+    return i < w->bodies_.size() && w->bodies_[i] == &b ? &w->states_[i].velocity : nullptr;
+}
 void PhysicsWorld::Add(HingeJoint& j) { AddTo(hinges_, j, nextId_++); }
 void PhysicsWorld::Remove(HingeJoint& j) { dirty_ |= RemoveFrom(hinges_, j); }
 
@@ -337,10 +352,6 @@ inline void PhysicsWorld::WriteBack(std::uint32_t index) {
         if (wrote) b.stamp = Transform::ChangeClock();
         b.movedPosition = b.movedRotation = false;
     }
-    if (b.changedVelocity) {
-        bodies_[index]->velocity_ = b.velocity;
-        b.changedVelocity = false;
-    }
 }
 
 void PhysicsWorld::WriteBackAll() {
@@ -349,7 +360,6 @@ void PhysicsWorld::WriteBackAll() {
         if (k + kPrefetchAhead < ahead_.size()) {
             const std::uint32_t next = ahead_[k + kPrefetchAhead];
             PrefetchObject(states_[next].transform);
-            if (states_[next].changedVelocity) Prefetch(&bodies_[next]->velocity_);
         }
         const std::uint32_t i = ahead_[k];
         if (states_[i].ahead) WriteBack(i);
@@ -373,11 +383,11 @@ void PhysicsWorld::Integrate(float dt) {
         state.invMass = 1.0f / std::max(r.mass, 1e-7f);
         if (!r.isKinematic) {
             const float invMass = state.invMass;
-            Vector3 v = r.velocity_;
+            Vector3 v = state.velocity;
             if (r.useGravity) v += gravity * dt;
             if (r.accumulated_) v += (r.force_ * invMass + r.accel_) * dt + r.impulse_ * invMass + r.deltaV_;
             v *= std::max(0.0f, 1.0f - r.drag * dt);
-            r.velocity_ = v;
+            state.velocity = v;
 
             // Most bodies never turn: with no spin and nothing to start one the angular step
             // below would leave a zero spin and the rotation as they are.
@@ -400,7 +410,8 @@ void PhysicsWorld::Integrate(float dt) {
                     wlen = w.magnitude();
                 }
             }
-            r.angularVelocity_ = w;
+            // Written only when it turns, so that a body that does not is only read here.
+            if (turns) r.angularVelocity_ = w;
 
             const bool moves = v.sqrMagnitude() > 0;
             const bool turnsNow = turns && wlen > 1e-9f;
@@ -423,7 +434,6 @@ void PhysicsWorld::Integrate(float dt) {
                 if (turnsNow) t.set_rotation(Quaternion::AngleAxis(wlen * dt * Mathf::Rad2Deg, w / wlen) * t.rotation());
             }
         }
-        state.velocity = r.velocity_;
         if (r.accumulated_) {
             r.force_ = r.accel_ = r.impulse_ = r.deltaV_ = Vector3::zero();
             r.torque_ = r.angularAccel_ = r.angularImpulse_ = r.deltaW_ = Vector3::zero();
@@ -464,12 +474,13 @@ void PhysicsWorld::SolveHinges() {
         Vector3 axis = (rot * j->axis).normalized();
         if (axis == Vector3::zero()) axis = rot * Vector3::right();
         Rigidbody* other = j->connectedBody.get();
-        Vector3 pivotVelocity = other ? other->velocity_ : Vector3::zero();
-        Vector3 v = body->velocity_ - pivotVelocity;
+        Vector3& velocity = states_[static_cast<std::size_t>(body->slot_.index)].velocity;
+        Vector3 pivotVelocity = other ? other->velocity() : Vector3::zero();
+        Vector3 v = velocity - pivotVelocity;
 
         if (length < 1e-5f) {
             t.set_position(pivot);
-            body->velocity_ = pivotVelocity;
+            velocity = pivotVelocity;
             body->angularVelocity_ = axis * Vector3::Dot(body->angularVelocity_, axis);
             continue;
         }
@@ -498,12 +509,9 @@ void PhysicsWorld::SolveHinges() {
             w *= wmax / wlen;
             v *= wmax / wlen;
         }
-        body->velocity_ = pivotVelocity + v;
+        velocity = pivotVelocity + v;
         body->angularVelocity_ = w;
     }
-    for (HingeJoint* j : hinges_)
-        if (Rigidbody* body = j ? j->GetComponent<Rigidbody>() : nullptr; body && body->slot_.id != 0)
-            states_[static_cast<std::size_t>(body->slot_.index)].velocity = body->velocity_;
 }
 
 void PhysicsWorld::ResetGrids() {
@@ -1106,13 +1114,9 @@ void PhysicsWorld::ResolveContacts() {
             float impulse = -approach / sum;
             if (a != kNone) {
                 states_[a].velocity -= n * (impulse * ia);
-                states_[a].changedVelocity = true;
-                MarkAhead(a);
             }
             if (b != kNone) {
                 states_[b].velocity += n * (impulse * ib);
-                states_[b].changedVelocity = true;
-                MarkAhead(b);
             }
         }
     }

@@ -55,6 +55,9 @@ public:
     std::size_t overlappingPairs() const { return ordered_.size(); }
     std::size_t colliderCount() const;
 
+    // The velocity the world keeps for a body registered with it, or null.
+    static Vector3* VelocityOf(const Rigidbody& b);
+
 private:
     enum class EventKind : std::uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
     using Contact = geom::ShapeContact;
@@ -162,13 +165,13 @@ private:
         // The rotation the step made, before the normalisation the transform applies: writing it
         // gives the transform exactly `pose.rotation`.
         Quaternion turned;
+        // The body's own velocity while it is registered (see Rigidbody::velocity).
         Vector3 velocity;
         float invMass = 1.0f;
         bool root = false;  // as last seen; the pose is used only for a root
         bool dynamic = false;  // not kinematic, as of the step's start
         bool movedPosition = false, movedRotation = false;  // pose ahead of the transform
-        bool changedVelocity = false;  // velocity ahead of the body
-        bool ahead = false;  // one of the three, and listed in ahead_
+        bool ahead = false;  // either, and listed in ahead_
     };
 
     template <class T>
@@ -181,7 +184,9 @@ private:
     // Brings a body's pose up to date with its transform; false when the transform has a parent,
     // whose world pose is then read and written through the transform.
     bool SyncPose(BodyState& b);
-    // Writes what the step changed of one body, or of all, to their transforms and bodies.
+    // Hands a leaving body its velocity back.
+    void Release(Rigidbody& b);
+    // Writes what the step changed of the poses of one body, or of all, to their transforms.
     void MarkAhead(std::uint32_t index);
     void WriteBack(std::uint32_t index);
     void WriteBackAll();

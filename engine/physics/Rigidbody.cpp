@@ -17,7 +17,7 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       useGravity(other.useGravity),
       isKinematic(other.isKinematic),
       maxAngularVelocity(other.maxAngularVelocity),
-      velocity_(other.velocity_),
+      velocity_(other.velocity()),
       angularVelocity_(other.angularVelocity_) {}
 
 Rigidbody::~Rigidbody() {
@@ -29,6 +29,17 @@ void Rigidbody::OnEnable() { PhysicsWorld::Current().Add(*this); }
 
 void Rigidbody::OnDisable() {
     if (auto* w = PhysicsWorld::Existing()) w->Remove(*this);
+}
+
+Vector3 Rigidbody::velocity() const {
+    if (const Vector3* v = PhysicsWorld::VelocityOf(*this)) return *v;
+    return velocity_;
+}
+void Rigidbody::set_velocity(const Vector3& v) {
+    if (Vector3* kept = PhysicsWorld::VelocityOf(*this))
+        *kept = v;
+    else
+        velocity_ = v;
 }
 
 Vector3 Rigidbody::position() const { return transform().position(); }

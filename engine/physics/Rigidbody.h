@@ -31,8 +31,8 @@ public:
     bool isKinematic = false;
     float maxAngularVelocity = 7.0f;
 
-    Vector3 velocity() const { return velocity_; }
-    void set_velocity(const Vector3& v) { velocity_ = v; }
+    Vector3 velocity() const;
+    void set_velocity(const Vector3& v);
     Vector3 angularVelocity() const { return angularVelocity_; }
     void set_angularVelocity(const Vector3& w) { angularVelocity_ = w; }
 
@@ -62,6 +62,9 @@ private:
 
     // What the step reads of every body sits together, next to the public fields above.
     PhysicsSlot slot_;
+    // While the body is registered, the world keeps its velocity with the rest of what the step
+    // works on, and this is not used: the step then writes nothing here for a body that only
+    // moves.
     Vector3 velocity_;
     Vector3 angularVelocity_;
     // Something was added to the accumulators since the last step; most bodies take nothing.

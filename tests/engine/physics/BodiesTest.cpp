@@ -4,6 +4,7 @@
 
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Content.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 namespace engine::testing {
@@ -119,6 +120,38 @@ TEST_F(Bodies, DynamicBodyLandsOnStaticGroundWithOneEnterAndAContactOnTheSurface
     drop.transform().set_position({0, 3, 0});
     Step();
     EXPECT_EQ(Take(), (Log{"cexit:Drop:Ground"}));
+}
+
+TEST_F(Bodies, AVelocityOutlastsDisablingAndGoesWithACopy) {
+    auto& b = Body({0, 10, 0}, 1, true);
+    b.set_velocity({1, 0, 0});
+    Step(5);
+    const Vector3 moving = b.velocity();
+    EXPECT_FLOAT_EQ(moving.y, -5 * 9.81f * 0.02f);
+
+    // A disabled body keeps its velocity and is not moved; set while disabled, one is where the
+    // next step starts.
+    b.set_enabled(false);
+    EXPECT_EQ(b.velocity(), moving);
+    const Vector3 at = b.position();
+    Step();
+    EXPECT_EQ(b.velocity(), moving);
+    EXPECT_EQ(b.position(), at);
+    b.set_velocity({0, 2, 0});
+    b.set_enabled(true);
+    EXPECT_EQ(b.velocity(), Vector3(0, 2, 0));
+    Step();
+    EXPECT_FLOAT_EQ(b.velocity().y, 2 - 9.81f * 0.02f);
+
+    // A copy starts with the velocity the body has, and a body whose velocity is set while it
+    // moves takes that one.
+    Rigidbody& copy = Instantiate(b);
+    const Vector3 copied = b.velocity();
+    EXPECT_EQ(copy.velocity(), copied);
+    b.set_velocity({0, 0, 3});
+    Step();
+    EXPECT_EQ(b.velocity(), Vector3(0, -9.81f * 0.02f, 3));
+    EXPECT_FLOAT_EQ(copy.velocity().y, copied.y - 9.81f * 0.02f);
 }
 
 TEST_F(Bodies, StaticAndKinematicSolidsDoNotCollide) {
