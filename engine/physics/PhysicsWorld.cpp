@@ -775,6 +775,7 @@ void PhysicsWorld::EnterBodyGrid(std::uint32_t i, const CellRange& r) {
     BodyCells& place = bodyCells_[i];
     place.range = r;
     place.entered = true;
+    place.nearAt = 0;
     std::uint32_t* const kept = bodyCellRecords_[i].cell;
     std::size_t k = 0;
     for (int x = r.x0; x <= r.x1; ++x)
@@ -839,6 +840,7 @@ void PhysicsWorld::MoveInBodyGrid(std::uint32_t i, const CellRange& to) {
             }
     std::copy_n(next, std::min(k, BodyCellRecords::kKept), kept);
     place.range = to;
+    place.nearAt = 0;
 }
 
 void PhysicsWorld::SortFound() {
@@ -995,7 +997,7 @@ void PhysicsWorld::FindPairs() {
         // grids, has the same static neighbours as before: they are tested without a look into
         // the grid (each once, as the list holds each once).
         const bool fine = fineStatics && statics;
-        const bool kept = fine && !coarseStatics && k.nearAt == staticGridVersion_ && k.nearRange == r;
+        const bool kept = fine && !coarseStatics && k.nearAt == staticGridVersion_;
         BodyCells* gather = fine && !kept && !coarseStatics ? &k : nullptr;
         if (gather) {
             k.nearCount = 0;
@@ -1010,7 +1012,6 @@ void PhysicsWorld::FindPairs() {
             }
         } else if (gather) {
             k.nearAt = full ? 0 : staticGridVersion_;
-            k.nearRange = r;
         }
         if (coarseStatics && statics) {
             const CellRange c = RangeOf(s.min, s.max, coarseInv);

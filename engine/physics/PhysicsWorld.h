@@ -105,15 +105,15 @@ private:
     // `entered`. Kept from step to step and parallel to colliders_.
     struct BodyCells {
         CellRange range;
-        bool entered = false;
-        // Its static neighbours: the colliders entered in the fine static cells it covered,
-        // `nearRange`, as of the static grid version `nearAt` (0: none kept). Kept here rather
-        // than with the shape, so that the pass over the movers reads one small record a body.
-        std::uint64_t nearAt = 0;
-        CellRange nearRange;
+        // Its static neighbours: the colliders entered in the fine static cells of `range`, as
+        // of the static grid version `nearAt` (0: none kept, as after every change of cells).
+        // Kept here rather than with the shape, so that the pass over the movers reads one small
+        // record a body.
         static constexpr std::uint8_t kNear = 4;
-        std::uint8_t nearCount = 0;
         std::uint32_t near[kNear] = {};
+        std::uint64_t nearAt = 0;
+        std::uint8_t nearCount = 0;
+        bool entered = false;
     };
     // The body grid's records of the first cells of a collider's range (in ForCells order),
     // beside BodyCells: a collider moving to other cells leaves these without a lookup.
