@@ -526,6 +526,26 @@ void PhysicsWorld::ResetGrids() {
     staticDirty_ = true;
 }
 
+PhysicsWorld::Maker PhysicsWorld::MakerOf(const Collider& c) {
+    // The built-in classes are final: the dynamic type is exactly one of these, or another.
+    if (dynamic_cast<const SphereCollider*>(&c)) return Maker::Sphere;
+    if (dynamic_cast<const BoxCollider*>(&c)) return Maker::Box;
+    if (dynamic_cast<const CapsuleCollider*>(&c)) return Maker::Capsule;
+    if (dynamic_cast<const MeshCollider*>(&c)) return Maker::Mesh;
+    return Maker::Virtual;
+}
+
+bool PhysicsWorld::MakeAt(const Collider& c, Maker maker, const RootPose& pose, WorldShape& out) {
+    switch (maker) {
+        case Maker::Sphere: return static_cast<const SphereCollider&>(c).SphereCollider::ComputeShapeAt(pose, out);
+        case Maker::Box: return static_cast<const BoxCollider&>(c).BoxCollider::ComputeShapeAt(pose, out);
+        case Maker::Capsule: return static_cast<const CapsuleCollider&>(c).CapsuleCollider::ComputeShapeAt(pose, out);
+        case Maker::Mesh: return static_cast<const MeshCollider&>(c).MeshCollider::ComputeShapeAt(pose, out);
+        case Maker::Virtual: break;
+    }
+    return c.ComputeShapeAt(pose, out);
+}
+
 bool PhysicsWorld::UpdateShape(const Collider& c, Cached& k, MadeFromTransform& m) {
     const Collider::ShapeKey key = c.shapeKey();
     if (k.made && c.transform().WorldChangeStamp() <= m.madeAt && key == m.key) return false;
@@ -619,11 +639,20 @@ void PhysicsWorld::Refresh() {
     proxies_.resize(n);
     listenedVersion_ = Hierarchy::version();
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + kPrefetchAhead < n && colliders_[i + kPrefetchAhead]) PrefetchObject(colliders_[i + kPrefetchAhead]);
+        // What is read of a collider: its trigger flag and the fields of its class, which end
+        // the object (two lines at most, wherever it lies; the built-in classes are this size).
+        if (i + kPrefetchAhead < n && colliders_[i + kPrefetchAhead]) {
+            const Collider* next = colliders_[i + kPrefetchAhead];
+            Prefetch(&next->isTrigger);
+            Prefetch(reinterpret_cast<const char*>(next) + sizeof(BoxCollider) - 1);
+        }
         Collider* c = colliders_[i];
         if (!c) continue;  // left since the last compaction; its entries go at the next one
         Cached& k = cache_[i];
-        if (!k.transform) k.transform = &c->transform();
+        if (!k.transform) {
+            k.transform = &c->transform();
+            k.maker = MakerOf(*c);
+        }
         // The body's place in bodies_ is checked there before its registration is asked; a
         // disabled body holds nothing.
         if (k.attachedAt != listenedVersion_) {
@@ -650,7 +679,7 @@ void PhysicsWorld::Refresh() {
             const WorldShape last = k.shape;
             // SyncPose's first test, inline: most bodies moved in this step.
             if (!(k.transform == b.transform && (b.movedPosition || b.movedRotation || SyncPose(b)) &&
-                  c->ComputeShapeAt(b.pose, k.shape))) {
+                  MakeAt(*c, k.maker, b.pose, k.shape))) {
                 // From the transform, whose world pose depends on the body's and on any above.
                 WriteBackAll();
                 changed = RefreshMovingShape(*c, k, madeFrom_[i]);

@@ -101,6 +101,11 @@ private:
         bool operator==(const CellRange&) const = default;
     };
     enum class Level : std::uint8_t { Fine, Coarse, Huge };
+    // The built-in collider classes, told apart once: their shapes are made at a pose without a
+    // virtual call, which would read a line of the collider the step needs nothing else from.
+    enum class Maker : std::uint8_t { Virtual, Sphere, Box, Capsule, Mesh };
+    static Maker MakerOf(const Collider& c);
+    static bool MakeAt(const Collider& c, Maker maker, const RootPose& pose, WorldShape& out);
     // Where a collider on a body stands in the body grid: the fine cells it is entered in, while
     // `entered`. Kept from step to step and parallel to colliders_.
     struct BodyCells {
@@ -133,6 +138,7 @@ private:
         std::uint64_t attachedAt = 0;
         std::uint32_t body = ~std::uint32_t{0};  // where its body last stood in bodies_
         std::uint16_t listened = 0;
+        Maker maker = Maker::Virtual;  // taken with `transform`
         bool made = false;
         bool inStatic = false;
         bool trigger = false;  // isTrigger as last seen

@@ -101,5 +101,49 @@ INSTANTIATE_TEST_SUITE_P(Cases, ThroughTransforms,
                                            ThroughTransformCase{"BodyInsideABody", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Every built-in collider class on a body reaches exactly as far as its own fields say: an area
+// a centimetre inside its far side along x is met, one a centimetre beyond it is not.
+TEST_F(BodyPose, EveryColliderClassOnABodyReachesAsFarAsItsFields) {
+    struct Case {
+        const char* name;
+        float reach;  // the far side along x, for an object at the origin
+        void (*add)(GameObject&);
+    };
+    const Case cases[] = {
+        {"Sphere", 0.75f, [](GameObject& go) {
+             auto& c = go.AddComponent<SphereCollider>();
+             c.center = {0.5f, 0, 0};
+             c.radius = 0.25f;
+         }},
+        {"Box", 1.0f, [](GameObject& go) {
+             auto& c = go.AddComponent<BoxCollider>();
+             c.center = {0.5f, 0, 0};
+             c.size = {1, 0.5f, 0.5f};
+         }},
+        {"Capsule", 1.5f, [](GameObject& go) {
+             auto& c = go.AddComponent<CapsuleCollider>();
+             c.center = {0.5f, 0, 0};
+             c.radius = 0.25f;
+             c.height = 2;
+             c.direction = 0;
+         }},
+        {"Mesh", 1.25f, [](GameObject& go) {
+             go.AddComponent<MeshCollider>().meshBounds = Bounds({0.5f, 0, 0}, {1.5f, 0.5f, 0.5f});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& go = Make(c.name, {0, 0, 0});
+        c.add(go);
+        go.AddComponent<Rigidbody>().useGravity = false;
+        auto& inside = Box("Inside", {c.reach - 0.01f + 0.05f, 0, 0}, {0.1f, 0.1f, 0.1f}, true);
+        auto& beyond = Box("Beyond", {c.reach + 0.01f + 0.05f, 0, 0}, {0.1f, 0.1f, 0.1f}, true);
+        Watch(go);
+        Step();
+        EXPECT_EQ(Take(), (std::vector<std::string>{std::string("enter:") + c.name + ":Inside"}));
+        for (GameObject* done : {&go, &inside.gameObject(), &beyond.gameObject()}) DestroyImmediate(*done);
+    }
+}
+
 }  // namespace
 }  // namespace engine::testing
