@@ -214,16 +214,15 @@ void PhysicsWorld::Remove(Rigidbody& b) {
     dirty_ = true;
 }
 void PhysicsWorld::Release(Rigidbody& b) {
-    const auto i = static_cast<std::size_t>(b.slot_.index);
-    if (i < bodies_.size() && bodies_[i] == &b) b.velocity_ = states_[i].velocity;
+    if (const Vector3* v = KeptVelocity(b)) b.velocity_ = *v;
     RemoveFrom(bodies_, b);
 }
-Vector3* PhysicsWorld::VelocityOf(const Rigidbody& b) {
-    PhysicsWorld* w = g_world;
-    if (!w || b.slot_.id == 0) return nullptr;
+Vector3* PhysicsWorld::KeptVelocity(const Rigidbody& b) {
+    if (b.slot_.id == 0) return nullptr;
     const auto i = static_cast<std::size_t>(b.slot_.index);
-    return i < w->bodies_.size() && w->bodies_[i] == &b ? &w->states_[i].velocity : nullptr;
+    return i < bodies_.size() && bodies_[i] == &b ? &states_[i].velocity : nullptr;
 }
+Vector3* PhysicsWorld::VelocityOf(const Rigidbody& b) { return g_world ? g_world->KeptVelocity(b) : nullptr; }
 void PhysicsWorld::Add(HingeJoint& j) { AddTo(hinges_, j, nextId_++); }
 void PhysicsWorld::Remove(HingeJoint& j) { dirty_ |= RemoveFrom(hinges_, j); }
 
@@ -1142,12 +1141,8 @@ void PhysicsWorld::ResolveContacts() {
         float approach = Vector3::Dot(vb - va, n);
         if (approach < 0) {
             float impulse = -approach / sum;
-            if (a != kNone) {
-                states_[a].velocity -= n * (impulse * ia);
-            }
-            if (b != kNone) {
-                states_[b].velocity += n * (impulse * ib);
-            }
+            if (a != kNone) states_[a].velocity -= n * (impulse * ia);
+            if (b != kNone) states_[b].velocity += n * (impulse * ib);
         }
     }
 }

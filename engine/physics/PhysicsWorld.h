@@ -192,6 +192,7 @@ private:
     bool SyncPose(BodyState& b);
     // Hands a leaving body its velocity back.
     void Release(Rigidbody& b);
+    Vector3* KeptVelocity(const Rigidbody& b);
     // Writes what the step changed of the poses of one body, or of all, to their transforms.
     void MarkAhead(std::uint32_t index);
     void WriteBack(std::uint32_t index);
