@@ -80,6 +80,12 @@ public:
         for (const Transform* t = parent_; t; t = t->parent_) s = std::max(s, t->stamp_);
         return s;
     }
+    // Asks for the lines holding the local pose, the parent link and the stamp (two at most),
+    // ahead of a pass over many transforms that reads or writes only those.
+    void PrefetchPose() const {
+        __builtin_prefetch(&localPosition_);
+        __builtin_prefetch(reinterpret_cast<const char*>(&stamp_ + 1) - 1);
+    }
 
 private:
     friend class GameObject;

@@ -121,11 +121,6 @@ void ForCells(const Range& r, F&& f) {
 // heap; asking for them a few entries ahead hides most of the wait for memory.
 constexpr std::size_t kPrefetchAhead = 16;
 void Prefetch(const void* p) { __builtin_prefetch(p); }
-void PrefetchObject(const void* p) {
-    Prefetch(p);
-    Prefetch(static_cast<const char*>(p) + 64);
-    Prefetch(static_cast<const char*>(p) + 128);
-}
 
 // Makes room for at least n in a reused buffer, by doubling: a count that climbs step by step
 // allocates a few times only.
@@ -358,7 +353,7 @@ void PhysicsWorld::WriteBackAll() {
     for (std::size_t k = 0; k < ahead_.size(); ++k) {
         if (k + kPrefetchAhead < ahead_.size()) {
             const std::uint32_t next = ahead_[k + kPrefetchAhead];
-            PrefetchObject(states_[next].transform);
+            states_[next].transform->PrefetchPose();
         }
         const std::uint32_t i = ahead_[k];
         if (states_[i].ahead) WriteBack(i);
@@ -372,7 +367,7 @@ void PhysicsWorld::Integrate(float dt) {
             const Rigidbody* next = bodies_[i + kPrefetchAhead];
             Prefetch(&next->mass);
             Prefetch(&next->accumulated_);
-            PrefetchObject(states_[i + kPrefetchAhead].transform);
+            states_[i + kPrefetchAhead].transform->PrefetchPose();
         }
         Rigidbody* body = bodies_[i];
         if (!body) continue;
