@@ -17,8 +17,8 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       useGravity(other.useGravity),
       isKinematic(other.isKinematic),
       maxAngularVelocity(other.maxAngularVelocity),
-      velocity_(other.velocity()),
-      angularVelocity_(other.angularVelocity_) {}
+      angularVelocity_(other.angularVelocity_),
+      velocity_(other.velocity()) {}
 
 Rigidbody::~Rigidbody() {
     if (slot_.id != 0)

@@ -61,14 +61,14 @@ private:
     float Inertia() const;
 
     // What the step reads of every body sits together, next to the public fields above.
+    Vector3 angularVelocity_;
+    // Something was added to the accumulators since the last step; most bodies take nothing.
+    bool accumulated_ = false;
     PhysicsSlot slot_;
     // While the body is registered, the world keeps its velocity with the rest of what the step
     // works on, and this is not used: the step then writes nothing here for a body that only
     // moves.
     Vector3 velocity_;
-    Vector3 angularVelocity_;
-    // Something was added to the accumulators since the last step; most bodies take nothing.
-    bool accumulated_ = false;
     // Accumulated until the next step, by mode: force, acceleration, impulse, velocity change.
     Vector3 force_, accel_, impulse_, deltaV_;
     Vector3 torque_, angularAccel_, angularImpulse_, deltaW_;
